@@ -1,0 +1,54 @@
+#include "app/CommandLine.h"
+
+#include "engine/platform/Clock.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode) {
+    AppOptions options;
+    CLI::App app{"Seatwise: a seating-logic puzzle game", "seatwise"};
+    app.set_version_flag("--version", std::string("seatwise ") + SEATWISE_VERSION);
+
+    std::string dataDir, assets, now;
+    std::uint64_t seed = 0;
+    int frames = 0;
+    app.add_option("--data-dir", dataDir, "Keep saves, settings and the log in this folder");
+    app.add_option("--assets", assets, "Load resources from this folder (default: assets beside the binary)")
+        ->check(CLI::ExistingDirectory);
+    app.add_flag("--headless", options.headless, "Run without a window, at a fixed time step");
+    app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    app.add_option("--seed", seed, "Seed for the random service (random by default)");
+    app.add_option("--now", now, "Fix the local clock at this moment, e.g. 2026-03-01T09:30:00")
+        ->check(
+            [](const std::string& text) {
+                return engine::LocalDateTime::Parse(text) ? std::string()
+                                                          : std::string("expected YYYY-MM-DDTHH:MM:SS");
+            },
+            "DATETIME");
+    app.add_flag("--verbose", options.verbose, "Log debug lines too");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        exitCode = 0;
+        return std::nullopt;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << app.version() << "\n";
+        exitCode = 0;
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "seatwise: " << e.what() << "\n\n" << app.help();
+        exitCode = 2;
+        return std::nullopt;
+    }
+
+    if (app.count("--data-dir")) options.dataDir = dataDir;
+    if (app.count("--assets")) options.assets = assets;
+    if (app.count("--frames")) options.frames = frames;
+    if (app.count("--seed")) options.seed = seed;
+    if (app.count("--now")) options.now = now;
+    return options;
+}

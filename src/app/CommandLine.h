@@ -1,0 +1,20 @@
+#pragma once
+// The game's command line, parsed with CLI11.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assets;
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> now; // "YYYY-MM-DDTHH:MM:SS", local time
+    bool verbose = false;
+};
+
+// Parses argv. Returns nullopt with exitCode set when the program should stop:
+// 0 after --help or --version (printed to stdout), 2 after a bad flag (usage on stderr).
+std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode);

@@ -1,0 +1,34 @@
+// Seatwise entry point: parse the command line, prepare the platform
+// services, then run the game.
+#include "app/CommandLine.h"
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Random.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    auto options = ParseCommandLine(argc, argv, exitCode);
+    if (!options) return exitCode;
+
+    engine::Paths paths = engine::Paths::Resolve(options->dataDir);
+    if (std::string error = paths.Prepare(); !error.empty()) {
+        std::cerr << "seatwise: " << error << "\n";
+        return 2;
+    }
+    engine::Log::SetMinLevel(options->verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
+    if (!engine::Log::OpenFile((paths.state / "seatwise.log").string())) {
+        engine::LogWarning("cannot open the log file in {}", paths.state.string());
+    }
+
+    engine::Clock clock;
+    if (options->now) clock.Fix(*engine::LocalDateTime::Parse(*options->now));
+    engine::Random random(options->seed ? *options->seed : engine::Random::EntropySeed());
+
+    engine::LogInfo("seatwise {} starting (seed {}, local time {})", SEATWISE_VERSION, random.SeedValue(),
+                    clock.NowLocal().ToString());
+    return 0;
+}
