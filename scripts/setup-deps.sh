@@ -11,7 +11,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   nlohmann-json3-dev libcli11-dev libfmt-dev libutfcpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
-  fonts-noto-cjk
+  fonts-noto-cjk python3 python3-fonttools
 )
 
 missing=()
