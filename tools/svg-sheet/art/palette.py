@@ -19,6 +19,7 @@ LIGHT = "#FFFFFF"       # text on buttons
 ACCENT = "#FFC93C"      # stars, highlights
 ACCENT_SHADE = "#E9A21C"
 SUCCESS = "#4CC26A"
+SUCCESS_SHADE = "#329A4F"
 ERROR = "#F0554A"       # red point, lives, wrong drop
 ERROR_SHADE = "#C43A31"
 BACON = "#E8665A"       # energy (bacon) lean
