@@ -1,0 +1,140 @@
+#include "game/config/Settings.h"
+
+#include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace seatwise {
+namespace {
+
+using nlohmann::json;
+
+const json& EmptyObject() {
+    static const json empty = json::object();
+    return empty;
+}
+
+// The value at a dotted key, or nullptr.
+const json* Find(const json& root, std::string_view key) {
+    const json* node = &root;
+    while (!key.empty()) {
+        const std::size_t dot = key.find('.');
+        const std::string part(key.substr(0, dot));
+        if (!node->is_object()) return nullptr;
+        auto it = node->find(part);
+        if (it == node->end()) return nullptr;
+        node = &*it;
+        key = dot == std::string_view::npos ? std::string_view{} : key.substr(dot + 1);
+    }
+    return node;
+}
+
+// Whole file through SDL_RWops (the same path works for files inside an APK).
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+    if (!rw) return std::nullopt;
+    std::string text;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0) text.append(buffer, got);
+    SDL_RWclose(rw);
+    return text;
+}
+
+void WarnType(std::string_view key, std::string_view wanted) {
+    engine::LogWarning("settings: \"{}\" should be {}; using the default", key, wanted);
+}
+
+} // namespace
+
+Settings::Settings() : values_(std::make_shared<const json>(json::object())) {}
+
+Settings Settings::FromJson(const json& defaults, const json* overrides) {
+    json merged = defaults.is_object() ? defaults : json::object();
+    if (overrides && overrides->is_object()) merged.merge_patch(*overrides);
+    Settings settings;
+    settings.values_ = std::make_shared<const json>(std::move(merged));
+    return settings;
+}
+
+Settings Settings::Load(const std::filesystem::path& configDir) {
+    auto defaults = engine::Resources::LoadJson(DefaultsResource); // logs when missing or malformed
+    if (defaults && !defaults->is_object()) {
+        engine::LogError("settings: \"{}\" is not a JSON object; ignored", DefaultsResource);
+        defaults = nullptr;
+    }
+
+    std::optional<json> overrides;
+    const std::filesystem::path file = configDir / FileName;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        if (auto text = ReadFile(file)) {
+            try {
+                overrides = json::parse(*text, nullptr, true, /*ignore_comments=*/true);
+            } catch (const json::exception& e) {
+                engine::LogWarning("settings: {} is not valid JSON ({}); using the defaults", file.string(), e.what());
+            }
+        } else {
+            engine::LogWarning("settings: cannot read {} ({}); using the defaults", file.string(), SDL_GetError());
+        }
+        if (overrides && !overrides->is_object()) {
+            engine::LogWarning("settings: {} is not a JSON object; using the defaults", file.string());
+            overrides.reset();
+        }
+    }
+    return FromJson(defaults ? *defaults : EmptyObject(), overrides ? &*overrides : nullptr);
+}
+
+bool Settings::Has(std::string_view key) const { return Find(*values_, key) != nullptr; }
+
+std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
+    const json* value = Find(*values_, key);
+    if (!value) return std::string(fallback);
+    if (!value->is_string()) {
+        WarnType(key, "a text");
+        return std::string(fallback);
+    }
+    return value->get<std::string>();
+}
+
+bool Settings::GetBool(std::string_view key, bool fallback) const {
+    const json* value = Find(*values_, key);
+    if (!value) return fallback;
+    if (!value->is_boolean()) {
+        WarnType(key, "true or false");
+        return fallback;
+    }
+    return value->get<bool>();
+}
+
+std::int64_t Settings::GetInt(std::string_view key, std::int64_t fallback) const {
+    const json* value = Find(*values_, key);
+    if (!value) return fallback;
+    if (!value->is_number_integer()) {
+        WarnType(key, "a whole number");
+        return fallback;
+    }
+    if (value->is_number_unsigned() && value->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
+        WarnType(key, "a whole number in range");
+        return fallback;
+    }
+    return value->get<std::int64_t>();
+}
+
+double Settings::GetDouble(std::string_view key, double fallback) const {
+    const json* value = Find(*values_, key);
+    if (!value) return fallback;
+    if (!value->is_number()) {
+        WarnType(key, "a number");
+        return fallback;
+    }
+    return value->get<double>();
+}
+
+const json& Settings::Values() const { return *values_; }
+
+} // namespace seatwise
