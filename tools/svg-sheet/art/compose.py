@@ -84,7 +84,7 @@ def plot_picture(scene, layout, sitters, focus):
     cx, cy = (fx - LEFT) * scenes.U, (TOP - fy) * scenes.U
     room = group(scene_items(scene, layout, sitters), transform=f"translate(256 144) scale({scale}) translate({-cx:.1f} {-cy:.1f})")
     return document(512, 288, [rect(0, 0, 512, 288, 0, fill=P.BG_DEEP), room,
-                               rect(4, 4, 504, 280, 24, stroke=P.INK, width=8)])
+                               rect(4, 4, 504, 280, 0, stroke=P.INK, width=8)])
 
 
 def build(write, root, maps_md):
@@ -98,10 +98,10 @@ def build(write, root, maps_md):
     F = portraits.FOLDERS
     chapters = [
         ("dining", [F["Nan"]()[0], F["LaoNai"]()[0], F["NvHai"]()[0], F["Nv"]()[1], F["NanHai"]()[2],
-                    F["LaoTou"]()[0], F["Mao"]()[0], F["Nv"]()[3]], (0, 4.5, 0.3)),
-        ("classroom", [F["NanHai"]()[i % 6] if i % 2 else F["NvHai"]()[i % 6] for i in range(16)], (0, 6.0, 0.34)),
-        ("wedding", [F["Nan"]()[3], F["Nv"]()[0], F["LaoTou"]()[3], F["LaoNai"]()[1], F["Nan"]()[0], F["Nv"]()[2]], (0, 7.0, 0.4)),
-        ("train", [F["LaoTou"]()[1], F["Gou"]()[0], F["LaoNai"]()[4], F["NvHai"]()[2], F["Nan"]()[1], F["TeShu"]()[0]], (0, 4.5, 0.38)),
+                    F["LaoTou"]()[0], F["Mao"]()[0], F["Nv"]()[3]], (0, 4.5, 0.42)),
+        ("classroom", [F["NanHai"]()[i % 6] if i % 2 else F["NvHai"]()[i % 6] for i in range(16)], (0, 7.4, 0.5)),
+        ("wedding", [F["Nan"]()[3], F["Nv"]()[0], F["LaoTou"]()[3], F["LaoNai"]()[1], F["Nan"]()[0], F["Nv"]()[2]], (0, 7.0, 0.56)),
+        ("train", [F["LaoTou"]()[1], F["Gou"]()[0], F["LaoNai"]()[4], F["NvHai"]()[2], F["Nan"]()[1], F["TeShu"]()[0]], (-0.6, 4.5, 0.5)),
     ]
     for i, (scene, sitters, focus) in enumerate(chapters, start=1):
         if scene in layouts:

@@ -14,6 +14,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import compose  # noqa: E402
 import icons  # noqa: E402
+import panels  # noqa: E402
 import portraits  # noqa: E402
 import scenes  # noqa: E402
 from svg import write  # noqa: E402
@@ -29,6 +30,7 @@ def main():
     total = portraits.build(write, args.assets)
     total += icons.build(write, args.assets)
     total += scenes.build(write, args.assets)
+    total += panels.build(write, args.assets)
     total += compose.build(write, args.assets, args.maps)
     if args.previews:
         compose.previews(write, args.previews, args.maps)
