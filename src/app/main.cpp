@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
+#include "engine/resources/Resources.h"
 
 #include <iostream>
 
@@ -23,6 +24,16 @@ int main(int argc, char** argv) {
     if (!engine::Log::OpenFile((paths.state / "seatwise.log").string())) {
         engine::LogWarning("cannot open the log file in {}", paths.state.string());
     }
+
+    // --assets, else "assets" beside the binary, else the build tree's asset folder.
+    std::string assetError;
+    auto assetRoot = engine::Resources::FindAssetRoot(options->assets, assetError);
+    if (!assetRoot) {
+        std::cerr << "seatwise: " << assetError << "\n";
+        return 2;
+    }
+    engine::Resources::SetRoot(*assetRoot);
+    engine::LogInfo("assets from {}", assetRoot->string());
 
     engine::Clock clock;
     if (options->now) clock.Fix(*engine::LocalDateTime::Parse(*options->now));
