@@ -362,7 +362,9 @@ def gold_coin():
 
 BACON_SKINS = [
     dict(),                                                                         # classic
-    dict(lean="#D9534A", fat="#FFF1E6", dark="#8E2E28"),                            # thick cut
+    dict(lean="#D9534A", fat="#FFF1E6", dark="#8E2E28",                             # thick cut, two fat bands
+         extra=[path("M 16,46 C 34,34 50,62 70,46 C 90,30 100,52 112,40", stroke="#FFF1E6", width=7),
+                path("M 14,46 C 34,30 50,58 70,42 C 90,26 100,48 114,34", stroke=INK, width=W)]),
     dict(extra=[circle(x, y, 3, fill=INK) for x, y in [(30, 60), (52, 70), (78, 54), (96, 64), (44, 86), (88, 80)]]),  # peppered
     dict(lean="#F2B441", fat="#FFF3C4", dark="#C98A1E", extra=[polygon(star_points(98, 26, 12, 5), fill="#FFFFFF", stroke=INK, width=3)]),  # golden
     dict(lean="#F27CA8", fat="#FFE3F0", dark="#C24C7E", extra=[path("M 64,108 C 50,98 44,92 44,86 C 44,80 50,78 54,80 C 58,82 62,84 64,88 C 66,84 70,82 74,80 C 78,78 84,80 84,86 C 84,92 78,98 64,108 Z", fill=P.ERROR, stroke=INK, width=3)]),  # sweet heart

@@ -580,7 +580,8 @@ def cat(fur, back, accent=None, pattern=None, eye="dot", belly=None, bell=P.ACCE
     return out
 
 
-def dog(fur, back, ear="flop", ear_colour=None, muzzle="#FFF4E3", spots=None, tongue=True, collar=P.SECONDARY, patch=None):
+def dog(fur, back, ear="flop", ear_colour=None, muzzle="#FFF4E3", spots=None, tongue=True, collar=P.SECONDARY, patch=None,
+        mask=None):
     cx, cy = 128, 126
     out = [backdrop(back)]
     out += animal_body(fur, collar=collar, tag=P.ACCENT)
@@ -592,6 +593,13 @@ def dog(fur, back, ear="flop", ear_colour=None, muzzle="#FFF4E3", spots=None, to
     out.append(ellipse(cx, cy, 64, 60, fill=fur, stroke=INK, width=W))
     if patch:
         out.append(ellipse(cx - 28, cy - 12, 20, 18, fill=patch))
+    if mask:
+        # A pale face mask with brow spots, as on sled dogs.
+        out.append(path(f"M {cx},{cy - 40} C {cx - 16},{cy - 20} {cx - 56},{cy - 20} {cx - 58},{cy + 20} "
+                        f"C {cx - 40},{cy + 56} {cx + 40},{cy + 56} {cx + 58},{cy + 20} "
+                        f"C {cx + 56},{cy - 20} {cx + 16},{cy - 20} {cx},{cy - 40} Z", fill=mask))
+        out.append(ellipse(cx - 24, cy - 30, 7, 5, fill=mask))
+        out.append(ellipse(cx + 24, cy - 30, 7, 5, fill=mask))
     if spots:
         for x, y, r in [(cx + 34, cy - 34, 9), (cx - 40, cy + 16, 7), (cx + 10, cy - 46, 6)]:
             out.append(circle(x, y, r, fill=spots))
@@ -637,7 +645,7 @@ def dogs():
         dog("#FFFFFF", B[1], ear="flop", ear_colour="#8A5A3C", patch="#C88A5A", collar=P.ERROR),
         dog("#F2EFEA", B[3], ear="fluffy", ear_colour="#F2EFEA", tongue=False, collar=P.ADVERT),
         dog("#FFFFFF", B[5], ear="flop", ear_colour="#3B3B3B", spots="#3B3B3B", muzzle="#FFFFFF"),
-        dog("#9AA3AD", B[0], ear="point", ear_colour="#6E7782", muzzle="#FFFFFF", collar=P.PRIMARY),
+        dog("#7D8791", B[0], ear="point", ear_colour="#5E6873", muzzle="#FFFFFF", collar=P.PRIMARY, mask="#F4F4F4"),
         dog("#C9A27E", B[4], ear="flop", ear_colour="#5A4638", muzzle="#6B5646", tongue=True, collar=P.ACCENT),
     ]
 
