@@ -1,0 +1,45 @@
+#pragma once
+// Number and time formatting shown on every counter and timer, tag and name
+// helpers, and the random element pick.
+#include "game/util/GameRandom.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace seatwise {
+
+class EngineExtension {
+public:
+    // 12 → "12", 12.5 (index 2) → "12.5", 1500 → "1.5K", 12345678 → "12.35m".
+    // Below 1000, `index` picks the decimals (0, 1, else 2); above, two decimals and a unit.
+    // Trailing zeros are dropped; "." is the decimal point whatever the locale.
+    static std::string ToNumString(float num, int index = 0);
+    static std::string ToNumString(int num, int index = 0);
+
+    // 65 → "01:05", 3725 → "01:02:05", 90061 → "01:01:01:01".
+    static std::string ToTimeStr(float seconds, bool remainMS = false);
+    static std::string ToTimeStr(int seconds, bool remainMS = false);
+
+    // Nearest whole number, halves to the even neighbour (2.5 → 2, 3.5 → 4).
+    static int NumRound(float value);
+
+    // Removes every rich-text tag ("<...>", at least one character inside).
+    static std::string RemoveTags(std::string_view text);
+
+    // "Root|WeekTask" with [3] → "Root|WeekTask|3".
+    static std::string NewNodeName(std::string_view name, const std::vector<int>& values);
+
+    // A uniformly drawn element, or nullptr for an empty list.
+    template <typename T> static const T* RandomValue(const std::vector<T>& items) {
+        if (items.empty()) return nullptr;
+        return &items[static_cast<std::size_t>(GameRandom::Get().Below(items.size()))];
+    }
+
+private:
+    // Decimal text of `value` rounded to `decimals` places, half away from zero,
+    // taken from its 7 significant digits (as a float shows them).
+    static std::string FormatFixed(double value, int decimals);
+};
+
+} // namespace seatwise

@@ -1,0 +1,123 @@
+#include "game/util/ToolManager.h"
+
+#include "engine/platform/Log.h"
+#include "game/util/GameRandom.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+
+namespace seatwise {
+
+std::string ToolManager::RemoveNumbers(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c < '0' || c > '9') out += c;
+    }
+    return out;
+}
+
+std::string ToolManager::ReplaceStarsWithStrings(std::string_view text, const std::vector<std::string>& replacements) {
+    if (replacements.empty()) {
+        engine::LogWarning("替换字符串数组为空，直接返回原文本");
+        return std::string(text);
+    }
+    std::string out;
+    std::size_t next = 0;
+    for (char c : text) {
+        if (c == '*' && next < replacements.size()) {
+            out += replacements[next++];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<std::vector<int>> ToolManager::getRandoms(int sum, int min, int max) {
+    const std::int64_t span = static_cast<std::int64_t>(max) - min;
+    if (span < sum) {
+        engine::LogError("参数不对！");
+        return std::nullopt;
+    }
+    std::vector<int> drawn;
+    if (sum <= 0) return drawn;
+    drawn.reserve(static_cast<std::size_t>(sum));
+    std::unordered_set<int> seen;
+    engine::Random& random = GameRandom::Get();
+    while (static_cast<int>(drawn.size()) < sum) {
+        int v = static_cast<int>(min + static_cast<std::int64_t>(random.Below(static_cast<std::uint64_t>(span))));
+        if (seen.insert(v).second) drawn.push_back(v);
+    }
+    return drawn;
+}
+
+bool ToolManager::Probability(int percent) {
+    percent = std::clamp(percent, 0, 100);
+    return GameRandom::Get().Range(0, 100) < percent;
+}
+
+int ToolManager::GetIndexByWeight(const std::vector<int>& weights) {
+    std::int64_t total = 0;
+    for (int w : weights) total += w;
+    std::int64_t r = 0;
+    if (total > 0) {
+        r = 1 + static_cast<std::int64_t>(GameRandom::Get().Below(static_cast<std::uint64_t>(total)));
+        std::int64_t s = 0;
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            if (s < r && r <= s + weights[i]) return static_cast<int>(i);
+            s += weights[i];
+        }
+    }
+    engine::LogInfo("{}--{}", r, -1);
+    return -1;
+}
+
+std::vector<int> ToolManager::GetIndexsByWeight(int num, std::vector<int>& weights) {
+    std::vector<int> picked;
+    const int count = std::min<int>(num, static_cast<int>(weights.size()));
+    for (int n = 0; n < count; ++n) {
+        int index = GetIndexByWeight(weights);
+        if (index < 0) {
+            engine::LogWarning("GetIndexsByWeight: only {} of {} picks had a positive weight", n, count);
+            break;
+        }
+        picked.push_back(index);
+        weights[static_cast<std::size_t>(index)] = 0;
+    }
+    return picked;
+}
+
+std::vector<int> ToolManager::GetOrderIndex(int count, bool min2max, const std::function<float(int)>& value) {
+    std::vector<int> order;
+    for (int i = 0; i < count; ++i) order.push_back(i);
+    // Bubble sort swapping only strictly out-of-order neighbours: stable.
+    for (std::size_t pass = 0; pass + 1 < order.size(); ++pass) {
+        for (std::size_t j = 0; j + 1 < order.size() - pass; ++j) {
+            float a = value(order[j]), b = value(order[j + 1]);
+            if (min2max ? a > b : a < b) std::swap(order[j], order[j + 1]);
+        }
+    }
+    return order;
+}
+
+int ToolManager::GetMinIndex(int count, const std::function<float(int)>& value) {
+    if (count < 2) return -1;
+    int best = 0;
+    float bestValue = value(0);
+    bool allEqual = true;
+    float previous = bestValue;
+    for (int i = 1; i < count; ++i) {
+        float v = value(i);
+        if (v != previous) allEqual = false;
+        previous = v;
+        if (v < bestValue) {
+            bestValue = v;
+            best = i;
+        }
+    }
+    return allEqual ? -1 : best;
+}
+
+} // namespace seatwise

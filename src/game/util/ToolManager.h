@@ -1,0 +1,37 @@
+#pragma once
+// Shared tools: text helpers, random picks and ordering used across the game.
+// All randomness comes from GameRandom so seeded runs replay.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace seatwise {
+
+class ToolManager {
+public:
+    // Removes every ASCII decimal digit.
+    static std::string RemoveNumbers(std::string_view text);
+    // Each "*" takes the next replacement while any remain; later "*" stay.
+    // No replacements: logs a warning and returns the text unchanged.
+    static std::string ReplaceStarsWithStrings(std::string_view text, const std::vector<std::string>& replacements);
+
+    // `sum` distinct whole numbers in [min, max), in the order drawn;
+    // nullopt (and "参数不对！" in the log) when the range is too small.
+    static std::optional<std::vector<int>> getRandoms(int sum, int min, int max);
+    // True with the given chance in percent (clamped to 0..100).
+    static bool Probability(int percent);
+    // An index drawn with chance proportional to its weight; −1 when the weights sum to 0 or less.
+    static int GetIndexByWeight(const std::vector<int>& weights);
+    // min(num, count) distinct indices by weight; each picked weight is set to 0 in `weights`.
+    // Stops early (with a log line) when no positive weight is left.
+    static std::vector<int> GetIndexsByWeight(int num, std::vector<int>& weights);
+
+    // Indices 0..count−1 ordered by value(i), stable (equal values keep their order).
+    static std::vector<int> GetOrderIndex(int count, bool min2max, const std::function<float(int)>& value);
+    // Index of the smallest value (first on ties); −1 when count < 2 or all neighbours are equal.
+    static int GetMinIndex(int count, const std::function<float(int)>& value);
+};
+
+} // namespace seatwise
