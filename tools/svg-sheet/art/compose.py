@@ -13,7 +13,6 @@ NUM = r"(-?[0-9.]+)"
 SEAT_ROW = re.compile(rf"^\| (\d+) \| \({NUM}, {NUM}\) \| [^|]+ \| {NUM} \|")
 ART_ROW = re.compile(rf'^\| [^|]+ \| "MapArt/([^"]+)" \| \({NUM}, {NUM}\) \| {NUM} × {NUM} \| {NUM} \| {NUM} \|')
 SECTION = re.compile(r"^### `(\w+)`")
-SEAT_SPRITE = re.compile(r'the picnic uses "MapArt/(\w+/\w+)" and the bus "MapArt/(\w+/\w+)"')
 
 # Area every scene's art stays inside, in world units (x -6.5..6.5, y -1.5..10.5).
 LEFT, TOP, WIDTH, HEIGHT = -6.5, 10.5, 13.0, 12.0
@@ -41,7 +40,8 @@ def read_layouts(maps_md):
 
 
 def seat_sprite(scene):
-    return {"picnic": "Picnic/Cushion", "bus": "Bus/Seat"}.get(scene, "Common/Chair")
+    return {"picnic": "Picnic/Cushion", "bus": "Bus/Seat", "cinema": "Cinema/Seat",
+            "wedding": "Wedding/Chair"}.get(scene, "Common/Chair")
 
 
 def place(items, sprite_w, sprite_h, x, y, w, h, rot):
