@@ -2,13 +2,26 @@
 // services, then run the game.
 #include "app/CommandLine.h"
 
+#include "engine/core/App.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
 
+#include <csignal>
 #include <iostream>
+
+namespace {
+
+engine::App* g_app = nullptr;
+
+// Ctrl-C and SIGTERM end the loop after the current frame, so quit hooks still save.
+void RequestQuitOnSignal(int) {
+    if (g_app) g_app->RequestQuit();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     int exitCode = 0;
@@ -41,5 +54,22 @@ int main(int argc, char** argv) {
 
     engine::LogInfo("seatwise {} starting (seed {}, local time {})", SEATWISE_VERSION, random.SeedValue(),
                     clock.NowLocal().ToString());
-    return 0;
+
+    engine::App app;
+    app.SetClock(&clock);
+    g_app = &app;
+    std::signal(SIGINT, RequestQuitOnSignal);
+    std::signal(SIGTERM, RequestQuitOnSignal);
+
+    engine::RunOptions run;
+    run.fixedStep = options->headless;
+    if (options->frames) run.maxFrames = *options->frames;
+    if (!options->headless) {
+        engine::LogInfo("no window system yet: running without a window at real time ({} fps)",
+                        app.TargetFrameRate());
+    }
+    const int code = app.Run(run);
+    engine::LogInfo("stopped after {} frames", app.GetTime().FrameCount());
+    g_app = nullptr;
+    return code;
 }

@@ -1,0 +1,195 @@
+#include "engine/core/Routine.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Log.h"
+
+#include <exception>
+
+namespace engine {
+namespace {
+
+// Frame times are sums of float-ish steps; a wait of 0.5 s at 1/60 s must end on frame 30, not 31.
+constexpr double kTimeEpsilon = 1e-7;
+
+detail::RoutineState* StateOf(Routine::Handle h) {
+    detail::RoutineState* state = h.promise().state;
+    if (!state) LogError("a routine awaited outside StartRoutine; it will never resume");
+    return state;
+}
+
+std::string HostName(const detail::RoutineState* state) {
+    const GameObject* go = state && state->host ? state->host->GetGameObject() : nullptr;
+    return go ? go->Name() : std::string("(destroyed)");
+}
+
+} // namespace
+
+// ---- Routine ------------------------------------------------------------------------------------
+
+Routine Routine::promise_type::get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
+    promise_type& p = self.promise();
+    if (p.parent && p.state && !p.state->failed) {
+        p.state->leaf = p.parent;
+        return p.parent; // the awaiting routine continues at once
+    }
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        LogError("routine on \"{}\" failed: {}", HostName(state), e.what());
+    } catch (...) {
+        LogError("routine on \"{}\" failed", HostName(state));
+    }
+    if (state) state->failed = true;
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = other.handle_;
+        other.handle_ = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept {
+    promise_type& child = handle_.promise();
+    child.state = caller.promise().state;
+    child.parent = caller;
+    if (child.state) child.state->leaf = handle_;
+    return handle_;
+}
+
+// ---- RoutineHandle ------------------------------------------------------------------------------
+
+bool RoutineHandle::IsRunning() const {
+    auto state = state_.lock();
+    return state && !state->finished && !state->stopRequested;
+}
+
+void RoutineHandle::Stop() {
+    if (auto state = state_.lock()) state->Stop();
+}
+
+// ---- awaitables ---------------------------------------------------------------------------------
+
+void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+    if (auto* state = StateOf(h)) {
+        state->wait = detail::RoutineState::Wait::Frame;
+        state->readyFrame = Behaviour::GetTime().FrameCount() + 1;
+    }
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
+    if (auto* state = StateOf(h)) {
+        const Time& time = Behaviour::GetTime();
+        state->wait = detail::RoutineState::Wait::ScaledTime;
+        state->readyFrame = time.FrameCount() + 1;
+        state->readyTime = time.ScaledTime() + seconds;
+    }
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
+    if (auto* state = StateOf(h)) {
+        const Time& time = Behaviour::GetTime();
+        state->wait = detail::RoutineState::Wait::RealTime;
+        state->readyFrame = time.FrameCount() + 1;
+        state->readyTime = time.UnscaledTime() + seconds;
+    }
+}
+
+bool WaitUntil::await_ready() const { return !condition || condition(); }
+
+void WaitUntil::await_suspend(Routine::Handle h) {
+    if (auto* state = StateOf(h)) {
+        state->wait = detail::RoutineState::Wait::Condition;
+        state->condition = std::move(condition);
+        state->conditionValue = true;
+    }
+}
+
+bool WaitWhile::await_ready() const { return !condition || !condition(); }
+
+void WaitWhile::await_suspend(Routine::Handle h) {
+    if (auto* state = StateOf(h)) {
+        state->wait = detail::RoutineState::Wait::Condition;
+        state->condition = std::move(condition);
+        state->conditionValue = false;
+    }
+}
+
+// ---- RoutineState -------------------------------------------------------------------------------
+
+namespace detail {
+
+RoutineState::~RoutineState() { FreeFrame(); }
+
+bool RoutineState::IsReady(const Time& time) {
+    switch (wait) {
+    case Wait::None:
+        return true;
+    case Wait::Frame:
+        return time.FrameCount() >= readyFrame;
+    case Wait::ScaledTime:
+        return time.FrameCount() >= readyFrame && time.ScaledTime() + kTimeEpsilon >= readyTime;
+    case Wait::RealTime:
+        return time.FrameCount() >= readyFrame && time.UnscaledTime() + kTimeEpsilon >= readyTime;
+    case Wait::Condition:
+        try {
+            return condition() == conditionValue;
+        } catch (const std::exception& e) {
+            LogError("routine on \"{}\" failed in its wait condition: {}", HostName(this), e.what());
+        } catch (...) {
+            LogError("routine on \"{}\" failed in its wait condition", HostName(this));
+        }
+        failed = true;
+        FreeFrame();
+        return false;
+    }
+    return false;
+}
+
+void RoutineState::Resume() {
+    if (finished || !leaf) return;
+    wait = Wait::None;
+    condition = nullptr;
+    running = true;
+    leaf.resume();
+    running = false;
+    if (failed || stopRequested || root.done()) FreeFrame();
+}
+
+void RoutineState::Stop() {
+    if (finished) return;
+    if (running) {
+        stopRequested = true;
+        return;
+    }
+    FreeFrame();
+}
+
+void RoutineState::FreeFrame() {
+    finished = true;
+    condition = nullptr;
+    if (root) {
+        // Cleared first: destructors of the frame's locals may look at this state.
+        Routine::Handle frame = root;
+        root = {};
+        leaf = {};
+        frame.destroy();
+    }
+}
+
+} // namespace detail
+} // namespace engine
