@@ -69,8 +69,10 @@ const tables::DayLevelData* TableLookups::DayLevelFor(const tables::GameConfigur
     return index < 0 ? nullptr : &data.m_dayleveldata(index);
 }
 
-const tables::SkinData* TableLookups::FindSkin(const tables::GameConfigurations& data, std::int32_t id) {
-    return First(data.m_skindata(), [id](const tables::SkinData& row) { return row.id() == id; });
+const tables::SkinData* TableLookups::FindSkin(const tables::GameConfigurations& data, std::int32_t skinType,
+                                               std::int32_t id) {
+    return First(data.m_skindata(),
+                 [skinType, id](const tables::SkinData& row) { return row.skintype() == skinType && row.id() == id; });
 }
 
 std::vector<const tables::SkinData*> TableLookups::SkinsOfType(const tables::GameConfigurations& data,

@@ -44,8 +44,10 @@ public:
     static int DayLevelIndex(const tables::GameConfigurations& data, int dayOfYear);
     // Today's daily-challenge row; nullptr when the table is empty.
     static const tables::DayLevelData* DayLevelFor(const tables::GameConfigurations& data, int dayOfYear);
-    // First skin row with that id; nullptr when none.
-    static const tables::SkinData* FindSkin(const tables::GameConfigurations& data, std::int32_t id);
+    // First skin row of that kind (BaseSkinType) with that id; ids are per kind.
+    // nullptr when none.
+    static const tables::SkinData* FindSkin(const tables::GameConfigurations& data, std::int32_t skinType,
+                                            std::int32_t id);
     // The skins of one kind (BaseSkinType), in file order.
     static std::vector<const tables::SkinData*> SkinsOfType(const tables::GameConfigurations& data,
                                                             std::int32_t skinType);

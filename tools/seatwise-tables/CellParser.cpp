@@ -1,0 +1,156 @@
+#include "CellParser.h"
+
+#include <fmt/format.h>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace seatwise::tables_tool {
+namespace {
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+std::optional<std::int32_t> ParseInt32(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    std::int32_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    float value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    text = Trim(text);
+    auto is = [text](std::string_view word) {
+        if (text.size() != word.size()) return false;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            const char c = text[i];
+            if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != word[i]) return false;
+        }
+        return true;
+    };
+    if (is("true") || is("1")) return true;
+    if (is("false") || is("0")) return false;
+    return std::nullopt;
+}
+
+// Sets (or, for a repeated field, appends) one value.
+bool SetOne(Message& row, const FieldDescriptor& field, std::string_view text) {
+    const auto* reflection = row.GetReflection();
+    const bool repeated = field.is_repeated();
+    switch (field.cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32: {
+        auto value = ParseInt32(text);
+        if (!value) return false;
+        repeated ? reflection->AddInt32(&row, &field, *value) : reflection->SetInt32(&row, &field, *value);
+        return true;
+    }
+    case FieldDescriptor::CPPTYPE_FLOAT: {
+        auto value = ParseFloat(text);
+        if (!value) return false;
+        repeated ? reflection->AddFloat(&row, &field, *value) : reflection->SetFloat(&row, &field, *value);
+        return true;
+    }
+    case FieldDescriptor::CPPTYPE_BOOL: {
+        auto value = ParseBool(text);
+        if (!value) return false;
+        repeated ? reflection->AddBool(&row, &field, *value) : reflection->SetBool(&row, &field, *value);
+        return true;
+    }
+    case FieldDescriptor::CPPTYPE_STRING: {
+        std::string value(text);
+        repeated ? reflection->AddString(&row, &field, std::move(value))
+                 : reflection->SetString(&row, &field, std::move(value));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown) return fmt::format("\"{}\"", text);
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // keep UTF-8 whole
+    return fmt::format("\"{}…\"", text.substr(0, cut));
+}
+
+} // namespace
+
+bool CellParser::Supports(const FieldDescriptor& field) {
+    if (field.type() == FieldDescriptor::TYPE_BYTES) return false;
+    switch (field.cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32:
+    case FieldDescriptor::CPPTYPE_FLOAT:
+    case FieldDescriptor::CPPTYPE_BOOL:
+    case FieldDescriptor::CPPTYPE_STRING:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string CellParser::Expected(const FieldDescriptor& field) {
+    std::string one;
+    switch (field.cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32: one = "an integer (int32)"; break;
+    case FieldDescriptor::CPPTYPE_FLOAT: one = "a number (float)"; break;
+    case FieldDescriptor::CPPTYPE_BOOL: one = "a bool (true, false, 1 or 0)"; break;
+    case FieldDescriptor::CPPTYPE_STRING: one = "a text"; break;
+    default: one = fmt::format("a {} (not supported in sheets)", field.type_name()); break;
+    }
+    if (!field.is_repeated()) return one;
+    return fmt::format("a list of {} separated by \"{}\"", one, ListSeparator);
+}
+
+bool CellParser::Set(Message& row, const FieldDescriptor& field, std::string_view cell, std::string& error) {
+    if (!Supports(field)) {
+        error = fmt::format("the column type {} is not supported in sheets", field.type_name());
+        return false;
+    }
+    const bool isText = field.cpp_type() == FieldDescriptor::CPPTYPE_STRING;
+    if (!isText && Trim(cell).empty()) return true; // default value / empty list
+    if (isText && cell.empty()) return true;
+    if (!field.is_repeated()) {
+        if (SetOne(row, field, cell)) return true;
+        error = fmt::format("expected {}, got {}", Expected(field), Quoted(cell));
+        return false;
+    }
+    std::size_t start = 0;
+    for (int index = 1;; ++index) {
+        const std::size_t bar = cell.find(ListSeparator, start);
+        const std::string_view element = cell.substr(start, bar == std::string_view::npos ? bar : bar - start);
+        if ((isText ? element.empty() : Trim(element).empty()) || !SetOne(row, field, element)) {
+            error = fmt::format("expected {}, got {} (element {} is {})", Expected(field), Quoted(cell), index,
+                                element.empty() ? "empty" : Quoted(element));
+            return false;
+        }
+        if (bar == std::string_view::npos) return true;
+        start = bar + 1;
+    }
+}
+
+} // namespace seatwise::tables_tool
