@@ -135,7 +135,7 @@ template <std::size_t N> std::array<float, N> FieldReader::Floats(const std::str
     const std::size_t minimum = N == 3 ? 2 : N;
     if (!v->is_array() || v->size() < minimum || v->size() > N)
         Fail(key, "expected " + std::to_string(N) + " numbers, found " +
-                      (v->is_array() ? std::to_string(v->size()) + " elements" : std::string(TypeName(*v))));
+                      (v->is_array() ? "an array of " + std::to_string(v->size()) : std::string(TypeName(*v))));
     out = fallback;
     for (std::size_t i = 0; i < v->size(); ++i) {
         const nlohmann::json& item = (*v)[i];

@@ -1,5 +1,6 @@
 #include "engine/resources/Prefabs.h"
 
+#include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/ComponentRegistry.h"
@@ -54,7 +55,10 @@ std::shared_ptr<const Prefab> ParseFile(const std::string& path, const std::stri
     try {
         document = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, true, /*ignore_comments=*/true);
     } catch (const nlohmann::json::parse_error& e) {
-        throw PrefabError(*file, "", std::string("malformed JSON: ") + e.what());
+        // e.what() reads "[json.exception.parse_error.101] parse error at line 1, column 14: ...".
+        std::string what = e.what();
+        if (auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
+        throw PrefabError::Syntax(*file, "malformed JSON: " + what);
     }
     cache.loading.push_back(path);
     struct PopOnExit {
@@ -155,6 +159,15 @@ std::shared_ptr<const Prefab> Prefabs::Load(std::string_view path) {
 std::shared_ptr<const GameObject> Prefabs::Template(std::string_view path) { return TemplateFor(path); }
 
 GameObject* Prefabs::Instantiate(std::string_view path, GameObject* parent) {
+    if (!parent && !App::Current()) {
+        LogError("prefab \"{}\" not instantiated: no parent and no running scene", path);
+        return nullptr;
+    }
+    if (parent && (parent->IsTemplate() || parent->IsDestroyed())) {
+        LogError("prefab \"{}\" not instantiated: parent \"{}\" is {}", path, parent->Name(),
+                 parent->IsDestroyed() ? "destroyed" : "a template");
+        return nullptr;
+    }
     auto templ = TemplateFor(path);
     if (!templ) return nullptr;
     return engine::Instantiate(*templ, parent);
