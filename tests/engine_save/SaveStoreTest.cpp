@@ -306,3 +306,35 @@ TEST(SaveStore, CallsFromSeveralThreadsDoNotCorrupt) {
     EXPECT_EQ(raw.IntegrityCheck(), "ok");
     EXPECT_EQ(raw.Text("SELECT count(*) FROM save_entries"), std::to_string(2 * kThreads));
 }
+
+TEST(SaveStore, DamageFoundWhileRunningIsKeptAndSavingGoesOn) {
+    TempFolder dir;
+    const fs::path file = dir / "save.db";
+    {
+        auto store = OpenOrFail(file);
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->Save("PlayerInfo", std::string(20000, 'p'))); // spills onto overflow pages
+        RawDatabase raw(file);
+        ASSERT_EQ(raw.Exec("CREATE TABLE other(x)"), "");
+    }
+    auto store = OpenOrFail(file);
+    ASSERT_TRUE(store);
+    // Another program garbles the value's pages and then commits, so the store
+    // cannot serve the value from its cache.
+    {
+        std::string bytes = ReadBytes(file);
+        ASSERT_GT(bytes.size(), 6u * 4096);
+        bytes.replace(3 * 4096, 3 * 4096, Garbage(3 * 4096, 7));
+        WriteBytes(file, bytes);
+        RawDatabase raw(file);
+        ASSERT_EQ(raw.Exec("INSERT INTO other VALUES(1)"), "");
+    }
+    LogCapture log;
+    EXPECT_EQ(store->Load("PlayerInfo"), std::nullopt);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    auto kept = KeptCopies(dir.Path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(kept[0].string()), std::string::npos) << log.Lines()[0];
+    EXPECT_TRUE(store->Save("PlayerInfo", "fresh"));
+    EXPECT_EQ(store->Load("PlayerInfo"), "fresh");
+}

@@ -60,7 +60,7 @@ bool PrepareFolder(const fs::path& file, std::string& error) {
         error = fmt::format("cannot use {} as the save file: it is a folder", file.string());
         return false;
     }
-    fs::path probe = folder / ("." + file.filename().string() + ".write-probe");
+    fs::path probe = folder / fmt::format(".{}.write-probe", file.filename().string());
     bool written = false;
     {
         std::ofstream out(probe, std::ios::trunc);
@@ -268,9 +268,10 @@ struct SaveStore::Impl {
         select.Reset();
         if (rc == SQLITE_ROW && type != SQLITE_TEXT) {
             SetAsideValue(key, type);
+        } else if (IsDamage(rc)) {
+            RecoverFromDamage(rc);
         } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
             LogError("cannot load save key \"{}\": {}", key, Message());
-            if (IsDamage(rc)) RecoverFromDamage(rc);
         }
         return value;
     }
@@ -325,8 +326,11 @@ struct SaveStore::Impl {
         if (key) s.BindText(1, *key);
         int rc = RunOnce(s);
         if (rc == SQLITE_OK) return true;
+        if (IsDamage(rc)) {
+            RecoverFromDamage(rc); // a fresh file holds no keys: the delete is done
+            return db != nullptr;
+        }
         LogError("cannot delete save {}: {}", key ? fmt::format("key \"{}\"", *key) : "entries", Message());
-        if (IsDamage(rc)) RecoverFromDamage(rc);
         return false;
     }
 };

@@ -1,0 +1,153 @@
+// What one autosave costs: both records (about 2 KB and 8 KB) saved in one
+// transaction through the save store, against the floor of write() + fsync()
+// of the same bytes to a plain file. Prints the median and p99 of each and
+// their ratio after the runs.
+//
+//   bench_save_store [--dir=<folder on the device under test>] [benchmark flags]
+//
+// The folder decides what fsync costs; the default is the system temp folder.
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/save/SaveStore.h"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path gDir;
+std::map<std::string, std::vector<double>> gSamples; // microseconds per save, last run of each benchmark
+
+std::string Payload(std::size_t size, std::uint64_t seed) {
+    engine::Random random(seed);
+    std::string bytes(size, ' ');
+    for (char& c : bytes) c = static_cast<char>('!' + random.Below(94)); // printable, like JSON records
+    return bytes;
+}
+
+const std::string kCalendar = Payload(2 * 1024, 1);
+const std::string kPlayer = Payload(8 * 1024, 2);
+
+// Every save carries a new counter, as real records do: SQLite skips writing
+// a value identical to the stored one, which would make saving look free.
+void Stamp(char* record, std::uint64_t counter) {
+    std::snprintf(record, 21, "%020llu", static_cast<unsigned long long>(counter));
+    record[20] = ',';
+}
+
+template <typename SaveOnce> void TimeEach(benchmark::State& state, const char* name, SaveOnce&& save) {
+    std::vector<double> samples;
+    samples.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (!save()) {
+            state.SkipWithError("save failed");
+            break;
+        }
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        samples.push_back(took.count() * 1e6);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kCalendar.size() + kPlayer.size()));
+    gSamples[name] = std::move(samples);
+}
+
+void BM_SaveStoreSaveMany(benchmark::State& state) {
+    fs::path file = gDir / "bench-save.db";
+    std::string error;
+    auto store = engine::SaveStore::Open(file, error);
+    if (!store) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> records = {{"GameInfo", kCalendar}, {"PlayerInfo", kPlayer}};
+    std::uint64_t counter = 0;
+    TimeEach(state, "save store", [&] {
+        ++counter;
+        Stamp(records[0].second.data(), counter);
+        Stamp(records[1].second.data(), counter);
+        return store->SaveMany(records);
+    });
+}
+
+void BM_PlainWriteFsync(benchmark::State& state) {
+    std::string path = (gDir / "bench-plain.bin").string();
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        state.SkipWithError("cannot create the plain file");
+        return;
+    }
+    std::string bytes = kCalendar + kPlayer;
+    std::uint64_t counter = 0;
+    TimeEach(state, "write+fsync", [&] {
+        ++counter;
+        Stamp(bytes.data(), counter);
+        Stamp(bytes.data() + kCalendar.size(), counter);
+        return pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0;
+    });
+    close(fd);
+}
+
+BENCHMARK(BM_SaveStoreSaveMany)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PlainWriteFsync)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+double Percentile(std::vector<double> samples, double p) {
+    if (samples.empty()) return 0.0;
+    std::sort(samples.begin(), samples.end());
+    auto index = static_cast<std::size_t>(p * static_cast<double>(samples.size() - 1) + 0.5);
+    return samples[std::min(index, samples.size() - 1)];
+}
+
+void PrintSummary() {
+    const auto& store = gSamples["save store"];
+    const auto& plain = gSamples["write+fsync"];
+    if (store.empty() || plain.empty()) return;
+    std::printf("\n%-12s %9s %10s %10s\n", "", "samples", "median us", "p99 us");
+    for (const auto* name : {"save store", "write+fsync"}) {
+        const auto& s = gSamples[name];
+        std::printf("%-12s %9zu %10.1f %10.1f\n", name, s.size(), Percentile(s, 0.5), Percentile(s, 0.99));
+    }
+    std::printf("ratio store / plain: median %.2fx, p99 %.2fx (p99 against the plain median %.2fx)\n",
+                Percentile(store, 0.5) / Percentile(plain, 0.5), Percentile(store, 0.99) / Percentile(plain, 0.99),
+                Percentile(store, 0.99) / Percentile(plain, 0.5));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> args;
+    std::string dir;
+    for (int i = 0; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg.rfind("--dir=", 0) == 0) {
+            dir = arg.substr(6);
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    gDir = dir.empty() ? fs::temp_directory_path() / "seatwise-bench-save" : fs::path(dir);
+    fs::remove_all(gDir / "bench-save.db");
+    fs::remove(gDir / "bench-save.db-wal");
+    fs::remove(gDir / "bench-save.db-shm");
+    fs::create_directories(gDir);
+    std::printf("files in %s\n", gDir.c_str());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintSummary();
+    return 0;
+}
