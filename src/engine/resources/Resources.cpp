@@ -33,12 +33,25 @@ struct State {
     fs::path canonicalRoot; // resolved, for the symlink check; empty when the root is not on disk (APK)
     std::unordered_map<std::string, std::shared_ptr<const ResourceBytes>> bytes;
     std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> json;
+    // Where a (kind, path) was found, so a cached load costs no file system calls.
+    std::unordered_map<std::string, std::string> located;
     std::uint64_t reads = 0;
 };
 
 State& TheState() {
     static State state;
     return state;
+}
+
+struct RootPaths {
+    fs::path root;
+    fs::path canonicalRoot;
+};
+
+RootPaths CurrentRoot() {
+    auto& s = TheState();
+    std::lock_guard lock(s.mutex);
+    return {s.root, s.canonicalRoot};
 }
 
 // Paths can hold anything a caller passed in; keep the log line readable.
@@ -89,6 +102,13 @@ Probe ProbeFile(const fs::path& root, const fs::path& canonicalRoot, const std::
     return fs::is_regular_file(real, ec) ? Probe::Found : Probe::Missing;
 }
 
+constexpr std::array<ResourceKind, 6> kKinds = {ResourceKind::Any,    ResourceKind::Json,  ResourceKind::Sprite,
+                                               ResourceKind::Table,  ResourceKind::Audio, ResourceKind::Font};
+
+std::string LocatedKey(std::string_view path, ResourceKind kind) {
+    return std::to_string(static_cast<int>(kind)) + ":" + std::string(path);
+}
+
 std::vector<std::string> Candidates(std::string_view path, ResourceKind kind) {
     std::vector<std::string> out{std::string(path)};
     for (std::string_view ext : Resources::Extensions(kind)) out.push_back(std::string(path) + std::string(ext));
@@ -97,16 +117,20 @@ std::vector<std::string> Candidates(std::string_view path, ResourceKind kind) {
 
 Lookup Resolve(std::string_view path, ResourceKind kind) {
     if (std::string why = Resources::CheckPath(path); !why.empty()) return {{}, why};
-    fs::path root, canonicalRoot;
+    auto& s = TheState();
+    const std::string key = LocatedKey(path, kind);
     {
-        auto& s = TheState();
         std::lock_guard lock(s.mutex);
-        root = s.root;
-        canonicalRoot = s.canonicalRoot;
+        if (auto it = s.located.find(key); it != s.located.end()) return {it->second, {}};
     }
+    const auto [root, canonicalRoot] = CurrentRoot();
     for (const std::string& candidate : Candidates(path, kind)) {
         switch (ProbeFile(root, canonicalRoot, candidate)) {
-        case Probe::Found: return {candidate, {}};
+        case Probe::Found: {
+            std::lock_guard lock(s.mutex);
+            s.located[key] = candidate;
+            return {candidate, {}};
+        }
         case Probe::Escapes: return {{}, Refusal(path, "it resolves outside the asset root")};
         case Probe::Missing: break;
         }
@@ -190,6 +214,7 @@ void Resources::SetRoot(const fs::path& root) {
     s.canonicalRoot = ec ? fs::path() : canonical;
     s.bytes.clear();
     s.json.clear();
+    s.located.clear();
 }
 
 fs::path Resources::Root() {
@@ -296,13 +321,7 @@ std::vector<std::string> Resources::List(std::string_view folder, ResourceKind k
         LogError("{}", why);
         return {};
     }
-    fs::path root, canonicalRoot;
-    {
-        auto& s = TheState();
-        std::lock_guard lock(s.mutex);
-        root = s.root;
-        canonicalRoot = s.canonicalRoot;
-    }
+    const auto [root, canonicalRoot] = CurrentRoot();
     std::error_code ec;
     fs::path dir = fs::weakly_canonical(root / folder, ec);
     if (ec || canonicalRoot.empty() || !IsInside(canonicalRoot, dir) || !fs::is_directory(dir, ec)) return {};
@@ -326,6 +345,7 @@ void Resources::Unload(std::string_view path) {
     std::lock_guard lock(s.mutex);
     s.bytes.erase(std::string(path));
     s.json.erase(std::string(path));
+    for (ResourceKind kind : kKinds) s.located.erase(LocatedKey(path, kind));
     for (std::string_view ext : kAllExtensions) {
         std::string key = std::string(path) + std::string(ext);
         s.bytes.erase(key);
@@ -338,6 +358,7 @@ void Resources::ClearCache() {
     std::lock_guard lock(s.mutex);
     s.bytes.clear();
     s.json.clear();
+    s.located.clear();
 }
 
 std::uint64_t Resources::ReadCount() {

@@ -7,7 +7,8 @@
 //
 // A path that would leave the asset root is refused and never opened. A missing
 // resource logs "--------------没找到资源-------------" with the path and loads as
-// empty. Loaded bytes and parsed JSON are cached by file until Unload/ClearCache.
+// empty. Where a path was found, its loaded bytes and its parsed JSON are cached
+// until Unload/ClearCache (a file changed or removed meanwhile is seen after that).
 //
 // Process-wide, like the file system it wraps; safe to call from any thread.
 #include <nlohmann/json_fwd.hpp>
