@@ -1,7 +1,7 @@
 // What one autosave costs: both records (about 2 KB and 8 KB) saved in one
 // transaction through the save store, against the floor of write() + fsync()
 // of the same bytes to a plain file. Prints the median and p99 of each and
-// their ratio after the runs.
+// their ratio after the run.
 //
 //   bench_save_store [--dir=<folder on the device under test>] [benchmark flags]
 //
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path gDir;
-std::map<std::string, std::vector<double>> gSamples; // microseconds per save, last run of each benchmark
+std::map<std::string, std::vector<double>> gSamples; // microseconds per save, last run
 
 std::string Payload(std::size_t size, std::uint64_t seed) {
     engine::Random random(seed);
@@ -47,68 +47,68 @@ void Stamp(char* record, std::uint64_t counter) {
     record[20] = ',';
 }
 
-template <typename SaveOnce> void TimeEach(benchmark::State& state, const char* name, SaveOnce&& save) {
-    std::vector<double> samples;
-    samples.reserve(static_cast<std::size_t>(state.max_iterations));
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        if (!save()) {
-            state.SkipWithError("save failed");
-            break;
-        }
-        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        samples.push_back(took.count() * 1e6);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kCalendar.size() + kPlayer.size()));
-    gSamples[name] = std::move(samples);
-}
-
-void BM_SaveStoreSaveMany(benchmark::State& state) {
-    fs::path file = gDir / "bench-save.db";
-    std::string error;
-    auto store = engine::SaveStore::Open(file, error);
-    if (!store) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    std::vector<std::pair<std::string, std::string>> records = {{"GameInfo", kCalendar}, {"PlayerInfo", kPlayer}};
-    std::uint64_t counter = 0;
-    TimeEach(state, "save store", [&] {
-        ++counter;
-        Stamp(records[0].second.data(), counter);
-        Stamp(records[1].second.data(), counter);
-        return store->SaveMany(records);
-    });
-}
-
-void BM_PlainWriteFsync(benchmark::State& state) {
-    std::string path = (gDir / "bench-plain.bin").string();
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        state.SkipWithError("cannot create the plain file");
-        return;
-    }
-    std::string bytes = kCalendar + kPlayer;
-    std::uint64_t counter = 0;
-    TimeEach(state, "write+fsync", [&] {
-        ++counter;
-        Stamp(bytes.data(), counter);
-        Stamp(bytes.data() + kCalendar.size(), counter);
-        return pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0;
-    });
-    close(fd);
-}
-
-BENCHMARK(BM_SaveStoreSaveMany)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-BENCHMARK(BM_PlainWriteFsync)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-
 double Percentile(std::vector<double> samples, double p) {
     if (samples.empty()) return 0.0;
     std::sort(samples.begin(), samples.end());
     auto index = static_cast<std::size_t>(p * static_cast<double>(samples.size() - 1) + 0.5);
     return samples[std::min(index, samples.size() - 1)];
 }
+
+// Microseconds one call of `save` took, or a negative number when it failed.
+template <typename SaveOnce> double TimeOne(SaveOnce&& save) {
+    auto start = std::chrono::steady_clock::now();
+    if (!save()) return -1.0;
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The two ways alternate within one run, so both meet the same disk: a
+// device busy with other work moves both figures, not their ratio.
+void BM_SaveStoreVsPlainWrite(benchmark::State& state) {
+    std::string error;
+    auto store = engine::SaveStore::Open(gDir / "bench-save.db", error);
+    std::string plainPath = (gDir / "bench-plain.bin").string();
+    int fd = open(plainPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!store || fd < 0) {
+        state.SkipWithError(store ? "cannot create the plain file" : error.c_str());
+        if (fd >= 0) close(fd);
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> records = {{"GameInfo", kCalendar}, {"PlayerInfo", kPlayer}};
+    std::string bytes = kCalendar + kPlayer;
+    auto saveStore = [&] { return store->SaveMany(records); };
+    auto savePlain = [&] {
+        return pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0;
+    };
+    std::vector<double>& storeSamples = gSamples["save store"];
+    std::vector<double>& plainSamples = gSamples["write+fsync"];
+    storeSamples.clear();
+    plainSamples.clear();
+    std::uint64_t counter = 0;
+    for (auto _ : state) {
+        ++counter;
+        Stamp(records[0].second.data(), counter);
+        Stamp(records[1].second.data(), counter);
+        Stamp(bytes.data(), counter);
+        Stamp(bytes.data() + kCalendar.size(), counter);
+        bool storeFirst = counter % 2 == 0;
+        double first = storeFirst ? TimeOne(saveStore) : TimeOne(savePlain);
+        double second = storeFirst ? TimeOne(savePlain) : TimeOne(saveStore);
+        if (first < 0 || second < 0) {
+            state.SkipWithError("a save failed");
+            break;
+        }
+        storeSamples.push_back(storeFirst ? first : second);
+        plainSamples.push_back(storeFirst ? second : first);
+        state.SetIterationTime((first + second) / 1e6);
+    }
+    close(fd);
+    state.counters["store_median_us"] = Percentile(storeSamples, 0.5);
+    state.counters["plain_median_us"] = Percentile(plainSamples, 0.5);
+    state.counters["median_ratio"] = Percentile(storeSamples, 0.5) / Percentile(plainSamples, 0.5);
+    state.counters["p99_ratio"] = Percentile(storeSamples, 0.99) / Percentile(plainSamples, 0.99);
+}
+
+BENCHMARK(BM_SaveStoreVsPlainWrite)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(4.0);
 
 void PrintSummary() {
     const auto& store = gSamples["save store"];
@@ -119,9 +119,8 @@ void PrintSummary() {
         const auto& s = gSamples[name];
         std::printf("%-12s %9zu %10.1f %10.1f\n", name, s.size(), Percentile(s, 0.5), Percentile(s, 0.99));
     }
-    std::printf("ratio store / plain: median %.2fx, p99 %.2fx (p99 against the plain median %.2fx)\n",
-                Percentile(store, 0.5) / Percentile(plain, 0.5), Percentile(store, 0.99) / Percentile(plain, 0.99),
-                Percentile(store, 0.99) / Percentile(plain, 0.5));
+    std::printf("ratio store / plain: median %.2fx, p99 %.2fx\n", Percentile(store, 0.5) / Percentile(plain, 0.5),
+                Percentile(store, 0.99) / Percentile(plain, 0.99));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Kills a process that is saving, at random moments, and checks what a
 // restart would find. A second, deliberately naive writer runs through the
 // same harness to show that the harness does catch a writer that loses or
-// tears data.
+// tears data. SEATWISE_CRASH_KILLS=1000 raises the number of kills (default 200).
 #include "engine/platform/Random.h"
 #include "engine/save/SaveStore.h"
 
