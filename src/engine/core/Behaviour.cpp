@@ -26,7 +26,7 @@ void Behaviour::SetEnabled(bool enabled) {
 
 bool Behaviour::IsActiveAndEnabled() const {
     const GameObject* go = GetGameObject();
-    return enabled_ && go && go->IsActiveInHierarchy() && !IsDestroyPending() && !go->IsDestroyPending();
+    return enabled_ && go && go->IsActiveInHierarchy() && !IsDestroyPending();
 }
 
 const Time& Behaviour::GetTime() {
@@ -56,7 +56,7 @@ RoutineHandle Behaviour::StartRoutine(std::function<Routine()> body) {
 RoutineHandle Behaviour::Launch(std::shared_ptr<detail::RoutineState> state, Routine routine) {
     if (!routine.IsValid()) return {};
     const GameObject* go = GetGameObject();
-    if (!go || go->IsTemplate() || !go->IsActiveInHierarchy() || IsDestroyPending() || go->IsDestroyPending()) {
+    if (!go || go->IsTemplate() || !go->IsActiveInHierarchy() || IsDestroyPending()) {
         LogWarning("cannot start a routine on \"{}\": the object is inactive or destroyed",
                    go ? go->Name() : std::string("(destroyed)"));
         return {};

@@ -21,8 +21,8 @@ public:
     // The owner's transform; null once destroyed.
     Transform* GetTransform() const;
     bool IsDestroyed() const { return destroyed_; }
-    // Destroy was called; the component goes at the end of the frame.
-    bool IsDestroyPending() const { return destroyPending_ || destroyed_; }
+    // Destroy was called on it or on its object (or an ancestor); it goes at the end of the frame.
+    bool IsDestroyPending() const;
 
     // Another component on the same object (first one of type T), or null.
     template <typename T> T* GetComponent() const;

@@ -6,6 +6,7 @@
 // std::shared_ptr; a Ref is a std::weak_ptr plus the destroyed check.
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 
