@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <limits>
 
 std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode) {
     AppOptions options;
@@ -15,10 +16,11 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     std::uint64_t seed = 0;
     int frames = 0;
     app.add_option("--data-dir", dataDir, "Keep saves, settings and the log in this folder");
-    app.add_option("--assets", assets, "Load resources from this folder (default: assets beside the binary)")
+    app.add_option("--assets", assets, "Load resources from this folder (default: assets beside the binary, else the build tree's assets)")
         ->check(CLI::ExistingDirectory);
     app.add_flag("--headless", options.headless, "Run without a window, at a fixed time step");
-    app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    app.add_option("--frames", frames, "Stop after this many frames")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     app.add_option("--seed", seed, "Seed for the random service (random by default)");
     app.add_option("--now", now, "Fix the local clock at this moment, e.g. 2026-03-01T09:30:00")
         ->check(
