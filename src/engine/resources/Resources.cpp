@@ -43,6 +43,13 @@ State& TheState() {
     return state;
 }
 
+// Forgets every cached lookup and load; the caller holds the mutex.
+void ClearLocked(State& s) {
+    s.bytes.clear();
+    s.json.clear();
+    s.located.clear();
+}
+
 struct RootPaths {
     fs::path root;
     fs::path canonicalRoot;
@@ -212,9 +219,7 @@ void Resources::SetRoot(const fs::path& root) {
     std::lock_guard lock(s.mutex);
     s.root = root;
     s.canonicalRoot = ec ? fs::path() : canonical;
-    s.bytes.clear();
-    s.json.clear();
-    s.located.clear();
+    ClearLocked(s);
 }
 
 fs::path Resources::Root() {
@@ -356,9 +361,7 @@ void Resources::Unload(std::string_view path) {
 void Resources::ClearCache() {
     auto& s = TheState();
     std::lock_guard lock(s.mutex);
-    s.bytes.clear();
-    s.json.clear();
-    s.located.clear();
+    ClearLocked(s);
 }
 
 std::uint64_t Resources::ReadCount() {
