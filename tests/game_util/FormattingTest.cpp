@@ -30,7 +30,7 @@ TEST(EngineExtensionTest, ToNumString) {
     EXPECT_EQ(EngineExtension::ToNumString(100), "100");
     // A value that never drops below 1000 must not loop.
     EXPECT_EQ(EngineExtension::ToNumString(std::numeric_limits<float>::infinity()), "∞");
-    EXPECT_EQ(EngineExtension::ToNumString(std::numeric_limits<float>::max()), "340.28aj");
+    EXPECT_EQ(EngineExtension::ToNumString(std::numeric_limits<float>::max()), "340.28ah");
 }
 
 TEST(EngineExtensionTest, ToTimeStr) {

@@ -9,6 +9,36 @@
 
 namespace seatwise {
 
+void ToolManager::DoAction(float time, std::function<void()> action) {
+    if (!action) return;
+    ToolManager* host = inst();
+    if (!host) return;
+    host->StartRoutine([time, action = std::move(action)]() -> engine::Routine {
+        co_await engine::WaitForSeconds(time);
+        action();
+    });
+}
+
+void ToolManager::DoAction(std::function<void()> action) {
+    if (!action) return;
+    ToolManager* host = inst();
+    if (!host) return;
+    host->StartRoutine([action = std::move(action)]() -> engine::Routine {
+        co_await engine::NextFrame{};
+        action();
+    });
+}
+
+void ToolManager::DoActionRealtime(float time, std::function<void()> action) {
+    if (!action) return;
+    ToolManager* host = inst();
+    if (!host) return;
+    host->StartRoutine([time, action = std::move(action)]() -> engine::Routine {
+        co_await engine::WaitForSecondsRealtime(time);
+        action();
+    });
+}
+
 std::string ToolManager::RemoveNumbers(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -1,6 +1,14 @@
 #pragma once
-// Shared tools: text helpers, random picks and ordering used across the game.
-// All randomness comes from GameRandom so seeded runs replay.
+// Shared tools: delayed actions on a persistent host, text helpers, random
+// picks and ordering used across the game. All randomness comes from
+// GameRandom so seeded runs replay.
+//
+// Delayed actions run on the ToolManager object, which survives scene loads:
+// an action may run after the object that asked for it is gone, so actions
+// must capture weak handles (engine::Ref) of anything they touch.
+#include "engine/core/Cloneable.h"
+#include "game/util/MonoSingleton.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,8 +17,17 @@
 
 namespace seatwise {
 
-class ToolManager {
+class ToolManager : public engine::Cloneable<ToolManager, MonoSingleton<ToolManager>> {
 public:
+    static constexpr const char* kTypeName = "ToolManager";
+
+    // Runs `action` after `time` seconds of scaled game time (never while the time scale stays 0).
+    static void DoAction(float time, std::function<void()> action);
+    // Runs `action` on the next frame.
+    static void DoAction(std::function<void()> action);
+    // Runs `action` after `time` seconds of real time, whatever the time scale.
+    static void DoActionRealtime(float time, std::function<void()> action);
+
     // Removes every ASCII decimal digit.
     static std::string RemoveNumbers(std::string_view text);
     // Each "*" takes the next replacement while any remain; later "*" stay.

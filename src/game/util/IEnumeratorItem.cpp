@@ -1,0 +1,36 @@
+#include "game/util/IEnumeratorItem.h"
+
+#include "engine/platform/Log.h"
+#include "game/model/GameSupport.h"
+
+namespace seatwise {
+
+IEnumeratorItem::IEnumeratorItem(engine::Behaviour* host)
+    : OBJ(host ? engine::Ref<engine::Behaviour>(host) : engine::Ref<engine::Behaviour>(GameSupport::Inst())) {}
+
+void IEnumeratorItem::Start(engine::Routine routine) {
+    Stop();
+    engine::Behaviour* host = OBJ.Get();
+    if (!host) {
+        engine::LogWarning("IEnumeratorItem: the host is gone; routine not started");
+        return;
+    }
+    item = host->StartRoutine(std::move(routine));
+}
+
+void IEnumeratorItem::Start(std::function<engine::Routine()> body) {
+    Stop();
+    engine::Behaviour* host = OBJ.Get();
+    if (!host) {
+        engine::LogWarning("IEnumeratorItem: the host is gone; routine not started");
+        return;
+    }
+    item = host->StartRoutine(std::move(body));
+}
+
+void IEnumeratorItem::Stop() {
+    if (OBJ.Get()) item.Stop();
+    item = {};
+}
+
+} // namespace seatwise

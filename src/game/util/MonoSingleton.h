@@ -1,0 +1,50 @@
+#pragma once
+// A lazily created, scene-independent singleton component: the first inst()
+// finds an existing T in the loaded scenes or creates an object named after
+// the type that survives scene loads, then calls OnInit once.
+#include "engine/core/App.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/Log.h"
+
+#include <mutex>
+#include <string>
+
+namespace seatwise {
+
+template <typename T> class MonoSingleton : public engine::Behaviour {
+public:
+    // The single T; nullptr (logged) when no App is running to hold it.
+    static T* inst() {
+        if (T* existing = m_inst.Get()) return existing;
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (T* existing = m_inst.Get()) return existing;
+        engine::App* app = engine::App::Current();
+        if (!app) {
+            engine::LogError("{}: no running app to host the singleton", T::kTypeName);
+            return nullptr;
+        }
+        T* found = app->Scenes().template FindObjectOfType<T>(true);
+        if (!found) {
+            engine::GameObject* object = engine::GameObject::Create(std::string(T::kTypeName));
+            app->Scenes().DontDestroyOnLoad(object);
+            found = object->template AddComponent<T>();
+        }
+        if (!found) return nullptr;
+        m_inst = engine::Ref<T>(found);
+        found->OnInit();
+        return found;
+    }
+
+protected:
+    MonoSingleton() = default;
+    MonoSingleton(const MonoSingleton& other) : engine::Behaviour(other) {}
+    virtual void OnInit() {}
+
+private:
+    static inline engine::Ref<T> m_inst;
+    static inline std::mutex m_lock;
+};
+
+} // namespace seatwise
