@@ -16,7 +16,9 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     std::uint64_t seed = 0;
     int frames = 0;
     app.add_option("--data-dir", dataDir, "Keep saves, settings and the log in this folder");
-    app.add_option("--assets", assets, "Load resources from this folder (default: assets beside the binary, else the build tree's assets)")
+    app.add_option("--assets", assets,
+                   "Load resources from this folder (default: assets beside the binary, else the build "
+                   "tree's assets)")
         ->check(CLI::ExistingDirectory);
     app.add_flag("--headless", options.headless, "Run without a window, at a fixed time step");
     app.add_option("--frames", frames, "Stop after this many frames")

@@ -12,21 +12,19 @@
 #include <limits>
 
 using namespace engine;
-using coretest::Journal;
-using coretest::LogCapture;
-using coretest::Probe;
-using Lines = std::vector<std::string>;
+using namespace coretest;
 
 TEST(App, OneFrameRunsThePhasesInOrder) {
     TestApp app;
     auto journal = std::make_shared<Journal>();
     const std::pair<FramePhase, const char*> phases[] = {
-        {FramePhase::EndOfFrame, "EndOfFrame"},   {FramePhase::Render, "Render"},
-        {FramePhase::AfterUpdate, "AfterUpdate"}, {FramePhase::AfterLateUpdate, "AfterLateUpdate"},
+        {FramePhase::EndOfFrame, "EndOfFrame"},     {FramePhase::Render, "Render"},
+        {FramePhase::AfterUpdate, "AfterUpdate"},   {FramePhase::AfterLateUpdate, "AfterLateUpdate"},
         {FramePhase::BeforeUpdate, "BeforeUpdate"},
     };
     for (const auto& [phase, name] : phases) {
-        app.AddSystem(phase, 0, name, [journal, name = std::string(name)](const Time&) { journal->Add(name); });
+        app.AddSystem(phase, 0, name,
+                      [journal, name = std::string(name)](const Time&) { journal->Add(name); });
     }
     app.Scenes().Register("Next", [journal](Scene&) { journal->Add("scene built"); });
     Probe* probe = GameObject::Create("p")->AddComponent<Probe>(journal, "p");
@@ -40,9 +38,9 @@ TEST(App, OneFrameRunsThePhasesInOrder) {
     };
     journal->Take();
     app.RunFrames(1);
-    EXPECT_EQ(journal->Take(),
-              (Lines{"BeforeUpdate", "p.Start", "p.Update", "routine", "AfterUpdate", "p.LateUpdate", "AfterLateUpdate",
-                     "Render", "EndOfFrame", "p.OnDisable", "p.OnDestroy", "scene built"}));
+    EXPECT_EQ(journal->Take(), (Lines{"BeforeUpdate", "p.Start", "p.Update", "routine", "AfterUpdate",
+                                      "p.LateUpdate", "AfterLateUpdate", "Render", "EndOfFrame",
+                                      "p.OnDisable", "p.OnDestroy", "scene built"}));
 }
 
 TEST(App, SystemsOrderAndChangeSafelyMidPhase) {
@@ -58,9 +56,7 @@ TEST(App, SystemsOrderAndChangeSafelyMidPhase) {
         app.RemoveSystem(self);
         app.AddSystem(FramePhase::AfterUpdate, 0, "added", [&](const Time&) { ran.push_back("added"); });
     });
-    self = app.AddSystem(FramePhase::AfterUpdate, 15, "self", [&](const Time&) {
-        ran.push_back("self");
-    });
+    self = app.AddSystem(FramePhase::AfterUpdate, 15, "self", [&](const Time&) { ran.push_back("self"); });
     app.RunFrames(1);
     EXPECT_EQ(ran, (Lines{"first", "b", "c"}));
     ran.clear();
@@ -73,7 +69,8 @@ TEST(App, SystemsOrderAndChangeSafelyMidPhase) {
 TEST(App, AFailingSystemIsLoggedAndOthersRun) {
     TestApp app;
     int after = 0;
-    app.AddSystem(FramePhase::Render, 0, "renderer", [](const Time&) { throw std::runtime_error("no texture"); });
+    app.AddSystem(FramePhase::Render, 0, "renderer",
+                  [](const Time&) { throw std::runtime_error("no texture"); });
     app.AddSystem(FramePhase::Render, 1, "counter", [&](const Time&) { ++after; });
     LogCapture log(LogLevel::Error);
     app.RunFrames(2);
@@ -90,9 +87,9 @@ TEST(App, TimeClampsScalesAndRejectsBadInput) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {0.02, 1.0, 0.02, 0.02},   {0.02, 0.5, 0.01, 0.02},  {0.02, 0.0, 0.0, 0.02},
-        {5.0, 1.0, 1.0 / 3, 1.0 / 3}, // a stall is clamped
-        {-1.0, 1.0, 0.0, 0.0},     {nan, 1.0, 0.0, 0.0},
+        {0.02, 1.0, 0.02, 0.02}, {0.02, 0.5, 0.01, 0.02},
+        {0.02, 0.0, 0.0, 0.02},  {5.0, 1.0, 1.0 / 3, 1.0 / 3}, // a stall is clamped
+        {-1.0, 1.0, 0.0, 0.0},   {nan, 1.0, 0.0, 0.0},
     };
     double scaledSum = 0, unscaledSum = 0;
     for (const Case& c : cases) {

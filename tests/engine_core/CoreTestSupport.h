@@ -2,7 +2,10 @@
 // Shared helpers of the engine core tests: a journal of hook calls, a probe
 // behaviour whose hooks can be scripted, and a log capture.
 #include "engine/core/Cloneable.h"
+#include "engine/core/TestApp.h"
 #include "engine/platform/Log.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -11,6 +14,8 @@
 #include <vector>
 
 namespace coretest {
+
+using Lines = std::vector<std::string>;
 
 struct Journal {
     std::vector<std::string> lines;
@@ -22,7 +27,8 @@ struct Journal {
 class Probe : public engine::Cloneable<Probe> {
 public:
     using Action = std::function<void(Probe&)>;
-    Probe(std::shared_ptr<Journal> journal, std::string tag) : journal(std::move(journal)), tag(std::move(tag)) {}
+    Probe(std::shared_ptr<Journal> journal, std::string tag)
+        : journal(std::move(journal)), tag(std::move(tag)) {}
 
     std::shared_ptr<Journal> journal;
     std::string tag;
@@ -67,6 +73,16 @@ public:
         return false;
     }
     std::vector<std::string> lines;
+};
+
+// A test App with a journal, and a quick way to make an object carrying a probe.
+struct CoreTest : ::testing::Test {
+    engine::TestApp app;
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+
+    Probe* Make(const std::string& name, engine::GameObject* parent = nullptr) {
+        return engine::GameObject::Create(name, parent)->AddComponent<Probe>(journal, name);
+    }
 };
 
 } // namespace coretest

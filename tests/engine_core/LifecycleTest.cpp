@@ -10,23 +10,9 @@
 #include <stdexcept>
 
 using namespace engine;
-using coretest::Journal;
-using coretest::LogCapture;
-using coretest::Probe;
-using Lines = std::vector<std::string>;
+using namespace coretest;
 
-namespace {
-
-struct LifecycleTest : ::testing::Test {
-    TestApp app;
-    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
-
-    Probe* Make(const std::string& name, GameObject* parent = nullptr) {
-        return GameObject::Create(name, parent)->AddComponent<Probe>(journal, name);
-    }
-};
-
-} // namespace
+using LifecycleTest = CoreTest;
 
 TEST_F(LifecycleTest, HooksRunInTheDocumentedOrder) {
     Probe* a = Make("a");
@@ -117,19 +103,21 @@ TEST_F(LifecycleTest, DestroyInAHookStopsUpdatesAtOnceAndTearsDownAtFrameEnd) {
         EXPECT_TRUE(refB) << "still there for the rest of the frame";
     };
     app.RunFrames(1);
-    EXPECT_EQ(journal->Take(),
-              (Lines{"a.Update", "a.LateUpdate", "c.OnDisable", "c.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_EQ(journal->Take(), (Lines{"a.Update", "a.LateUpdate", "c.OnDisable", "c.OnDestroy", "b.OnDisable",
+                                      "b.OnDestroy"}));
     EXPECT_FALSE(refB);
     EXPECT_EQ(app.Scenes().ActiveScene().RootCount(), 2u); // a, and c's object without its component
 }
 
 TEST_F(LifecycleTest, DeferredDestroyIsSafeWhileWalkingChildren) {
     GameObject* list = GameObject::Create("list");
-    for (int i = 0; i < 5; ++i) Make("c" + std::to_string(i), list);
+    for (int i = 0; i < 5; ++i)
+        Make("c" + std::to_string(i), list);
     app.RunFrames(1);
     journal->Take();
     list->GetChild(1)->GetComponent<Probe>()->onUpdate = [&](Probe&) {
-        for (std::size_t i = 0; i < list->ChildCount(); ++i) Destroy(list->GetChild(i));
+        for (std::size_t i = 0; i < list->ChildCount(); ++i)
+            Destroy(list->GetChild(i));
         EXPECT_EQ(list->ChildCount(), 5u);
     };
     app.RunFrames(1);
@@ -138,7 +126,8 @@ TEST_F(LifecycleTest, DeferredDestroyIsSafeWhileWalkingChildren) {
     // c0 ran before the request; from then on nobody updates, not even in LateUpdate; all five go.
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 2), (Lines{"c0.Update", "c1.Update"}));
     auto count = [&](std::string_view suffix) {
-        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.ends_with(suffix); });
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.ends_with(suffix); });
     };
     EXPECT_EQ(count("Update"), 2);
     EXPECT_EQ(count("OnDestroy"), 5);
@@ -153,10 +142,11 @@ TEST_F(LifecycleTest, DestroyImmediateInsideAWalkIsSafe) {
         self.onUpdate = nullptr;
         DestroyImmediate(b->GetGameObject());
         DestroyImmediate(self.GetGameObject()); // its own object, from its own hook
-        self.value = 1;                          // still valid memory until the frame ends
+        self.value = 1;                         // still valid memory until the frame ends
     };
     app.RunFrames(2);
-    EXPECT_EQ(journal->Take(), (Lines{"a.Update", "b.OnDisable", "b.OnDestroy", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(journal->Take(),
+              (Lines{"a.Update", "b.OnDisable", "b.OnDestroy", "a.OnDisable", "a.OnDestroy"}));
     EXPECT_EQ(app.Scenes().ActiveScene().RootCount(), 0u);
 }
 
@@ -168,8 +158,9 @@ TEST_F(LifecycleTest, DestroyingAParentReachesChildrenAddedByItsHooks) {
     };
     journal->Take();
     DestroyImmediate(parent->GetGameObject());
-    EXPECT_EQ(journal->Take(), (Lines{"parent.OnDisable", "parent.OnDestroy", "late.Awake", "late.OnEnable",
-                                      "child.OnDisable", "child.OnDestroy", "late.OnDisable", "late.OnDestroy"}));
+    EXPECT_EQ(journal->Take(),
+              (Lines{"parent.OnDisable", "parent.OnDestroy", "late.Awake", "late.OnEnable", "child.OnDisable",
+                     "child.OnDestroy", "late.OnDisable", "late.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ActivationChangesMidWalkAreSeenAtOnce) {
@@ -188,7 +179,8 @@ TEST_F(LifecycleTest, ActivationChangesMidWalkAreSeenAtOnce) {
     };
     app.RunFrames(1);
     // b is skipped for Update while inactive and is back in time for its LateUpdate.
-    EXPECT_EQ(journal->Take(), (Lines{"a.Update", "b.OnDisable", "a.LateUpdate", "b.OnEnable", "b.LateUpdate"}));
+    EXPECT_EQ(journal->Take(),
+              (Lines{"a.Update", "b.OnDisable", "a.LateUpdate", "b.OnEnable", "b.LateUpdate"}));
 
     // A hook that switches its own object off again: the pair stays balanced and the state settles.
     b->onEnable = [&](Probe& self) {

@@ -12,10 +12,7 @@
 #include <stdexcept>
 
 using namespace engine;
-using coretest::Journal;
-using coretest::LogCapture;
-using coretest::Probe;
-using Lines = std::vector<std::string>;
+using namespace coretest;
 
 namespace {
 
@@ -47,7 +44,8 @@ Routine CountFrames(int* count, int* freed) {
 
 Routine Logged(Journal* journal, std::string name, int frames) {
     journal->Add(name + " begins");
-    for (int i = 0; i < frames; ++i) co_await NextFrame();
+    for (int i = 0; i < frames; ++i)
+        co_await NextFrame();
     journal->Add(name + " ends");
 }
 
@@ -60,9 +58,7 @@ Routine Outer(Journal* journal, int* freed) {
     journal->Add("outer ends");
 }
 
-struct RoutineTest : ::testing::Test {
-    TestApp app;
-    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+struct RoutineTest : CoreTest {
     Probe* host = GameObject::Create("Host")->AddComponent<Probe>(journal, "host");
 };
 
@@ -199,7 +195,8 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItAsAStep) {
     host->StartRoutine(Outer(journal.get(), &freed));
     EXPECT_EQ(journal->Take(), (Lines{"outer begins", "inner begins"}));
     app.RunFrames(1);
-    EXPECT_EQ(journal->Take(), (Lines{"host.Start", "host.Update", "host.LateUpdate"})); // inner: first of 2 frames
+    EXPECT_EQ(journal->Take(),
+              (Lines{"host.Start", "host.Update", "host.LateUpdate"})); // inner: first of 2 frames
     app.RunFrames(1);
     EXPECT_EQ(journal->Take(), (Lines{"host.Update", "inner ends", "outer after inner", "host.LateUpdate"}));
     app.RunFrames(1);
@@ -212,7 +209,8 @@ TEST_F(RoutineTest, AwaitingARoutineRunsItAsAStep) {
     h.Stop();
     EXPECT_EQ(freed, 2);
     app.RunFrames(3);
-    for (const auto& line : journal->Take()) EXPECT_EQ(line.find("ends"), std::string::npos) << line;
+    for (const auto& line : journal->Take())
+        EXPECT_EQ(line.find("ends"), std::string::npos) << line;
 }
 
 TEST_F(RoutineTest, LambdaCapturesLiveAsLongAsTheFrame) {
@@ -256,13 +254,13 @@ TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
         throw std::runtime_error("bad row");
     });
     RoutineHandle nested = host->StartRoutine([]() -> Routine {
-        co_await []() -> Routine {
-            co_await WaitUntil([]() -> bool { throw std::runtime_error("bad test"); });
-        }();
+        co_await
+            []() -> Routine { co_await WaitUntil([]() -> bool { throw std::runtime_error("bad test"); }); }();
     });
     EXPECT_TRUE(h.IsRunning());
     EXPECT_FALSE(nested.IsRunning()) << "the condition fails on its first test";
     app.RunFrames(2);
     EXPECT_FALSE(h.IsRunning());
-    EXPECT_EQ(log.lines, (Lines{"routine on \"Host\" failed: bad test", "routine on \"Host\" failed: bad row"}));
+    EXPECT_EQ(log.lines,
+              (Lines{"routine on \"Host\" failed: bad test", "routine on \"Host\" failed: bad row"}));
 }

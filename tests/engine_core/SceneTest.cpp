@@ -10,17 +10,11 @@
 #include <stdexcept>
 
 using namespace engine;
-using coretest::Journal;
-using coretest::LogCapture;
-using coretest::Probe;
-using Lines = std::vector<std::string>;
+using namespace coretest;
 
 namespace {
 
-struct SceneTest : ::testing::Test {
-    TestApp app;
-    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
-
+struct SceneTest : CoreTest {
     SceneTest() {
         // The boot scene puts a service in the persistent root, like the panel root does.
         app.Scenes().Register("S0", [this](Scene&) {
@@ -55,9 +49,9 @@ TEST_F(SceneTest, LoadTakesEffectAtTheEndOfTheFrame) {
         app.Scenes().LoadScene("ReadyScene");
     };
     app.RunFrames(1);
-    EXPECT_EQ(journal->Take(), (Lines{"UIRoot.Start", "S0.Start", "UIRoot.Update", "S0.Update", "UIRoot.LateUpdate",
-                                      "S0.LateUpdate", "S0.OnDisable", "S0.OnDestroy", "ReadyScene.Awake",
-                                      "ReadyScene.OnEnable", "loaded ReadyScene"}));
+    EXPECT_EQ(journal->Take(), (Lines{"UIRoot.Start", "S0.Start", "UIRoot.Update", "S0.Update",
+                                      "UIRoot.LateUpdate", "S0.LateUpdate", "S0.OnDisable", "S0.OnDestroy",
+                                      "ReadyScene.Awake", "ReadyScene.OnEnable", "loaded ReadyScene"}));
     EXPECT_FALSE(bootObject);
     EXPECT_TRUE(service);
     EXPECT_EQ(app.Scenes().ActiveScene().Name(), "ReadyScene");
@@ -66,8 +60,8 @@ TEST_F(SceneTest, LoadTakesEffectAtTheEndOfTheFrame) {
 
     // The survivor keeps running in the new scene.
     app.RunFrames(1);
-    EXPECT_EQ(journal->Take(), (Lines{"ReadyScene.Start", "UIRoot.Update", "ReadyScene.Update", "UIRoot.LateUpdate",
-                                      "ReadyScene.LateUpdate"}));
+    EXPECT_EQ(journal->Take(), (Lines{"ReadyScene.Start", "UIRoot.Update", "ReadyScene.Update",
+                                      "UIRoot.LateUpdate", "ReadyScene.LateUpdate"}));
 }
 
 TEST_F(SceneTest, UnknownSceneIsAnErrorAndChangesNothing) {

@@ -11,9 +11,7 @@
 #include <cmath>
 
 using namespace engine;
-using coretest::Journal;
-using coretest::LogCapture;
-using coretest::Probe;
+using namespace coretest;
 
 namespace {
 
@@ -25,7 +23,8 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 
 std::vector<std::string> ChildNames(const GameObject& parent) {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < parent.ChildCount(); ++i) names.push_back(parent.GetChild(i)->Name());
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i)
+        names.push_back(parent.GetChild(i)->Name());
     return names;
 }
 
@@ -61,7 +60,8 @@ TEST(Tree, FindWalksChildNamesSilently) {
         {"Root//Scroll View", nullptr},
     };
     LogCapture log;
-    for (const Case& c : cases) EXPECT_EQ(panel->Find(c.path), c.expected) << '"' << c.path << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(panel->Find(c.path), c.expected) << '"' << c.path << '"';
     EXPECT_TRUE(log.lines.empty());
 }
 
@@ -117,8 +117,8 @@ TEST(Tree, ReparentKeepsOrResetsWorldValues) {
     EXPECT_EQ(kept->Parent(), nullptr);
     EXPECT_EQ(kept->GetScene(), &app.Scenes().ActiveScene());
     ExpectNear(kept->GetTransform().Position(), {0, 4, 1});
-    ExpectNear(kept->GetTransform().TransformPoint({1, 0, 0}), kept->GetTransform().Position() +
-                                                                   Vec3{std::cos(0.5236f), std::sin(0.5236f), 0});
+    ExpectNear(kept->GetTransform().TransformPoint({1, 0, 0}),
+               kept->GetTransform().Position() + Vec3{std::cos(0.5236f), std::sin(0.5236f), 0});
 }
 
 TEST(Tree, ReparentRefusesCyclesAndKeepsTheTree) {
@@ -139,7 +139,8 @@ TEST(Tree, ReparentRefusesCyclesAndKeepsTheTree) {
 TEST(Tree, SiblingOrderMovesAndClamps) {
     TestApp app;
     GameObject* parent = GameObject::Create("P");
-    for (const char* name : {"A", "B", "C", "D"}) GameObject::Create(name, parent);
+    for (const char* name : {"A", "B", "C", "D"})
+        GameObject::Create(name, parent);
     GameObject* b = parent->Find("B");
     GameObject* d = parent->Find("D");
     b->SetSiblingIndex(3);
@@ -233,7 +234,7 @@ TEST(Tree, InstantiateCopiesTreeAndComponents) {
     EXPECT_EQ(copied->value, 7);
     // Every Awake of the copy first, then OnEnable for the active ones only.
     EXPECT_EQ(journal->Take(), (std::vector<std::string>{"panel.Awake", "root.Awake", "close.Awake",
-                                                          "panel.OnEnable", "root.OnEnable"}));
+                                                         "panel.OnEnable", "root.OnEnable"}));
 
     // A second copy of a live object is independent of the first.
     GameObject* second = Instantiate(*copy);

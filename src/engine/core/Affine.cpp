@@ -34,9 +34,13 @@ Affine Affine::operator*(const Affine& r) const {
     return m;
 }
 
-Vec3 Affine::Apply(Vec3 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, sz * p.z + tz}; }
+Vec3 Affine::Apply(Vec3 p) const {
+    return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty, sz * p.z + tz};
+}
 
-Vec3 Affine::ApplyVector(Vec3 v) const { return {a * v.x + b * v.y, c * v.x + d * v.y, sz * v.z}; }
+Vec3 Affine::ApplyVector(Vec3 v) const {
+    return {a * v.x + b * v.y, c * v.x + d * v.y, sz * v.z};
+}
 
 std::optional<Affine> Affine::Inverse() const {
     const float det = a * d - b * c;

@@ -21,7 +21,9 @@ constexpr int kDestroyRounds = 64;
 
 } // namespace
 
-App::App() : previous_(g_current) { g_current = this; }
+App::App() : previous_(g_current) {
+    g_current = this;
+}
 
 App::~App() {
     // Hooks that run during teardown (OnDisable, OnDestroy) still see this App as current.
@@ -35,7 +37,9 @@ App::~App() {
     g_current = outer == this ? previous_ : outer;
 }
 
-App* App::Current() { return g_current; }
+App* App::Current() {
+    return g_current;
+}
 
 template <typename F> void App::ForEachLiveBehaviour(F&& f) {
     // By index, to the size at the start: behaviours created during the walk wait for the next one.
@@ -99,15 +103,17 @@ int App::Run(const RunOptions& options) {
         Step(dt);
         ++frames;
         if (!options.fixedStep && targetFrameRate_ > 0) {
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<SteadyClock::duration>(
-                                                           std::chrono::duration<double>(1.0 / targetFrameRate_)));
+            std::this_thread::sleep_until(frameStart +
+                                          std::chrono::duration_cast<SteadyClock::duration>(
+                                              std::chrono::duration<double>(1.0 / targetFrameRate_)));
         }
     }
     NotifyQuit();
     return 0;
 }
 
-SystemId App::AddSystem(FramePhase phase, int order, std::string name, std::function<void(const Time&)> tick) {
+SystemId App::AddSystem(FramePhase phase, int order, std::string name,
+                        std::function<void(const Time&)> tick) {
     auto system = std::make_unique<System>();
     system->id = nextSystemId_++;
     system->phase = phase;
@@ -189,9 +195,13 @@ void App::RegisterBehaviour(const std::shared_ptr<Behaviour>& behaviour) {
     startQueue_.push_back(behaviour);
 }
 
-void App::QueueDestroy(const std::shared_ptr<GameObject>& object) { destroyObjects_.push_back(object); }
+void App::QueueDestroy(const std::shared_ptr<GameObject>& object) {
+    destroyObjects_.push_back(object);
+}
 
-void App::QueueDestroy(const std::shared_ptr<Component>& component) { destroyComponents_.push_back(component); }
+void App::QueueDestroy(const std::shared_ptr<Component>& component) {
+    destroyComponents_.push_back(component);
+}
 
 void App::FlushDestroys() {
     int round = 0;

@@ -12,7 +12,9 @@ namespace engine {
 
 GameObject::GameObject(Private, std::string name, bool live) : name_(std::move(name)), live_(live) {}
 
-GameObject::~GameObject() { Lifecycle::Orphan(*this); }
+GameObject::~GameObject() {
+    Lifecycle::Orphan(*this);
+}
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
@@ -66,7 +68,8 @@ bool GameObject::IsDestroyPending() const {
 
 Scene* GameObject::GetScene() const {
     const GameObject* root = this;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     return root->scene_;
 }
 
@@ -99,7 +102,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
             return;
         }
         if (parent->live_ != live_) {
-            LogError("cannot move \"{}\" under \"{}\": live objects and templates do not mix", name_, parent->name_);
+            LogError("cannot move \"{}\" under \"{}\": live objects and templates do not mix", name_,
+                     parent->name_);
             return;
         }
     } else if (!live_) {
@@ -191,7 +195,9 @@ GameObject* GameObject::FindImpl(std::string_view path) const {
     return const_cast<GameObject*>(current);
 }
 
-GameObject* GameObject::Find(std::string_view path) const { return FindImpl(path); }
+GameObject* GameObject::Find(std::string_view path) const {
+    return FindImpl(path);
+}
 
 GameObject* GameObject::FindChecked(std::string_view path) const {
     GameObject* found = FindImpl(path);
@@ -218,7 +224,8 @@ bool GameObject::VisitSubtree(bool includeInactive, const std::function<bool(Gam
     return true;
 }
 
-bool GameObject::VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+bool GameObject::VisitSubtree(bool includeInactive,
+                              const std::function<bool(const GameObject&)>& visit) const {
     return const_cast<GameObject*>(this)->VisitSubtree(
         includeInactive, std::function<bool(GameObject&)>([&](GameObject& go) { return visit(go); }));
 }

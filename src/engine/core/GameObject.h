@@ -99,7 +99,8 @@ public:
     bool VisitSubtree(bool includeInactive, const std::function<bool(GameObject&)>& visit);
     bool VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
     // Same walk over self and ancestors.
-    const GameObject* VisitAncestors(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+    const GameObject* VisitAncestors(bool includeInactive,
+                                     const std::function<bool(const GameObject&)>& visit) const;
 
 private:
     friend class Lifecycle;
@@ -176,7 +177,8 @@ template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive
 template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     VisitSubtree(includeInactive, [&](const GameObject& go) {
-        for (T* t : go.GetComponents<T>()) found.push_back(t);
+        for (T* t : go.GetComponents<T>())
+            found.push_back(t);
         return true;
     });
     return found;
@@ -191,6 +193,8 @@ template <typename T> T* GameObject::GetComponentInParent(bool includeInactive) 
     return found;
 }
 
-template <typename T> T* Component::GetComponent() const { return owner_ ? owner_->GetComponent<T>() : nullptr; }
+template <typename T> T* Component::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
 
 } // namespace engine

@@ -102,7 +102,8 @@ std::shared_ptr<GameObject> Lifecycle::CopyTree(const GameObject& original, bool
         if (component->destroyed_) continue;
         std::shared_ptr<Component> clone = component->Clone();
         if (!clone || clone == component || clone->owner_) {
-            LogError("a component of \"{}\" returned no fresh copy from Clone; left out of the copy", original.name_);
+            LogError("a component of \"{}\" returned no fresh copy from Clone; left out of the copy",
+                     original.name_);
             continue;
         }
         clone->owner_ = copy.get();
@@ -119,7 +120,8 @@ std::shared_ptr<GameObject> Lifecycle::CopyTree(const GameObject& original, bool
 
 GameObject* Lifecycle::Instantiate(const GameObject& original, GameObject* parent) {
     if (parent && parent->destroyed_) {
-        LogError("cannot instantiate \"{}\" under the destroyed object \"{}\"", original.name_, parent->name_);
+        LogError("cannot instantiate \"{}\" under the destroyed object \"{}\"", original.name_,
+                 parent->name_);
         return nullptr;
     }
     const bool live = parent ? parent->live_ : true;
@@ -192,16 +194,19 @@ void Lifecycle::DestroyNow(GameObject& object) {
             }
         }
     }
-    for (const auto& c : object.components_) c->destroyed_ = true;
+    for (const auto& c : object.components_)
+        c->destroyed_ = true;
     // Children after the parent's hooks: a child added by those hooks goes too. New children under this
     // object are refused from here on, so the walk ends.
     auto children = object.children_;
-    for (const auto& child : children) DestroyNow(*child);
+    for (const auto& child : children)
+        DestroyNow(*child);
 
     if (auto* siblings = object.Siblings()) EraseShared(*siblings, &object);
     object.parent_ = nullptr;
     object.scene_ = nullptr;
-    for (const auto& c : object.components_) c->owner_ = nullptr;
+    for (const auto& c : object.components_)
+        c->owner_ = nullptr;
     object.components_.clear();
     object.children_.clear();
     Release(std::move(keep));
@@ -253,7 +258,9 @@ void Lifecycle::Orphan(GameObject& object) {
     }
 }
 
-bool Lifecycle::IsStarted(const Behaviour& b) { return b.started_; }
+bool Lifecycle::IsStarted(const Behaviour& b) {
+    return b.started_;
+}
 
 void Lifecycle::RunStart(Behaviour& b) {
     b.started_ = true;
@@ -276,6 +283,8 @@ void Lifecycle::RunQuit(Behaviour& b) {
     Guard(b, "OnApplicationQuit", [&] { b.OnApplicationQuit(); });
 }
 
-void Lifecycle::RunRoutines(Behaviour& b, const Time& time) { b.TickRoutines(time); }
+void Lifecycle::RunRoutines(Behaviour& b, const Time& time) {
+    b.TickRoutines(time);
+}
 
 } // namespace engine

@@ -49,6 +49,8 @@ private:
     std::weak_ptr<T> ptr_;
 };
 
-template <typename T> Ref<T> MakeRef(T* target) { return Ref<T>(target); }
+template <typename T> Ref<T> MakeRef(T* target) {
+    return Ref<T>(target);
+}
 
 } // namespace engine

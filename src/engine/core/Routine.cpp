@@ -19,6 +19,26 @@ detail::RoutineState* StateOf(Routine::Handle h) {
     return state;
 }
 
+using Wait = detail::RoutineState::Wait;
+
+// Every timed wait lasts at least one frame; time waits also need their clock to reach the mark.
+void SuspendTimed(Routine::Handle h, Wait wait, double seconds) {
+    detail::RoutineState* state = StateOf(h);
+    if (!state) return;
+    const Time& time = Behaviour::GetTime();
+    state->wait = wait;
+    state->readyFrame = time.FrameCount() + 1;
+    state->readyTime = (wait == Wait::RealTime ? time.UnscaledTime() : time.ScaledTime()) + seconds;
+}
+
+void SuspendOnCondition(Routine::Handle h, std::function<bool()> condition, bool resumeWhen) {
+    detail::RoutineState* state = StateOf(h);
+    if (!state) return;
+    state->wait = Wait::Condition;
+    state->condition = std::move(condition);
+    state->conditionValue = resumeWhen;
+}
+
 std::string HostName(const detail::RoutineState* state) {
     const GameObject* go = state && state->host ? state->host->GetGameObject() : nullptr;
     return go ? go->Name() : std::string("(destroyed)");
@@ -28,7 +48,9 @@ std::string HostName(const detail::RoutineState* state) {
 
 // ---- Routine ------------------------------------------------------------------------------------
 
-Routine Routine::promise_type::get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
+Routine Routine::promise_type::get_return_object() noexcept {
+    return Routine(Handle::from_promise(*this));
+}
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
     promise_type& p = self.promise();
@@ -85,55 +107,40 @@ void RoutineHandle::Stop() {
 // ---- awaitables ---------------------------------------------------------------------------------
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
-    if (auto* state = StateOf(h)) {
-        state->wait = detail::RoutineState::Wait::Frame;
-        state->readyFrame = Behaviour::GetTime().FrameCount() + 1;
-    }
+    SuspendTimed(h, Wait::Frame, 0.0);
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
-    if (auto* state = StateOf(h)) {
-        const Time& time = Behaviour::GetTime();
-        state->wait = detail::RoutineState::Wait::ScaledTime;
-        state->readyFrame = time.FrameCount() + 1;
-        state->readyTime = time.ScaledTime() + seconds;
-    }
+    SuspendTimed(h, Wait::ScaledTime, seconds);
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
-    if (auto* state = StateOf(h)) {
-        const Time& time = Behaviour::GetTime();
-        state->wait = detail::RoutineState::Wait::RealTime;
-        state->readyFrame = time.FrameCount() + 1;
-        state->readyTime = time.UnscaledTime() + seconds;
-    }
+    SuspendTimed(h, Wait::RealTime, seconds);
 }
-
-bool WaitUntil::await_ready() const { return !condition || condition(); }
 
 void WaitUntil::await_suspend(Routine::Handle h) {
-    if (auto* state = StateOf(h)) {
-        state->wait = detail::RoutineState::Wait::Condition;
-        state->condition = std::move(condition);
-        state->conditionValue = true;
-    }
+    SuspendOnCondition(h, std::move(condition), true);
 }
 
-bool WaitWhile::await_ready() const { return !condition || !condition(); }
-
 void WaitWhile::await_suspend(Routine::Handle h) {
-    if (auto* state = StateOf(h)) {
-        state->wait = detail::RoutineState::Wait::Condition;
-        state->condition = std::move(condition);
-        state->conditionValue = false;
-    }
+    SuspendOnCondition(h, std::move(condition), false);
+}
+
+bool WaitUntil::await_ready() const {
+    return !condition || condition();
+}
+
+bool WaitWhile::await_ready() const {
+    return !condition || !condition();
 }
 
 // ---- RoutineState -------------------------------------------------------------------------------
 
 namespace detail {
 
-RoutineState::~RoutineState() { FreeFrame(); }
+RoutineState::~RoutineState() {
+    FreeFrame();
+}
 
 bool RoutineState::IsReady(const Time& time) {
     switch (wait) {

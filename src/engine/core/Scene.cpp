@@ -11,7 +11,8 @@ GameObject* Scene::GetRoot(std::size_t index) const {
 std::vector<GameObject*> Scene::GetRootObjects() const {
     std::vector<GameObject*> roots;
     roots.reserve(roots_.size());
-    for (const auto& root : roots_) roots.push_back(root.get());
+    for (const auto& root : roots_)
+        roots.push_back(root.get());
     return roots;
 }
 

@@ -16,7 +16,8 @@ constexpr int kTeardownRounds = 64;
 void DestroyRoots(Scene& scene, std::vector<std::shared_ptr<GameObject>>& roots) {
     for (int round = 0; round < kTeardownRounds && !roots.empty(); ++round) {
         auto snapshot = roots;
-        for (const auto& root : snapshot) Lifecycle::DestroyNow(*root);
+        for (const auto& root : snapshot)
+            Lifecycle::DestroyNow(*root);
     }
     if (!roots.empty()) {
         LogError("scene \"{}\": objects keep being created while it is destroyed; {} left", scene.Name(),
@@ -32,7 +33,9 @@ SceneManager::SceneManager()
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
 bool SceneManager::IsRegistered(std::string_view name) const {
     return builders_.find(std::string(name)) != builders_.end();

@@ -16,10 +16,13 @@ TestApp::TestApp(double fixedDt, LocalDateTime start) : fixedDt_(fixedDt) {
 }
 
 void TestApp::RunFrames(int n) {
-    for (int i = 0; i < n; ++i) Step(fixedDt_);
+    for (int i = 0; i < n; ++i)
+        Step(fixedDt_);
 }
 
-void TestApp::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::llround(seconds / fixedDt_))); }
+void TestApp::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::llround(seconds / fixedDt_)));
+}
 
 bool TestApp::RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {

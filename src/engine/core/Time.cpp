@@ -17,7 +17,8 @@ void Time::SetTimeScale(double scale) {
 
 void Time::SetMaximumDeltaTime(double seconds) {
     if (!std::isfinite(seconds) || seconds <= 0.0) {
-        LogWarning("maximum frame time {} refused (must be positive); keeping {}", seconds, maximumDeltaTime_);
+        LogWarning("maximum frame time {} refused (must be positive); keeping {}", seconds,
+                   maximumDeltaTime_);
         return;
     }
     maximumDeltaTime_ = seconds;

@@ -15,7 +15,8 @@ void Transform::Invalidate(bool force) {
     if (dirty_ && !force) return;
     dirty_ = true;
     ++version_;
-    for (const auto& child : owner_->children_) child->transform_.Invalidate(false);
+    for (const auto& child : owner_->children_)
+        child->transform_.Invalidate(false);
 }
 
 void Transform::SetLocalPosition(Vec3 position) {
@@ -53,7 +54,9 @@ const Affine& Transform::LocalToWorld() const {
     return world_;
 }
 
-std::optional<Affine> Transform::WorldToLocal() const { return LocalToWorld().Inverse(); }
+std::optional<Affine> Transform::WorldToLocal() const {
+    return LocalToWorld().Inverse();
+}
 
 Vec3 Transform::Position() const {
     const Affine& m = LocalToWorld();
