@@ -10,7 +10,7 @@
 //   LateUpdate  every frame, after all Updates;
 //   OnDisable   whenever it stops being active and enabled, and before OnDestroy;
 //   OnDestroy   once, when the component or its object is destroyed (end of frame for Destroy).
-// A behaviour created during a frame gets Start on the next frame; one destroyed
+// A behaviour created from Update or later gets Start on the next frame; one destroyed
 // (Destroy) during a frame gets no further Update, LateUpdate or routine step.
 // Exceptions escaping a hook are logged with the object's name and swallowed.
 #include "engine/core/Component.h"
