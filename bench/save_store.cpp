@@ -1,7 +1,7 @@
 // What one autosave costs: both records (about 2 KB and 8 KB) saved in one
-// transaction through the save store, against the floor of write() + fsync()
-// of the same bytes to a plain file. Prints the median and p99 of each and
-// their ratio after the run.
+// transaction through the save store, against write() + fsync() of the same
+// bytes to a plain file. Prints the median and p99 of each and their ratios
+// after the run.
 //
 //   bench_save_store [--dir=<folder on the device under test>] [benchmark flags]
 //
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,13 +62,17 @@ template <typename SaveOnce> double TimeOne(SaveOnce&& save) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The two ways alternate within one run, so both meet the same disk: a
-// device busy with other work moves both figures, not their ratio.
+const char* const kWays[] = {"save store", "rewrite", "in place"};
+
+// The ways take turns within one run, so all meet the same disk: a device
+// busy with other work moves every figure, not their ratios. Two plain
+// writes: "rewrite" truncates and writes the file as a file-based save does,
+// "in place" overwrites the same blocks, the cheapest write()+fsync() there is.
 void BM_SaveStoreVsPlainWrite(benchmark::State& state) {
     std::string error;
     auto store = engine::SaveStore::Open(gDir / "bench-save.db", error);
-    std::string plainPath = (gDir / "bench-plain.bin").string();
-    int fd = open(plainPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string rewritePath = (gDir / "bench-rewrite.bin").string();
+    int fd = open((gDir / "bench-in-place.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (!store || fd < 0) {
         state.SkipWithError(store ? "cannot create the plain file" : error.c_str());
         if (fd >= 0) close(fd);
@@ -75,14 +80,20 @@ void BM_SaveStoreVsPlainWrite(benchmark::State& state) {
     }
     std::vector<std::pair<std::string, std::string>> records = {{"GameInfo", kCalendar}, {"PlayerInfo", kPlayer}};
     std::string bytes = kCalendar + kPlayer;
-    auto saveStore = [&] { return store->SaveMany(records); };
-    auto savePlain = [&] {
-        return pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) && fsync(fd) == 0;
+    auto whole = [&](int file) {
+        return write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(file) == 0;
     };
-    std::vector<double>& storeSamples = gSamples["save store"];
-    std::vector<double>& plainSamples = gSamples["write+fsync"];
-    storeSamples.clear();
-    plainSamples.clear();
+    std::function<bool()> saves[] = {
+        [&] { return store->SaveMany(records); },
+        [&] {
+            int file = open(rewritePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            bool ok = file >= 0 && whole(file);
+            if (file >= 0) close(file);
+            return ok;
+        },
+        [&] { return lseek(fd, 0, SEEK_SET) == 0 && whole(fd); },
+    };
+    for (const char* way : kWays) gSamples[way].clear();
     std::uint64_t counter = 0;
     for (auto _ : state) {
         ++counter;
@@ -90,37 +101,40 @@ void BM_SaveStoreVsPlainWrite(benchmark::State& state) {
         Stamp(records[1].second.data(), counter);
         Stamp(bytes.data(), counter);
         Stamp(bytes.data() + kCalendar.size(), counter);
-        bool storeFirst = counter % 2 == 0;
-        double first = storeFirst ? TimeOne(saveStore) : TimeOne(savePlain);
-        double second = storeFirst ? TimeOne(savePlain) : TimeOne(saveStore);
-        if (first < 0 || second < 0) {
-            state.SkipWithError("a save failed");
-            break;
+        double total = 0;
+        for (std::size_t turn = 0; turn < 3; ++turn) {
+            std::size_t way = (turn + counter) % 3;
+            double took = TimeOne(saves[way]);
+            if (took < 0) {
+                state.SkipWithError("a save failed");
+                break;
+            }
+            gSamples[kWays[way]].push_back(took);
+            total += took;
         }
-        storeSamples.push_back(storeFirst ? first : second);
-        plainSamples.push_back(storeFirst ? second : first);
-        state.SetIterationTime((first + second) / 1e6);
+        state.SetIterationTime(total / 1e6);
     }
     close(fd);
+    const auto& storeSamples = gSamples["save store"];
     state.counters["store_median_us"] = Percentile(storeSamples, 0.5);
-    state.counters["plain_median_us"] = Percentile(plainSamples, 0.5);
-    state.counters["median_ratio"] = Percentile(storeSamples, 0.5) / Percentile(plainSamples, 0.5);
-    state.counters["p99_ratio"] = Percentile(storeSamples, 0.99) / Percentile(plainSamples, 0.99);
+    state.counters["median_vs_rewrite"] = Percentile(storeSamples, 0.5) / Percentile(gSamples["rewrite"], 0.5);
+    state.counters["median_vs_in_place"] = Percentile(storeSamples, 0.5) / Percentile(gSamples["in place"], 0.5);
 }
 
 BENCHMARK(BM_SaveStoreVsPlainWrite)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(4.0);
 
 void PrintSummary() {
     const auto& store = gSamples["save store"];
-    const auto& plain = gSamples["write+fsync"];
-    if (store.empty() || plain.empty()) return;
-    std::printf("\n%-12s %9s %10s %10s\n", "", "samples", "median us", "p99 us");
-    for (const auto* name : {"save store", "write+fsync"}) {
-        const auto& s = gSamples[name];
-        std::printf("%-12s %9zu %10.1f %10.1f\n", name, s.size(), Percentile(s, 0.5), Percentile(s, 0.99));
+    if (store.empty()) return;
+    std::printf("\n%-12s %9s %10s %10s %15s %12s\n", "", "samples", "median us", "p99 us", "store/it median",
+                "store/it p99");
+    for (const char* way : kWays) {
+        const auto& s = gSamples[way];
+        if (s.empty()) return;
+        std::printf("%-12s %9zu %10.1f %10.1f %14.2fx %11.2fx\n", way, s.size(), Percentile(s, 0.5),
+                    Percentile(s, 0.99), Percentile(store, 0.5) / Percentile(s, 0.5),
+                    Percentile(store, 0.99) / Percentile(s, 0.99));
     }
-    std::printf("ratio store / plain: median %.2fx, p99 %.2fx\n", Percentile(store, 0.5) / Percentile(plain, 0.5),
-                Percentile(store, 0.99) / Percentile(plain, 0.99));
 }
 
 } // namespace
