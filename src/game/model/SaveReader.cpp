@@ -37,6 +37,9 @@ std::optional<std::int32_t> ParseInt32(const std::string& text) {
 } // namespace
 
 std::string Shown(const SaveJson& value) {
+    // Containers are described, not printed: a stored value may nest arbitrarily deep.
+    if (value.is_array()) return "a list of " + std::to_string(value.size());
+    if (value.is_object()) return "an object of " + std::to_string(value.size()) + " entries";
     std::string text = value.dump(-1, ' ', false, SaveJson::error_handler_t::replace);
     if (text.size() > 80) text = text.substr(0, 77) + "...";
     return text;
