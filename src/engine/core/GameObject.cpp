@@ -117,9 +117,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const Vec3 worldScale = transform_.LossyScale();
 
     auto self = shared_from_this();
-    if (auto* siblings = Siblings()) {
-        siblings->erase(std::find(siblings->begin(), siblings->end(), self));
-    }
+    if (auto* siblings = Siblings()) std::erase(*siblings, self);
     parent_ = parent;
     scene_ = nullptr;
     if (parent) {
