@@ -36,8 +36,8 @@ protected:
     void OnRoundStart(int) override {
         if (prepare_) prepare_();
     }
-    void Render(int, float raw, float eased) override {
-        const T value = raw <= 0.0f || raw >= 1.0f ? base_ : base_ + path_(eased);
+    void Render(int, double raw, double eased) override {
+        const T value = raw <= 0.0 || raw >= 1.0 ? base_ : base_ + path_(static_cast<float>(eased));
         if (set_) set_(value);
     }
 

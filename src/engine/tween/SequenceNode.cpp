@@ -122,8 +122,8 @@ void SequenceNode::Visit(Item& item, double position, bool forward) {
     item.tween->SeekTo(position - item.at);
 }
 
-void SequenceNode::Render(int, float, float eased) {
-    const double position = std::clamp(static_cast<double>(eased) * length_, 0.0, length_);
+void SequenceNode::Render(int, double, double eased) {
+    const double position = std::clamp(eased * length_, 0.0, length_);
     const bool forward = position >= position_;
     // Children may end this sequence from a callback; keep the items alive and stop at once then.
     const std::size_t count = items_.size();

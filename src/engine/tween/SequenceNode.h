@@ -30,7 +30,7 @@ public:
 
 protected:
     void OnRoundStart(int round) override;
-    void Render(int round, float raw, float eased) override;
+    void Render(int round, double raw, double eased) override;
 
 private:
     struct Item {

@@ -138,11 +138,15 @@ void TweenNode::Rewind(bool applyStart) {
 
 void TweenNode::RenderRound(int round, double fraction) {
     const bool backward = loopType_ == LoopType::Yoyo && round % 2 == 1;
-    const float raw = static_cast<float>(backward ? 1.0 - fraction : fraction);
-    float eased = EvaluateEase(ease_, raw);
-    if (customEase_ && raw > 0.0f && raw < 1.0f) {
-        const float custom = customEase_(raw);
-        eased = std::isfinite(custom) ? custom : raw;
+    const double raw = backward ? 1.0 - fraction : fraction;
+    double eased = raw;
+    if (customEase_) {
+        if (raw > 0.0 && raw < 1.0) {
+            const float custom = customEase_(static_cast<float>(raw));
+            if (std::isfinite(custom)) eased = custom;
+        }
+    } else if (ease_ != Ease::Linear) {
+        eased = EvaluateEase(ease_, static_cast<float>(raw));
     }
     Render(round, raw, eased);
 }

@@ -83,7 +83,8 @@ protected:
     // Reads the start value (first start only).
     virtual void Startup() {}
     // Writes the value for `round` at linear progress `raw` (direction applied) and eased `eased`.
-    virtual void Render(int round, float raw, float eased) = 0;
+    // Double, so that a long sequence places its children exactly.
+    virtual void Render(int round, double raw, double eased) = 0;
     // A new round begins (after the previous one has been rendered at its end).
     virtual void OnRoundStart(int /*round*/) {}
 

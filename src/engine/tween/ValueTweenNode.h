@@ -31,14 +31,14 @@ protected:
         finalEnd_ = relative_ ? start_ + end_ : end_;
     }
 
-    void Render(int round, float raw, float eased) override {
+    void Render(int round, double raw, double eased) override {
         int increments = OuterRound();
         if (GetLoopType() == LoopType::Incremental) increments += round;
         const T delta = finalEnd_ - start_;
         const T from = start_ + delta * static_cast<float>(increments);
         const T to = from + delta;
         // The ends are written exactly, not through the curve, so a tween lands on its value.
-        const T value = raw <= 0.0f ? from : raw >= 1.0f ? to : from + delta * eased;
+        const T value = raw <= 0.0 ? from : raw >= 1.0 ? to : from + delta * static_cast<float>(eased);
         if (set_) set_(value);
     }
 
