@@ -32,6 +32,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
             },
             "DATETIME");
     app.add_flag("--verbose", options.verbose, "Log debug lines too");
+    app.add_flag("--dump-save", options.dumpSave,
+                 "Load the saved records as a start would, save them, print them as JSON and exit");
 
     try {
         app.parse(argc, argv);

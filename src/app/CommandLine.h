@@ -13,6 +13,7 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> now; // "YYYY-MM-DDTHH:MM:SS", local time
     bool verbose = false;
+    bool dumpSave = false; // run the start-up data path, print both saved records as JSON, exit
 };
 
 // Parses argv. Returns nullopt with exitCode set when the program should stop:

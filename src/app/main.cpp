@@ -1,6 +1,7 @@
 // Seatwise entry point: parse the command line, prepare the platform
 // services, then run the game.
 #include "app/CommandLine.h"
+#include "app/DumpSave.h"
 
 #include "engine/core/App.h"
 #include "engine/platform/Clock.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
+#include "game/util/GameRandom.h"
 
 #include <csignal>
 #include <iostream>
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
     engine::Clock clock;
     if (options->now) clock.Fix(*engine::LocalDateTime::Parse(*options->now));
     engine::Random random(options->seed ? *options->seed : engine::Random::EntropySeed());
+    seatwise::GameRandom::Seed(random.SeedValue());
+    if (options->dumpSave) return DumpSave(paths, clock);
 
     engine::LogInfo("seatwise {} starting (seed {}, local time {})", SEATWISE_VERSION, random.SeedValue(),
                     clock.NowLocal().ToString());

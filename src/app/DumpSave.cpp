@@ -1,0 +1,60 @@
+#include "app/DumpSave.h"
+
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/save/SaveStore.h"
+#include "game/model/DataContral.h"
+#include "game/model/OfflineControl.h"
+#include "game/startup/EvtDispatcher.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+
+namespace {
+
+// Leaves the data hub as a fresh process has it, whichever way the dump ends.
+struct HubReset {
+    ~HubReset() {
+        seatwise::DataContral::Reset();
+        seatwise::DataContral::SetStore(nullptr);
+        seatwise::DataContral::SetClock(nullptr);
+        seatwise::EvtDispatcher::RemoveAllListener();
+    }
+};
+
+} // namespace
+
+int DumpSave(const engine::Paths& paths, engine::Clock& clock) {
+    using seatwise::DataContral;
+    std::string error;
+    std::unique_ptr<engine::SaveStore> store = engine::SaveStore::Open(paths.data / "save.db", error);
+    if (!store) {
+        std::cerr << "seatwise: cannot open the save store: " << error << "\n";
+        return 2;
+    }
+    if (!store->RecoveryMessage().empty()) std::cerr << "seatwise: " << store->RecoveryMessage() << "\n";
+
+    engine::App app; // hosts the offline tracker; no frame is run
+    app.SetClock(&clock);
+    HubReset reset;
+    DataContral::SetStore(store.get());
+    DataContral::SetClock(&clock);
+    if (!DataContral::LoadData(nullptr, &error)) {
+        std::cerr << "seatwise: cannot load the tables: " << error << "\n";
+        return 1;
+    }
+    auto* offline = engine::GameObject::Create("OfflineControl")->AddComponent<seatwise::OfflineControl>();
+    offline->Init();
+    if (!DataContral::SaveData()) {
+        std::cerr << "seatwise: cannot write the save store in " << paths.data.string() << "\n";
+        return 2;
+    }
+
+    seatwise::SaveJson out = seatwise::SaveJson::object();
+    out["GameInfo"] = DataContral::gameData->ToJson();
+    out["PlayerInfo"] = DataContral::playerData->ToJson();
+    std::cout << out.dump(2, ' ', false, seatwise::SaveJson::error_handler_t::replace) << "\n";
+    return 0;
+}
