@@ -9,48 +9,71 @@
 namespace seatwise {
 namespace {
 
+using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using google::protobuf::Reflection;
 
 bool IsValid(const std::string& text) { return utf8::find_invalid(text.begin(), text.end()) == text.end(); }
 
-// Texts repaired in `message` and the messages below it.
-int RepairMessage(Message& message) {
-    const auto* descriptor = message.GetDescriptor();
-    const Reflection* reflection = message.GetReflection();
-    int repaired = 0;
-    for (int i = 0; i < descriptor->field_count(); ++i) {
-        const FieldDescriptor* field = descriptor->field(i);
-        if (field->is_repeated()) {
-            const int size = reflection->FieldSize(message, field);
-            for (int k = 0; k < size; ++k) {
-                if (field->type() == FieldDescriptor::TYPE_STRING) {
-                    std::string scratch;
-                    const std::string& text = reflection->GetRepeatedStringReference(message, field, k, &scratch);
-                    if (IsValid(text)) continue;
-                    std::string fixed = text;
-                    TableTextCheck::RepairText(fixed);
-                    reflection->SetRepeatedString(&message, field, k, std::move(fixed));
-                    ++repaired;
-                } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
-                    repaired += RepairMessage(*reflection->MutableRepeatedMessage(&message, field, k));
-                }
-            }
-        } else if (reflection->HasField(message, field)) {
-            if (field->type() == FieldDescriptor::TYPE_STRING) {
-                std::string scratch;
-                const std::string& text = reflection->GetStringReference(message, field, &scratch);
-                if (IsValid(text)) continue;
-                std::string fixed = text;
-                TableTextCheck::RepairText(fixed);
-                reflection->SetString(&message, field, std::move(fixed));
-                ++repaired;
-            } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
-                repaired += RepairMessage(*reflection->MutableMessage(&message, field));
-            }
+// The fields of a row type that can hold text: strings, and messages to look into.
+// Found once per table, so rows without texts cost nothing beyond the scan.
+struct TextFields {
+    explicit TextFields(const Descriptor& type) {
+        for (int i = 0; i < type.field_count(); ++i) {
+            const FieldDescriptor* field = type.field(i);
+            if (field->type() == FieldDescriptor::TYPE_STRING) strings.push_back(field);
+            else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) messages.push_back(field);
         }
     }
+    std::vector<const FieldDescriptor*> strings;
+    std::vector<const FieldDescriptor*> messages;
+};
+
+int RepairMessage(Message& message, const TextFields& fields);
+
+int RepairStrings(Message& message, const Reflection& reflection, const FieldDescriptor& field) {
+    std::string scratch;
+    if (!field.is_repeated()) {
+        if (!reflection.HasField(message, &field)) return 0;
+        const std::string& text = reflection.GetStringReference(message, &field, &scratch);
+        if (IsValid(text)) return 0;
+        std::string fixed = text;
+        TableTextCheck::RepairText(fixed);
+        reflection.SetString(&message, &field, std::move(fixed));
+        return 1;
+    }
+    int repaired = 0;
+    const int size = reflection.FieldSize(message, &field);
+    for (int k = 0; k < size; ++k) {
+        const std::string& text = reflection.GetRepeatedStringReference(message, &field, k, &scratch);
+        if (IsValid(text)) continue;
+        std::string fixed = text;
+        TableTextCheck::RepairText(fixed);
+        reflection.SetRepeatedString(&message, &field, k, std::move(fixed));
+        ++repaired;
+    }
+    return repaired;
+}
+
+int RepairMessages(Message& message, const Reflection& reflection, const FieldDescriptor& field) {
+    const TextFields inner(*field.message_type());
+    if (!field.is_repeated()) {
+        return reflection.HasField(message, &field) ? RepairMessage(*reflection.MutableMessage(&message, &field), inner)
+                                                    : 0;
+    }
+    int repaired = 0;
+    const int size = reflection.FieldSize(message, &field);
+    for (int k = 0; k < size; ++k) repaired += RepairMessage(*reflection.MutableRepeatedMessage(&message, &field, k), inner);
+    return repaired;
+}
+
+// Texts repaired in `message` and the messages below it.
+int RepairMessage(Message& message, const TextFields& fields) {
+    const Reflection& reflection = *message.GetReflection();
+    int repaired = 0;
+    for (const FieldDescriptor* field : fields.strings) repaired += RepairStrings(message, reflection, *field);
+    for (const FieldDescriptor* field : fields.messages) repaired += RepairMessages(message, reflection, *field);
     return repaired;
 }
 
@@ -67,14 +90,16 @@ bool TableTextCheck::RepairText(std::string& text) {
 
 std::vector<TableTextCheck::Repair> TableTextCheck::RepairTexts(Message& root) {
     std::vector<Repair> repairs;
-    const auto* descriptor = root.GetDescriptor();
-    const Reflection* reflection = root.GetReflection();
-    for (int i = 0; i < descriptor->field_count(); ++i) {
-        const FieldDescriptor* table = descriptor->field(i);
+    const Descriptor& descriptor = *root.GetDescriptor();
+    const Reflection& reflection = *root.GetReflection();
+    for (int i = 0; i < descriptor.field_count(); ++i) {
+        const FieldDescriptor* table = descriptor.field(i);
         if (!table->is_repeated() || table->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;
+        const TextFields fields(*table->message_type());
+        if (fields.strings.empty() && fields.messages.empty()) continue;
         int texts = 0;
-        const int rows = reflection->FieldSize(root, table);
-        for (int r = 0; r < rows; ++r) texts += RepairMessage(*reflection->MutableRepeatedMessage(&root, table, r));
+        const int rows = reflection.FieldSize(root, table);
+        for (int r = 0; r < rows; ++r) texts += RepairMessage(*reflection.MutableRepeatedMessage(&root, table, r), fields);
         if (texts > 0) repairs.push_back({table->name(), texts});
     }
     return repairs;

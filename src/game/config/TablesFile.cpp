@@ -5,9 +5,32 @@
 #include "engine/resources/Resources.h"
 #include "game/config/TableTextCheck.h"
 
+#include <google/protobuf/arena.h>
+
+#include <algorithm>
 #include <climits>
 
 namespace seatwise {
+namespace {
+
+// The rows live on one arena: decoding makes thousands of small rows and texts,
+// and the tables stay for the whole process, so one block list beats a heap
+// allocation per row (and freeing is one step).
+struct ArenaTables {
+    explicit ArenaTables(const google::protobuf::ArenaOptions& options) : arena(options) {}
+    google::protobuf::Arena arena;
+    tables::GameConfigurations* data = nullptr;
+};
+
+google::protobuf::ArenaOptions OptionsFor(std::size_t bytes) {
+    google::protobuf::ArenaOptions options;
+    // Decoded rows take a few times the file's size; start near that.
+    options.start_block_size = std::clamp<std::size_t>(bytes * 3, 4096, 8u << 20);
+    options.max_block_size = 8u << 20;
+    return options;
+}
+
+} // namespace
 
 std::shared_ptr<const tables::GameConfigurations> TablesFile::Decode(std::span<const std::uint8_t> bytes,
                                                                      std::string& error) {
@@ -15,7 +38,9 @@ std::shared_ptr<const tables::GameConfigurations> TablesFile::Decode(std::span<c
         error = fmt::format("tables file too large ({} bytes)", bytes.size());
         return nullptr;
     }
-    auto data = std::make_shared<tables::GameConfigurations>();
+    auto holder = std::make_shared<ArenaTables>(OptionsFor(bytes.size()));
+    holder->data = google::protobuf::Arena::CreateMessage<tables::GameConfigurations>(&holder->arena);
+    tables::GameConfigurations* data = holder->data;
     if (!data->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
         error = fmt::format("tables file is not a GameConfigurations message ({} bytes could not be decoded)",
                             bytes.size());
@@ -25,7 +50,7 @@ std::shared_ptr<const tables::GameConfigurations> TablesFile::Decode(std::span<c
         engine::LogWarning("tables: {} text(s) of {} were not valid UTF-8; invalid bytes shown as U+FFFD",
                            repair.texts, repair.table);
     }
-    return data;
+    return std::shared_ptr<const tables::GameConfigurations>(holder, data);
 }
 
 std::shared_ptr<const tables::GameConfigurations> TablesFile::Load(std::string& error) {

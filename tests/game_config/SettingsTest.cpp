@@ -1,0 +1,106 @@
+#include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/config/Const.h"
+#include "game/config/Settings.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <random>
+
+namespace seatwise {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// A scratch asset root and config folder per test.
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetStderrLevel(engine::LogLevel::Error);
+        dir_ = fs::temp_directory_path() / ("seatwise-settings-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_ / "assets/Config");
+        fs::create_directories(dir_ / "config");
+        engine::Log::SetObserver([this](engine::LogLevel level, std::string_view line) {
+            if (level >= engine::LogLevel::Warning) warnings_.emplace_back(line);
+        });
+    }
+    void TearDown() override {
+        engine::Log::SetObserver(nullptr);
+        engine::Resources::ClearCache();
+        fs::remove_all(dir_);
+    }
+    void Write(const fs::path& rel, const std::string& text) { std::ofstream(dir_ / rel) << text; }
+    Settings LoadFromScratch() {
+        engine::Resources::SetRoot(dir_ / "assets");
+        return Settings::Load(dir_ / "config");
+    }
+
+    fs::path dir_;
+    std::vector<std::string> warnings_;
+};
+
+TEST_F(SettingsTest, OverridesMergeOverDefaultsKeyByKey) {
+    Write("assets/Config/Settings.json", R"(// defaults
+        {"ads": {"AppId": "aaaaaaaaaaaaaa", "fill": 0.5}, "privacyUrl": "https://example.org/p", "debug": false})");
+    Write("config/settings.json", R"({"ads": {"fill": 1.0}, /* publisher */ "debug": true})");
+    const Settings s = LoadFromScratch();
+    EXPECT_EQ(s.GetString("ads.AppId"), "aaaaaaaaaaaaaa") << "a nested default survives a nested override";
+    EXPECT_EQ(s.GetDouble("ads.fill", 0), 1.0);
+    EXPECT_TRUE(s.GetBool("debug", false));
+    EXPECT_EQ(s.GetString("privacyUrl"), "https://example.org/p");
+    EXPECT_FALSE(s.Has("ads.missing"));
+    EXPECT_EQ(s.GetInt("ads.missing", 7), 7);
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(SettingsTest, BrokenUserFileFallsBackToDefaults) {
+    Write("assets/Config/Settings.json", R"({"ads": {"AppId": "aaaaaaaaaaaaaa"}})");
+    for (const char* broken : {"{\"ads\": ", "[1, 2]", "\xC4\xE3"}) {
+        warnings_.clear();
+        Write("config/settings.json", broken);
+        const Settings s = LoadFromScratch();
+        EXPECT_EQ(s.GetString("ads.AppId"), "aaaaaaaaaaaaaa") << broken;
+        ASSERT_EQ(warnings_.size(), 1u) << broken;
+        EXPECT_NE(warnings_[0].find("settings.json"), std::string::npos) << warnings_[0];
+    }
+}
+
+TEST_F(SettingsTest, MissingFilesGiveAnEmptyButUsableSet) {
+    const Settings s = LoadFromScratch(); // no defaults asset, no user file
+    EXPECT_EQ(s.GetString("ads.AppId", "fallback"), "fallback");
+    EXPECT_TRUE(s.Values().is_object());
+}
+
+TEST_F(SettingsTest, WrongTypesGiveTheFallbackWithAWarning) {
+    const Settings s = Settings::FromJson(json::parse(R"({"a": 1, "b": "x", "c": 1.5, "d": {"e": true}})"), nullptr);
+    EXPECT_EQ(s.GetString("a", "fb"), "fb");
+    EXPECT_EQ(s.GetInt("b", 3), 3);
+    EXPECT_EQ(s.GetInt("c", 3), 3) << "a fraction is not a whole number";
+    EXPECT_EQ(s.GetBool("d", false), false);
+    EXPECT_EQ(s.GetString("d.e.f", "fb"), "fb") << "a path through a non-object is simply missing";
+    EXPECT_EQ(s.GetDouble("a", 0), 1.0) << "a whole number is a number";
+    EXPECT_TRUE(s.GetBool("d.e", false));
+    EXPECT_EQ(warnings_.size(), 4u);
+}
+
+TEST_F(SettingsTest, ConstTakesTheAdvertAccountFromSettings) {
+    Const::UseSettings(Settings::FromJson(
+        json::parse(R"({"ads": {"AppId": "12345678901234", "AppKey": "short", "RewardedVideoID": "rv345678901234"}})"),
+        nullptr));
+    EXPECT_EQ(Const::AppId(), "12345678901234");
+    EXPECT_EQ(Const::AppKey(), "short");
+    EXPECT_EQ(Const::RewardedVideoID(), "rv345678901234");
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("ads.AppKey"), std::string::npos);
+
+    warnings_.clear();
+    Const::UseSettings(Settings());
+    EXPECT_EQ(Const::AppId(), "");
+    EXPECT_EQ(warnings_.size(), 3u) << "each missing account value is reported";
+}
+
+} // namespace
+} // namespace seatwise
