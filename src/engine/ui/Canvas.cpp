@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -89,7 +90,6 @@ Vec2 Canvas::ScreenSize() const { return RootCanvas()->screenSize_; }
 void Canvas::SetScreenSize(Vec2 pixels) {
     if (!(pixels.x > 0 && pixels.y > 0)) return;
     Canvas* root = RootCanvas();
-    if (root->screenSize_ == pixels) return;
     root->screenSize_ = pixels;
     root->FitRootRect();
 }
@@ -111,6 +111,7 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
 void Canvas::FitRootRect() {
     GameObject* object = GetGameObject();
     if (!object || !IsRootCanvas()) return;
+    if (const auto* scaler = object->GetComponent<CanvasScaler>()) scaleFactor_ = scaler->ScaleFor(screenSize_);
     // The root canvas's frame is the canvas space itself.
     Transform& transform = object->GetTransform();
     if (transform.LocalRotation() != 0.0f || !(transform.LocalScale() == Vec3::One())) {
@@ -119,7 +120,12 @@ void Canvas::FitRootRect() {
     auto* rect = object->GetComponent<RectTransform>();
     if (!rect) rect = object->AddComponent<RectTransform>();
     if (!rect) return;
-    rect->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, CanvasSize());
+    const Vec2 half{0.5f, 0.5f};
+    if (rect->SizeDelta() == CanvasSize() && rect->AnchorMin() == half && rect->AnchorMax() == half &&
+        rect->Pivot() == half && rect->AnchoredPosition() == Vec2{}) {
+        return; // already fitted: no layout pass
+    }
+    rect->Set(half, half, half, {0, 0}, CanvasSize());
 }
 
 void Canvas::OnEnable() {

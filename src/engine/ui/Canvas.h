@@ -44,7 +44,8 @@ public:
     bool IsLayer() const { return IsRootCanvas() || overrideSorting_; }
 
     // ---- the canvas space (meaningful on the root canvas; nested canvases ask their root) ----
-    // Pixels per canvas unit (set by a CanvasScaler; 1 without one). Non-positive values are refused.
+    // Pixels per canvas unit: from the CanvasScaler on the root canvas's object when there is one (at
+    // every screen size change), else as set (1 by default). Non-positive values are refused.
     float ScaleFactor() const;
     void SetScaleFactor(float factor);
     // The screen (render output) in pixels; set by the renderer every frame and on resize.

@@ -14,7 +14,7 @@ namespace engine {
 class Canvas;
 class Material;
 class RectTransform;
-class UiPainter;
+class Painter;
 
 class Graphic : public Behaviour {
 public:
@@ -41,7 +41,7 @@ public:
     virtual bool IsRaycastHit(Vec2 screenPoint) const;
 
     // Draws the graphic (the canvas's drawing pass calls this, bottom first).
-    virtual void Draw(UiPainter& painter) const = 0;
+    virtual void Draw(Painter& painter) const = 0;
 
 protected:
     Graphic();

@@ -1,0 +1,51 @@
+#pragma once
+// Draws one frame: the world through the main camera first, then every
+// canvas layer in sort order above it. Before drawing it tells cameras and
+// root canvases the output size and lays the canvases out, so a resized
+// window is laid out again from its pixel size in the same frame.
+#include "engine/core/App.h"
+#include "engine/render/Color.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class Renderer;
+
+struct FrameStats {
+    int drawCalls = 0;
+    int graphics = 0;
+    int worldObjects = 0;
+    std::uint64_t glyphsRasterised = 0; // during this frame
+    std::uint64_t spritesRasterised = 0;
+};
+
+class FrameRenderer {
+public:
+    explicit FrameRenderer(Renderer& renderer) : renderer_(renderer) {}
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // The colour behind everything when no camera is enabled.
+    void SetBackground(Color color) { background_ = color; }
+    // Draws the frame into the renderer (and presents it when windowed).
+    FrameStats Render();
+    const FrameStats& LastStats() const { return last_; }
+
+    // Draws every frame in the App's Render phase until Detach or destruction.
+    void Attach(App& app);
+    void Detach();
+
+private:
+    void DrawWorld(FrameStats& stats);
+    void DrawCanvases(FrameStats& stats);
+
+    Renderer& renderer_;
+    Color background_ = Color::FromBytes(0x20, 0x24, 0x2C);
+    FrameStats last_;
+    App* app_ = nullptr;
+    SystemId system_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// Draws quads and meshes for one drawing space (a canvas or the world seen by
+// a camera) into the renderer's output. `view` maps the space to output pixels
+// (origin top-left, y down); every call also takes the object's own
+// local-to-space map, so rotation and scale of the tree are honoured.
+// Everything goes through SDL_RenderGeometry, which the software renderer
+// draws exactly and the accelerated one on the GPU.
+#include "engine/core/Affine.h"
+#include "engine/core/Vec2.h"
+#include "engine/render/Color.h"
+
+#include <SDL_blendmode.h>
+#include <SDL_rect.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+struct SDL_Texture;
+
+namespace engine {
+
+class Renderer;
+
+struct MeshVertex {
+    Vec2 position; // local space of the object
+    Vec2 uv;       // 0..1 across the texture (ignored without one)
+    Color color;
+};
+
+class Painter {
+public:
+    Painter(Renderer& renderer, const Affine& view) : renderer_(renderer), view_(view) {}
+
+    Renderer& GetRenderer() const { return renderer_; }
+    const Affine& View() const { return view_; }
+    // Output pixels per unit of local space along x and y for an object with this model map (for
+    // rasterising sprites and text at the size they appear).
+    Vec2 PixelsPerUnit(const Affine& model) const;
+    // A point of local space in output pixels.
+    Vec2 ToPixels(const Affine& model, Vec2 local) const;
+
+    // `corners`: bottom-left, top-left, top-right, bottom-right (RectTransform order).
+    void FillQuad(const Affine& model, const std::array<Vec2, 4>& corners, Color color);
+    // `uvMin`/`uvMax`: the part of the texture shown (v = 0 at the top of the texture).
+    void DrawTexturedQuad(const Affine& model, const std::array<Vec2, 4>& corners, SDL_Texture* texture,
+                          Vec2 uvMin, Vec2 uvMax, Color color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    void DrawMesh(const Affine& model, const std::vector<MeshVertex>& vertices, const std::vector<int>& indices,
+                  SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+
+    // Clips later drawing to a rectangle of output pixels (nullopt: no clip).
+    void SetClip(const std::optional<SDL_Rect>& clip);
+    const std::optional<SDL_Rect>& Clip() const { return clip_; }
+    // The axis-aligned box in output pixels of a local quad.
+    SDL_Rect PixelBounds(const Affine& model, const std::array<Vec2, 4>& corners) const;
+
+    // Quads drawn so far (for the frame statistics).
+    int DrawCalls() const { return drawCalls_; }
+
+private:
+    Renderer& renderer_;
+    Affine view_;
+    int drawCalls_ = 0;
+    std::optional<SDL_Rect> clip_;
+};
+
+} // namespace engine
