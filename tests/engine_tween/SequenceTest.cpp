@@ -76,9 +76,13 @@ TEST(Sequence, ChildrenReadTheirStartWhenReached) {
     TweenRunner runner;
     Value v;
     Sequence seq = Sequence::Create();
-    seq.Append(Linear(v, 10.0f, 1.0f)).Append(Linear(v, 20.0f, 1.0f));
+    seq.Append(Linear(v, 10.0f, 1.0f)).Append(Linear(v, 20.0f, 1.0f)).SetLoops(2);
     Step(runner, 0.5, 3);
     EXPECT_EQ(v.v, 15.0f);
+    // Across the round's end in one step: the second round starts from the first child's start, not the
+    // second child's.
+    Step(runner, 0.75);
+    EXPECT_EQ(v.v, 2.5f);
 }
 
 TEST(Sequence, LoopsRestartYoyoAndIncrement) {
