@@ -109,8 +109,8 @@ void SaveReader::operator()(const char* name, std::string& field) {
     }
 }
 
-template <typename T, typename Convert>
-void SaveReader::ReadMap(const char* name, std::map<T, std::int32_t>& field, Convert keyOf) {
+template <typename K, typename V, typename KeyOf, typename ValueOf>
+void SaveReader::ReadMap(const char* name, std::map<K, V>& field, KeyOf keyOf, ValueOf valueOf) {
     const SaveJson* v = Value(name);
     if (!v) return;
     if (!v->is_object()) {
@@ -118,10 +118,10 @@ void SaveReader::ReadMap(const char* name, std::map<T, std::int32_t>& field, Con
         return;
     }
     // Maps replace the default as a whole; only entries that cannot be read are left out.
-    std::map<T, std::int32_t> result;
+    std::map<K, V> result;
     for (auto it = v->begin(); it != v->end(); ++it) {
-        std::optional<T> key = keyOf(it.key());
-        std::optional<std::int32_t> value = AsInt32(it.value());
+        std::optional<K> key = keyOf(it.key());
+        std::optional<V> value = valueOf(it.value());
         if (!key || !value) {
             Problem(std::string(name) + "[\"" + it.key() + "\"]", "entry left out: " + Shown(it.value()));
             continue;
@@ -131,34 +131,28 @@ void SaveReader::ReadMap(const char* name, std::map<T, std::int32_t>& field, Con
     field = std::move(result);
 }
 
+namespace {
+
+std::optional<std::string> AnyKey(const std::string& k) { return k; }
+std::optional<BaseSkinType> SkinKey(const std::string& k) { return ParseBaseSkinType(k); }
+std::optional<bool> AsBool(const SaveJson& v) { return v.is_boolean() ? std::optional<bool>(v.get<bool>()) : std::nullopt; }
+
+} // namespace
+
 void SaveReader::operator()(const char* name, std::map<std::string, std::int32_t>& field) {
-    ReadMap(name, field, [](const std::string& k) { return std::optional<std::string>(k); });
+    ReadMap(name, field, AnyKey, AsInt32);
 }
 
 void SaveReader::operator()(const char* name, std::map<std::int32_t, std::int32_t>& field) {
-    ReadMap(name, field, ParseInt32);
+    ReadMap(name, field, ParseInt32, AsInt32);
 }
 
 void SaveReader::operator()(const char* name, std::map<BaseSkinType, std::int32_t>& field) {
-    ReadMap(name, field, [](const std::string& k) { return ParseBaseSkinType(k); });
+    ReadMap(name, field, SkinKey, AsInt32);
 }
 
 void SaveReader::operator()(const char* name, std::map<std::string, bool>& field) {
-    const SaveJson* v = Value(name);
-    if (!v) return;
-    if (!v->is_object()) {
-        Problem(name, "expected an object, found " + Shown(*v));
-        return;
-    }
-    std::map<std::string, bool> result;
-    for (auto it = v->begin(); it != v->end(); ++it) {
-        if (!it.value().is_boolean()) {
-            Problem(std::string(name) + "[\"" + it.key() + "\"]", "entry left out: " + Shown(it.value()));
-            continue;
-        }
-        result[it.key()] = it.value().get<bool>();
-    }
-    field = std::move(result);
+    ReadMap(name, field, AnyKey, AsBool);
 }
 
 void SaveReader::operator()(const char* name, std::vector<std::int32_t>& field) {

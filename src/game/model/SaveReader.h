@@ -50,8 +50,8 @@ public:
 private:
     // The stored value of the field, or nullptr when it is absent or null.
     const SaveJson* Value(const char* name) const;
-    template <typename T, typename Convert> void ReadMap(const char* name, std::map<T, std::int32_t>& field,
-                                                         Convert keyOf);
+    template <typename K, typename V, typename KeyOf, typename ValueOf>
+    void ReadMap(const char* name, std::map<K, V>& field, KeyOf keyOf, ValueOf valueOf);
     void ReadRecordList(const char* name, const std::function<BaseSaveInfo&(std::size_t)>& elementAt);
 
     const SaveJson& source_;

@@ -8,24 +8,19 @@ namespace seatwise {
 IEnumeratorItem::IEnumeratorItem(engine::Behaviour* host)
     : OBJ(host ? engine::Ref<engine::Behaviour>(host) : engine::Ref<engine::Behaviour>(GameSupport::Inst())) {}
 
-void IEnumeratorItem::Start(engine::Routine routine) {
+engine::Behaviour* IEnumeratorItem::StopAndGetHost() {
     Stop();
     engine::Behaviour* host = OBJ.Get();
-    if (!host) {
-        engine::LogWarning("IEnumeratorItem: the host is gone; routine not started");
-        return;
-    }
-    item = host->StartRoutine(std::move(routine));
+    if (!host) engine::LogWarning("IEnumeratorItem: the host is gone; routine not started");
+    return host;
+}
+
+void IEnumeratorItem::Start(engine::Routine routine) {
+    if (engine::Behaviour* host = StopAndGetHost()) item = host->StartRoutine(std::move(routine));
 }
 
 void IEnumeratorItem::Start(std::function<engine::Routine()> body) {
-    Stop();
-    engine::Behaviour* host = OBJ.Get();
-    if (!host) {
-        engine::LogWarning("IEnumeratorItem: the host is gone; routine not started");
-        return;
-    }
-    item = host->StartRoutine(std::move(body));
+    if (engine::Behaviour* host = StopAndGetHost()) item = host->StartRoutine(std::move(body));
 }
 
 void IEnumeratorItem::Stop() {

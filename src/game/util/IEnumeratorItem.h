@@ -19,6 +19,9 @@ public:
 
     engine::RoutineHandle item;
     engine::Ref<engine::Behaviour> OBJ;
+
+private:
+    engine::Behaviour* StopAndGetHost();
 };
 
 } // namespace seatwise

@@ -9,34 +9,30 @@
 
 namespace seatwise {
 
-void ToolManager::DoAction(float time, std::function<void()> action) {
+namespace {
+
+// Starts a routine on the persistent host that waits with `wait`, then runs the action.
+template <typename Await> void RunAfter(Await wait, std::function<void()> action) {
     if (!action) return;
-    ToolManager* host = inst();
+    ToolManager* host = ToolManager::inst();
     if (!host) return;
-    host->StartRoutine([time, action = std::move(action)]() -> engine::Routine {
-        co_await engine::WaitForSeconds(time);
+    host->StartRoutine([wait, action = std::move(action)]() -> engine::Routine {
+        Await pending = wait;
+        co_await pending;
         action();
     });
 }
 
-void ToolManager::DoAction(std::function<void()> action) {
-    if (!action) return;
-    ToolManager* host = inst();
-    if (!host) return;
-    host->StartRoutine([action = std::move(action)]() -> engine::Routine {
-        co_await engine::NextFrame{};
-        action();
-    });
+} // namespace
+
+void ToolManager::DoAction(float time, std::function<void()> action) {
+    RunAfter(engine::WaitForSeconds(time), std::move(action));
 }
+
+void ToolManager::DoAction(std::function<void()> action) { RunAfter(engine::NextFrame{}, std::move(action)); }
 
 void ToolManager::DoActionRealtime(float time, std::function<void()> action) {
-    if (!action) return;
-    ToolManager* host = inst();
-    if (!host) return;
-    host->StartRoutine([time, action = std::move(action)]() -> engine::Routine {
-        co_await engine::WaitForSecondsRealtime(time);
-        action();
-    });
+    RunAfter(engine::WaitForSecondsRealtime(time), std::move(action));
 }
 
 std::string ToolManager::RemoveNumbers(std::string_view text) {
