@@ -96,16 +96,16 @@ TEST(Tween, StartIsReadWhenTheDelayEndsUnlessGiven) {
 TEST(Tween, OtherValueKindsInterpolateAndLandExactly) {
     TweenRunner runner;
     engine::Vec3 pos{1, 2, 3};
-    engine::Rgba colour{1, 0, 0, 1};
+    engine::Color colour{1, 0, 0, 1};
     int whole = 1000;
     Tween::To({}, [&] { return pos; }, [&](engine::Vec3 p) { pos = p; }, engine::Vec3{3, 6, 3}, 1.0f)
         .SetEase(Ease::Linear);
-    Tween::To({}, [&] { return colour; }, [&](engine::Rgba c) { colour = c; }, engine::Rgba{0, 1, 0, 0.5f}, 1.0f)
+    Tween::To({}, [&] { return colour; }, [&](engine::Color c) { colour = c; }, engine::Color{0, 1, 0, 0.5f}, 1.0f)
         .SetEase(Ease::Linear);
     Tween::To({}, [&] { return whole; }, [&](int v) { whole = v; }, 130, 1.0f).SetEase(Ease::Linear);
     Step(runner, 0.25);
     EXPECT_EQ(pos, (engine::Vec3{1.5f, 3.0f, 3.0f}));
-    EXPECT_EQ(colour, (engine::Rgba{0.75f, 0.25f, 0.0f, 0.875f}));
+    EXPECT_EQ(colour, (engine::Color{0.75f, 0.25f, 0.0f, 0.875f}));
     EXPECT_EQ(whole, 783); // 1000 - 870 * 0.25 = 782.5, rounded
     Step(runner, 0.75);
     EXPECT_EQ(pos, (engine::Vec3{3, 6, 3}));
@@ -114,12 +114,12 @@ TEST(Tween, OtherValueKindsInterpolateAndLandExactly) {
 
 TEST(Tween, FadeChangesOnlyTheAlpha) {
     TweenRunner runner;
-    engine::Rgba colour{0.2f, 0.4f, 0.6f, 1.0f};
-    Tween::Fade({}, [&] { return colour; }, [&](engine::Rgba c) { colour = c; }, 0.0f, 1.0f).SetEase(Ease::Linear);
+    engine::Color colour{0.2f, 0.4f, 0.6f, 1.0f};
+    Tween::Fade({}, [&] { return colour; }, [&](engine::Color c) { colour = c; }, 0.0f, 1.0f).SetEase(Ease::Linear);
     Step(runner, 0.5);
     colour.r = 0.9f; // someone recolours the graphic mid-fade: the fade keeps the new colour
     Step(runner, 0.25);
-    EXPECT_EQ(colour, (engine::Rgba{0.9f, 0.4f, 0.6f, 0.25f}));
+    EXPECT_EQ(colour, (engine::Color{0.9f, 0.4f, 0.6f, 0.25f}));
     Step(runner, 0.25);
     EXPECT_EQ(colour.a, 0.0f);
 }

@@ -4,6 +4,7 @@
 #include "engine/tween/OffsetTweenNode.h"
 #include "engine/tween/PunchWave.h"
 #include "engine/tween/ShakePath.h"
+#include "engine/tween/TweenMath.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/ValueTweenNode.h"
 
@@ -23,7 +24,9 @@ std::shared_ptr<detail::TweenNode> MakeValue(TweenTarget target, Tween::Getter<T
 template <typename T>
 std::shared_ptr<detail::TweenNode> MakePunch(TweenTarget target, Tween::Getter<T> get, Tween::Setter<T> set,
                                              T strength, float duration, int vibrato, float elasticity) {
-    auto path = [strength, vibrato, elasticity](float t) { return strength * PunchWave::At(t, vibrato, elasticity); };
+    auto path = [strength, vibrato, elasticity](float t) {
+        return detail::Scale(strength, PunchWave::At(t, vibrato, elasticity));
+    };
     auto node = std::make_shared<detail::OffsetTweenNode<T>>(std::move(target), std::move(get), std::move(set), path);
     node->SetDuration(duration);
     return node;
@@ -69,7 +72,7 @@ Tween Tween::To(TweenTarget target, Getter<Vec2> get, Setter<Vec2> set, Vec2 end
 Tween Tween::To(TweenTarget target, Getter<Vec3> get, Setter<Vec3> set, Vec3 end, float duration) {
     return Start(MakeValue(std::move(target), std::move(get), std::move(set), end, duration));
 }
-Tween Tween::To(TweenTarget target, Getter<Rgba> get, Setter<Rgba> set, Rgba end, float duration) {
+Tween Tween::To(TweenTarget target, Getter<Color> get, Setter<Color> set, Color end, float duration) {
     return Start(MakeValue(std::move(target), std::move(get), std::move(set), end, duration));
 }
 
@@ -81,10 +84,10 @@ Tween Tween::To(TweenTarget target, Getter<int> get, Setter<int> set, int end, f
     return Start(MakeValue(std::move(target), std::move(asFloat), std::move(rounded), static_cast<float>(end), duration));
 }
 
-Tween Tween::Fade(TweenTarget target, Getter<Rgba> get, Setter<Rgba> set, float alpha, float duration) {
+Tween Tween::Fade(TweenTarget target, Getter<Color> get, Setter<Color> set, float alpha, float duration) {
     Getter<float> readAlpha = [get] { return get ? get().a : 0.0f; };
     Setter<float> writeAlpha = [get, set = std::move(set)](float a) {
-        if (set) set((get ? get() : Rgba{}).WithAlpha(a));
+        if (set) set((get ? get() : Color{}).WithAlpha(a));
     };
     return Start(MakeValue(std::move(target), std::move(readAlpha), std::move(writeAlpha), alpha, duration));
 }
@@ -137,7 +140,7 @@ Tween& Tween::SetFromValue(const detail::TweenValue& start) {
 Tween& Tween::From(float start) { return SetFromValue(start); }
 Tween& Tween::From(Vec2 start) { return SetFromValue(start); }
 Tween& Tween::From(Vec3 start) { return SetFromValue(start); }
-Tween& Tween::From(Rgba start) { return SetFromValue(start); }
+Tween& Tween::From(Color start) { return SetFromValue(start); }
 
 Tween& Tween::SetRelative(bool relative) {
     if (auto node = Node()) node->SetRelative(relative);

@@ -33,11 +33,11 @@ public:
     static Tween To(TweenTarget target, Getter<float> get, Setter<float> set, float end, float duration);
     static Tween To(TweenTarget target, Getter<Vec2> get, Setter<Vec2> set, Vec2 end, float duration);
     static Tween To(TweenTarget target, Getter<Vec3> get, Setter<Vec3> set, Vec3 end, float duration);
-    static Tween To(TweenTarget target, Getter<Rgba> get, Setter<Rgba> set, Rgba end, float duration);
+    static Tween To(TweenTarget target, Getter<Color> get, Setter<Color> set, Color end, float duration);
     // Whole numbers: interpolated as floats, rounded to the nearest whole number on every step.
     static Tween To(TweenTarget target, Getter<int> get, Setter<int> set, int end, float duration);
     // The alpha of a colour to `alpha`; the colour's other channels are kept as they are on each step.
-    static Tween Fade(TweenTarget target, Getter<Rgba> get, Setter<Rgba> set, float alpha, float duration);
+    static Tween Fade(TweenTarget target, Getter<Color> get, Setter<Color> set, float alpha, float duration);
 
     // ---- punches: swing around the start value by `strength` and land on it again (see PunchWave) ----
     static Tween Punch(TweenTarget target, Getter<float> get, Setter<float> set, float strength, float duration,
@@ -61,7 +61,7 @@ public:
     Tween& From(float start);
     Tween& From(Vec2 start);
     Tween& From(Vec3 start);
-    Tween& From(Rgba start);
+    Tween& From(Color start);
     // The end given at creation is added to the start value.
     Tween& SetRelative(bool relative = true);
     Tween& SetEase(Ease ease);

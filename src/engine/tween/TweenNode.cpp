@@ -19,27 +19,22 @@ bool ValidSeconds(double seconds) { return seconds >= 0.0 && std::isfinite(secon
 
 } // namespace
 
-void TweenNode::SetDuration(double seconds) {
+bool TweenNode::AcceptSeconds(const char* what, double seconds, double& field) {
     if (nested_) {
-        LogWarning("tween: duration of a tween inside a sequence cannot change; ignored");
-    } else if (!ValidSeconds(seconds)) {
-        LogWarning("tween: duration {} refused; using 0", seconds);
-        duration_ = 0.0;
-    } else {
-        duration_ = seconds;
+        LogWarning("tween: {} of a tween inside a sequence cannot change; ignored", what);
+        return false;
     }
+    if (!ValidSeconds(seconds)) {
+        LogWarning("tween: {} {} refused; using 0", what, seconds);
+        seconds = 0.0;
+    }
+    field = seconds;
+    return true;
 }
 
-void TweenNode::SetDelay(double seconds) {
-    if (nested_) {
-        LogWarning("tween: delay of a tween inside a sequence cannot change; ignored");
-    } else if (!ValidSeconds(seconds)) {
-        LogWarning("tween: delay {} refused; using 0", seconds);
-        delay_ = 0.0;
-    } else {
-        delay_ = seconds;
-    }
-}
+void TweenNode::SetDuration(double seconds) { AcceptSeconds("duration", seconds, duration_); }
+
+void TweenNode::SetDelay(double seconds) { AcceptSeconds("delay", seconds, delay_); }
 
 void TweenNode::SetLoops(int loops, LoopType type) {
     if (nested_) {

@@ -8,8 +8,8 @@
 // by the frame time, a sequence seeks its children by its own position.
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
+#include "engine/render/Color.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Rgba.h"
 #include "engine/tween/TweenTarget.h"
 
 #include <functional>
@@ -26,7 +26,7 @@ enum class LoopType {
 
 namespace detail {
 
-using TweenValue = std::variant<float, Vec2, Vec3, Rgba>;
+using TweenValue = std::variant<float, Vec2, Vec3, Color>;
 
 class TweenNode {
 public:
@@ -95,6 +95,8 @@ protected:
     int OuterRound() const { return outerRound_; }
 
 private:
+    // Stores a valid number of seconds (0 for a bad one) unless the timing is locked.
+    bool AcceptSeconds(const char* what, double seconds, double& field);
     int EffectiveLoops() const;
     void RenderRound(int round, double fraction);
     void SeekNow(double time);

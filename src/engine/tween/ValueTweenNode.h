@@ -1,55 +1,39 @@
 #pragma once
 // A tween of one value of type T from a start to an end (internal). The start
 // is read through the getter when the tween starts (after its delay) unless
-// SetFrom gave one; a relative end is added to that start.
-#include "engine/tween/TweenNode.h"
-
-#include <functional>
+// From gave one; a relative end is added to that start.
+#include "engine/tween/TypedTweenNode.h"
 
 namespace engine::detail {
 
-template <typename T> class ValueTweenNode final : public TweenNode {
+template <typename T> class ValueTweenNode final : public TypedTweenNode<T> {
 public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(T)>;
+    ValueTweenNode(TweenTarget target, typename TypedTweenNode<T>::Getter get, typename TypedTweenNode<T>::Setter set,
+                   T end)
+        : TypedTweenNode<T>(std::move(target), std::move(get), std::move(set)), end_(end) {}
 
-    ValueTweenNode(TweenTarget target, Getter get, Setter set, T end)
-        : TweenNode(std::move(target)), get_(std::move(get)), set_(std::move(set)), end_(end) {}
-
-    bool SetFrom(const TweenValue& start) override {
-        const T* value = std::get_if<T>(&start);
-        if (!value) return false;
-        from_ = *value;
-        hasFrom_ = true;
-        return true;
-    }
     void SetRelative(bool relative) override { relative_ = relative; }
 
 protected:
     void Startup() override {
-        start_ = hasFrom_ ? from_ : (get_ ? get_() : T{});
-        finalEnd_ = relative_ ? start_ + end_ : end_;
+        start_ = this->ReadStart();
+        finalEnd_ = relative_ ? Add(start_, end_) : end_;
     }
 
     void Render(int round, double raw, double eased) override {
-        int increments = OuterRound();
-        if (GetLoopType() == LoopType::Incremental) increments += round;
-        const T delta = finalEnd_ - start_;
-        const T from = start_ + delta * static_cast<float>(increments);
-        const T to = from + delta;
+        int increments = this->OuterRound();
+        if (this->GetLoopType() == LoopType::Incremental) increments += round;
+        const T delta = Sub(finalEnd_, start_);
+        const T from = Add(start_, Scale(delta, static_cast<float>(increments)));
+        const T to = Add(from, delta);
         // The ends are written exactly, not through the curve, so a tween lands on its value.
-        const T value = raw <= 0.0 ? from : raw >= 1.0 ? to : from + delta * static_cast<float>(eased);
-        if (set_) set_(value);
+        this->Write(raw <= 0.0 ? from : raw >= 1.0 ? to : Add(from, Scale(delta, static_cast<float>(eased))));
     }
 
 private:
-    Getter get_;
-    Setter set_;
     T end_;
-    T from_{};
     T start_{};
     T finalEnd_{};
-    bool hasFrom_ = false;
     bool relative_ = false;
 };
 
