@@ -252,7 +252,11 @@ TEST(Tween, BadSettingsAreRefusedWithAMessageAndASafeValue) {
     Tween tl = loops.To(10.0f, 1.0f).SetLoops(-5);
     wrongFrom.To(10.0f, 1.0f).From(engine::Vec3{1, 2, 3}).SetEase(Ease::Linear);
     badEase.To(10.0f, 1.0f).SetEase([](float) { return NAN; });
+    Value nullTarget;
+    Tween tz = nullTarget.To(10.0f, 1.0f, static_cast<engine::GameObject*>(nullptr));
     Step(runner, 0.5);
+    EXPECT_EQ(nullTarget.writes, 0) << "a null target never plays";
+    EXPECT_FALSE(tz.IsActive());
     EXPECT_EQ(negative.v, 10.0f) << "a negative duration plays as an instant tween";
     EXPECT_FALSE(tn.IsActive());
     EXPECT_EQ(nanDelay.v, 5.0f) << "no delay";
@@ -263,6 +267,7 @@ TEST(Tween, BadSettingsAreRefusedWithAMessageAndASafeValue) {
     EXPECT_TRUE(log.Contains("delay nan refused"));
     EXPECT_TRUE(log.Contains("-5 loops refused"));
     EXPECT_TRUE(log.Contains("wrong kind"));
+    EXPECT_TRUE(log.Contains("target object is null"));
 }
 
 TEST(Tween, WithoutARunnerTweensAreRefusedAndNothingIsWritten) {

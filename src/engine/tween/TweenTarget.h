@@ -13,7 +13,7 @@ class TweenTarget {
 public:
     // No key and no owner: the caller guarantees that whatever the tween touches outlives it.
     TweenTarget() = default;
-    // Alive while the object is not destroyed; keyed by the object.
+    // Alive while the object is not destroyed; keyed by the object. A null object is never alive.
     TweenTarget(GameObject* object);
     TweenTarget(GameObject& object) : TweenTarget(&object) {}
     // Alive while the component is not destroyed; keyed by its object.
