@@ -39,9 +39,9 @@ TEST_F(EvtDispatcherTest, RunsNewestFirstAndPassesArguments) {
     EXPECT_EQ(calls, (std::vector<std::string>{"B", "A"}));
 
     int seen = 0;
-    EvtDispatcher::AddListener(Events::OnCurrencyChange, EvtListener::Callable(&seen, [&](const EvtArgs& args) {
-                                   seen = std::any_cast<int>(args.at(1));
-                               }));
+    EvtDispatcher::AddListener(
+        Events::OnCurrencyChange,
+        EvtListener::Callable(&seen, [&](const EvtArgs& args) { seen = std::any_cast<int>(args.at(1)); }));
     EvtDispatcher::Trigger(Events::OnCurrencyChange, {std::any(0), std::any(-5)});
     EXPECT_EQ(seen, -5);
 }
@@ -70,7 +70,8 @@ TEST_F(EvtDispatcherTest, ChangesDuringDispatchFollowTheLiveList) {
     auto self = std::make_shared<int>(0);
     EvtListener selfRemoving = EvtListener::Callable(self.get(), [&](const EvtArgs&) {
         calls.push_back("C");
-        EvtDispatcher::RemoveListener(Events::OnNewDay, EvtListener::Callable(self.get(), [](const EvtArgs&) {}));
+        EvtDispatcher::RemoveListener(Events::OnNewDay,
+                                      EvtListener::Callable(self.get(), [](const EvtArgs&) {}));
         EvtDispatcher::AddListener(Events::OnNewDay, EvtListener::Bind(&b, &Recorder::OnEvent));
     });
     EvtDispatcher::AddListener(Events::OnNewDay, selfRemoving);
@@ -121,13 +122,15 @@ TEST_F(EvtDispatcherTest, ListenerOfADestroyedObjectIsNeverCalled) {
 
 TEST_F(EvtDispatcherTest, HasEventAndUnsubscribedTriggers) {
     EvtDispatcher::Trigger(Events::OnBoxChange);
-    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error) + engine::Log::Count(engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error) + engine::Log::Count(engine::LogLevel::Warning),
+              0u);
     EXPECT_FALSE(EvtDispatcher::HasEvent(Events::OnBoxChange));
 
     EvtDispatcher::AddListener(Events::OnBoxChange, EvtListener::Bind(&a, &Recorder::OnEvent));
     EvtDispatcher::RemoveListener(Events::OnBoxChange, EvtListener::Bind(&a, &Recorder::OnEvent));
     EXPECT_TRUE(EvtDispatcher::HasEvent(Events::OnBoxChange));
-    EvtDispatcher::RemoveListener(Events::OnBoxChange, EvtListener::Bind(&b, &Recorder::OnEvent)); // never added
+    EvtDispatcher::RemoveListener(Events::OnBoxChange,
+                                  EvtListener::Bind(&b, &Recorder::OnEvent)); // never added
     EvtDispatcher::RemoveListener(Events::OnBoxChange);
     EXPECT_FALSE(EvtDispatcher::HasEvent(Events::OnBoxChange));
 }

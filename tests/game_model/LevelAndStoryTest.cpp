@@ -45,8 +45,9 @@ TEST_F(LevelAndStoryTest, LevelModelFindsItsMapAndClues) {
 
 TEST_F(LevelAndStoryTest, NamesAreUniqueWithinAPlayAndRedrawnEachPlay) {
     BaseLevelModel& level = *World().Levels[0];
-    level.PersonDatas = std::vector<PersonData>{Person(1, NameType::男人), Person(2, NameType::男人),
-                                                Person(3, NameType::自定义, "小明"), Person(4, NameType::女人)};
+    level.PersonDatas =
+        std::vector<PersonData>{Person(1, NameType::男人), Person(2, NameType::男人),
+                                Person(3, NameType::自定义, "小明"), Person(4, NameType::女人)};
     std::set<std::pair<std::string, std::string>> pairs;
     for (int play = 0; play < 20; ++play) {
         level.RefreshPersonName(World());

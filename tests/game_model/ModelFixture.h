@@ -24,7 +24,9 @@
 
 namespace seatwise::testing {
 
-inline engine::LocalDateTime At(const char* text) { return *engine::LocalDateTime::Parse(text); }
+inline engine::LocalDateTime At(const char* text) {
+    return *engine::LocalDateTime::Parse(text);
+}
 
 inline std::shared_ptr<tables::GameConfigurations> SmallTables() {
     auto t = std::make_shared<tables::GameConfigurations>();
@@ -107,7 +109,8 @@ protected:
     void SetUp() override {
         engine::Log::SetStderrLevel(engine::LogLevel::Error);
         dir_ = std::filesystem::temp_directory_path() /
-               ("seatwise-models-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("seatwise-models-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         std::string error;
@@ -151,7 +154,8 @@ protected:
     WorldModel& World() { return *DataContral::CurrentWorld(); }
     int Energy() { return static_cast<int>(World().GetCurrency(CurrencyType::Coin)); }
     void Tick(int n = 1) {
-        for (int i = 0; i < n; ++i) EvtDispatcher::Trigger(Events::OnTimeChange);
+        for (int i = 0; i < n; ++i)
+            EvtDispatcher::Trigger(Events::OnTimeChange);
     }
 
     std::filesystem::path dir_;

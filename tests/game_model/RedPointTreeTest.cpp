@@ -1,5 +1,5 @@
-#include "game/ui/RedPointNames.h"
 #include "game/ui/RedPointTree.h"
+#include "game/ui/RedPointNames.h"
 
 #include "engine/platform/Log.h"
 

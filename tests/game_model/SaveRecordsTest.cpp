@@ -46,24 +46,29 @@ TEST(SaveRecordTest, FillTakesOlderRecordsOverByFieldName) {
              EXPECT_EQ(p.WorldInfos[0]->Currency[0], 3);
              EXPECT_EQ(p.WorldInfos[0]->CurrentLevel, 1);
          }},
-        {"first world filled, nested record missing", R"({"WorldInfos": [{"CurrentLevel": 7, "Currency": [1,2,3,4,5,6,7,8,9,10]}]})",
+        {"first world filled, nested record missing",
+         R"({"WorldInfos": [{"CurrentLevel": 7, "Currency": [1,2,3,4,5,6,7,8,9,10]}]})",
          [](const PlayerInfo& p) {
              EXPECT_EQ(p.WorldInfos[0]->CurrentLevel, 7);
              EXPECT_EQ(p.WorldInfos[0]->Currency[9], 10);
              EXPECT_EQ(p.WorldInfos[0]->DayLevelState, -1);
              EXPECT_TRUE(p.WorldInfos[0]->WeekTaskInfo.TaskProgress.empty());
          }},
-        {"empty TaskProgress keeps the empty default", R"({"WorldInfos": [{"WeekTaskInfo": {"TaskProgress": [], "StartNum": 4}}]})",
+        {"empty TaskProgress keeps the empty default",
+         R"({"WorldInfos": [{"WeekTaskInfo": {"TaskProgress": [], "StartNum": 4}}]})",
          [](const PlayerInfo& p) {
              EXPECT_TRUE(p.WorldInfos[0]->WeekTaskInfo.TaskProgress.empty());
              EXPECT_EQ(p.WorldInfos[0]->WeekTaskInfo.StartNum, 4);
          }},
-        {"five-entry TaskProgress replaces it", R"({"WorldInfos": [{"WeekTaskInfo": {"TaskProgress": [1,0,2,0,3], "TaskState": [true,false,false,false,false]}}]})",
+        {"five-entry TaskProgress replaces it",
+         R"({"WorldInfos": [{"WeekTaskInfo": {"TaskProgress": [1,0,2,0,3], "TaskState": [true,false,false,false,false]}}]})",
          [](const PlayerInfo& p) {
-             EXPECT_EQ(p.WorldInfos[0]->WeekTaskInfo.TaskProgress, (std::vector<std::int32_t>{1, 0, 2, 0, 3}));
+             EXPECT_EQ(p.WorldInfos[0]->WeekTaskInfo.TaskProgress,
+                       (std::vector<std::int32_t>{1, 0, 2, 0, 3}));
              EXPECT_EQ(p.WorldInfos[0]->WeekTaskInfo.TaskState[0], true);
          }},
-        {"maps replace as a whole", R"({"RewardState": {"PlotReward1": true}, "EventNum": {}, "WorldInfos": [{"LevelState": {"1": 1, "5": 1}, "SkinInfo": {"CurrentSkinID": {"Pot": 2}}}]})",
+        {"maps replace as a whole",
+         R"({"RewardState": {"PlotReward1": true}, "EventNum": {}, "WorldInfos": [{"LevelState": {"1": 1, "5": 1}, "SkinInfo": {"CurrentSkinID": {"Pot": 2}}}]})",
          [](const PlayerInfo& p) {
              EXPECT_EQ(p.RewardState, (std::map<std::string, bool>{{"PlotReward1", true}}));
              EXPECT_TRUE(p.EventNum.empty());
@@ -92,7 +97,8 @@ TEST(SaveRecordTest, WrongTypesKeepDefaultsAndAreNamed) {
         "EventNum": {"PlotFinishIndex1": 2, "bad": "x"},
         "WorldInfos": [{"CurrentLevel": 1e40, "MaxLevel": 2.5, "Currency": [5, "a"], "PlayNum": 4294967296,
                         "SkinInfo": {"CurrentSkinID": {"Cup": 3, "Meat": 2}}}]
-    })", problems);
+    })",
+                              problems);
     EXPECT_FALSE(p.IsAgreePrivacy);
     EXPECT_EQ(p.EventNum, (std::map<std::string, std::int32_t>{{"PlotFinishIndex1", 2}}));
     const WorldInfo& w = *p.WorldInfos[0];

@@ -20,7 +20,8 @@ TEST_F(SkinModelTest, FirstStatesAndAdvertUnlocks) {
     EXPECT_TRUE(Skins().Find(BaseSkinType::Meat, 1)->IsUnlock());  // ADTime 0
     EXPECT_FALSE(Skins().Find(BaseSkinType::Meat, 2)->IsUnlock()); // NewYear
     EXPECT_FALSE(Skins().Find(BaseSkinType::Pot, 1)->IsUnlock());
-    for (int i = 0; i < 2; ++i) Skins().AddADNum(BaseSkinType::Pot, 1);
+    for (int i = 0; i < 2; ++i)
+        Skins().AddADNum(BaseSkinType::Pot, 1);
     EXPECT_FALSE(Skins().GetSkinState(BaseSkinType::Pot, 1));
     Skins().AddADNum(BaseSkinType::Pot, 1);
     EXPECT_TRUE(Skins().GetSkinState(BaseSkinType::Pot, 1));
@@ -55,15 +56,16 @@ TEST_F(SkinModelTest, SelectionAndUnlockGate) {
     Skins().Select(BaseSkinType::Pot, 2);
     EXPECT_EQ(changes, std::vector<BaseSkinType>{BaseSkinType::Pot});
     Skins().Select(BaseSkinType::Pot, 9);
-    EXPECT_EQ(Skins().GetCurrentSkinID(BaseSkinType::Pot), 2); // beyond the kind's skins: the last one
+    EXPECT_EQ(Skins().GetCurrentSkinID(BaseSkinType::Pot), 2);  // beyond the kind's skins: the last one
     EXPECT_EQ(Skins().GetCurrentSkinID(BaseSkinType::Hand), 1); // a kind without skins
 
     SkinItemModel& pot = *Skins().Find(BaseSkinType::Pot, 1); // UnlockTime 5
     EXPECT_FALSE(pot.IsCanUnlock());
     EXPECT_EQ(pot.RemainTime(), 5);
-    for (int i = 0; i < 5; ++i) World().AddPlayNum();
+    for (int i = 0; i < 5; ++i)
+        World().AddPlayNum();
     EXPECT_TRUE(pot.IsCanUnlock());
-    EXPECT_TRUE(Skins().Find(BaseSkinType::Pot, 2)->IsCanUnlock()); // UnlockTime 0
+    EXPECT_TRUE(Skins().Find(BaseSkinType::Pot, 2)->IsCanUnlock());   // UnlockTime 0
     EXPECT_FALSE(Skins().Find(BaseSkinType::Meat, 2)->IsCanUnlock()); // NewYear
 }
 
@@ -81,7 +83,8 @@ TEST_F(WeekTaskTest, FirstStartSetsUpTheWeek) {
     EXPECT_EQ(info.TaskState, (std::vector<bool>(5, false)));
     EXPECT_EQ(info.TaskID, (std::vector<std::int32_t>{11, 12, 13, 14, 15}));
     EXPECT_EQ(Week().StartNum(), 0);
-    for (int box = 0; box < 3; ++box) EXPECT_FALSE(Week().GetBoxRewardState(box));
+    for (int box = 0; box < 3; ++box)
+        EXPECT_FALSE(Week().GetBoxRewardState(box));
     EXPECT_EQ(Task(2).GetInfoTxt(), "完成<color=#ffbe0f>3</color>次");
     EXPECT_EQ(Task(2).GetPercentage(), "0 / 3");
     EXPECT_EQ(Task(5).RewardNum(), "50");
@@ -90,12 +93,14 @@ TEST_F(WeekTaskTest, FirstStartSetsUpTheWeek) {
 TEST_F(WeekTaskTest, EventTasksCountToTheirTargetAndLightTheirBadge) {
     Start();
     int refreshed = -1, finished = 0;
-    EvtDispatcher::AddListener(Events::OnRefreshDayTaskUI, EvtListener::Callable(&refreshed, [&](const EvtArgs& a) {
+    EvtDispatcher::AddListener(Events::OnRefreshDayTaskUI,
+                               EvtListener::Callable(&refreshed, [&](const EvtArgs& a) {
                                    refreshed = std::any_cast<int>(a.at(0));
                                }));
     EvtDispatcher::AddListener(Events::OnFinishDayTask,
                                EvtListener::Callable(&finished, [&](const EvtArgs&) { ++finished; }));
-    for (int i = 0; i < 4; ++i) EvtDispatcher::Trigger(Events::OnUseProp_Condition);
+    for (int i = 0; i < 4; ++i)
+        EvtDispatcher::Trigger(Events::OnUseProp_Condition);
     EXPECT_EQ(Task(2).GetCurrentValue(), 3); // stops at its target
     EXPECT_TRUE(Task(2).IsFinish());
     EXPECT_FLOAT_EQ(Task(2).GetProgress(), 1.0f);

@@ -51,7 +51,8 @@ TEST_F(WorldModelTest, EnergyForTimeAway) {
     const struct {
         float seconds;
         int before, after;
-    } cases[] = {{1500, 1, 3}, {1500, 2, 3}, {599, 2, 2}, {600, 0, 1}, {1500, 6, 6}, {-3000, 1, 1}, {1e12f, 0, 3}};
+    } cases[] = {{1500, 1, 3}, {1500, 2, 3},  {599, 2, 2},  {600, 0, 1},
+                 {1500, 6, 6}, {-3000, 1, 1}, {1e12f, 0, 3}};
     for (const auto& c : cases) {
         SetEnergy(c.before);
         EvtDispatcher::Trigger(Events::OnOfflineBack, {std::any(c.seconds)});
@@ -76,8 +77,10 @@ TEST_F(WorldModelTest, SetCurrencyNeverGoesBelowZeroAndReportsTheRequest) {
     EXPECT_EQ(World().GetCurrency(CurrencyType::Diamond), 2);
     EXPECT_TRUE(World().IsCurrencyEnough(CurrencyType::Diamond, 2));
     EXPECT_FALSE(World().IsCurrencyEnough(CurrencyType::Diamond, 2.5f));
-    const std::vector<std::pair<CurrencyType, std::int32_t>> expected = {
-        {CurrencyType::Prop_Seat, -1}, {CurrencyType::Coin, -5}, {CurrencyType::Diamond, 2}, {CurrencyType::Diamond, 0}};
+    const std::vector<std::pair<CurrencyType, std::int32_t>> expected = {{CurrencyType::Prop_Seat, -1},
+                                                                         {CurrencyType::Coin, -5},
+                                                                         {CurrencyType::Diamond, 2},
+                                                                         {CurrencyType::Diamond, 0}};
     EXPECT_EQ(seen, expected);
 
     World().SetCurrency(static_cast<CurrencyType>(12), 5);

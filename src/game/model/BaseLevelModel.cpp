@@ -23,9 +23,13 @@ std::string BaseLevelModel::MapName() const {
     return MapData->mapname();
 }
 
-bool BaseLevelModel::IsDifficult() const { return MapData && MapData->isdifficult(); }
+bool BaseLevelModel::IsDifficult() const {
+    return MapData && MapData->isdifficult();
+}
 
-float BaseLevelModel::GameTime() const { return MapData ? MapData->gametime() : 0.0f; }
+float BaseLevelModel::GameTime() const {
+    return MapData ? MapData->gametime() : 0.0f;
+}
 
 const tables::InfoData* BaseLevelModel::GetInfoStr(std::int32_t id) const {
     return TableLookups::FindClue(InfoDatas, id);

@@ -4,9 +4,12 @@ namespace seatwise {
 
 std::string BaseSkinTypeName(BaseSkinType type) {
     switch (type) {
-    case BaseSkinType::Meat: return "Meat";
-    case BaseSkinType::Pot: return "Pot";
-    case BaseSkinType::Hand: return "Hand";
+    case BaseSkinType::Meat:
+        return "Meat";
+    case BaseSkinType::Pot:
+        return "Pot";
+    case BaseSkinType::Hand:
+        return "Hand";
     }
     return std::to_string(static_cast<std::int32_t>(type));
 }

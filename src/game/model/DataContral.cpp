@@ -84,10 +84,18 @@ SkinModel* DataContral::Skin() {
     return world ? world->Skin.get() : nullptr;
 }
 
-void DataContral::SetStore(engine::SaveStore* store) { g_store = store; }
-engine::SaveStore* DataContral::Store() { return g_store; }
-void DataContral::SetClock(const engine::Clock* clock) { g_clock = clock; }
-const engine::Clock& DataContral::Clock() { return g_clock ? *g_clock : SystemClock(); }
+void DataContral::SetStore(engine::SaveStore* store) {
+    g_store = store;
+}
+engine::SaveStore* DataContral::Store() {
+    return g_store;
+}
+void DataContral::SetClock(const engine::Clock* clock) {
+    g_clock = clock;
+}
+const engine::Clock& DataContral::Clock() {
+    return g_clock ? *g_clock : SystemClock();
+}
 
 bool DataContral::LoadData(const std::function<void()>& InitFinishCB, std::string* error) {
     std::string configError;
@@ -125,7 +133,8 @@ std::string DataContral::StoredText(const BaseSaveInfo& record) {
 std::string DataContral::UnreadableKey(const std::string& key) {
     std::string base = key + ".unreadable-" + Stamp(Clock());
     std::string candidate = base;
-    for (int n = 2; g_store && g_store->HasKey(candidate); ++n) candidate = base + "-" + std::to_string(n);
+    for (int n = 2; g_store && g_store->HasKey(candidate); ++n)
+        candidate = base + "-" + std::to_string(n);
     return candidate;
 }
 
@@ -150,7 +159,8 @@ void DataContral::LoadRecord(BaseSaveInfo& record) {
 
     // Something the player stored could not be taken over: keep the text as it
     // was before any later save replaces it.
-    for (const std::string& p : problems) engine::LogWarning("save record {}", p);
+    for (const std::string& p : problems)
+        engine::LogWarning("save record {}", p);
     const std::string backup = UnreadableKey(key);
     if (g_store->Save(backup, *text)) {
         engine::LogWarning("the stored {} was kept unchanged under \"{}\"", key, backup);

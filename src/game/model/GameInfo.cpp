@@ -5,9 +5,13 @@
 
 namespace seatwise {
 
-void GameInfo::ReadFields(SaveReader& reader) { Fields(*this, reader); }
+void GameInfo::ReadFields(SaveReader& reader) {
+    Fields(*this, reader);
+}
 
-void GameInfo::WriteFields(SaveWriter& writer) const { Fields(*this, writer); }
+void GameInfo::WriteFields(SaveWriter& writer) const {
+    Fields(*this, writer);
+}
 
 void GameInfo::InitDefault() {
     GameDays = 0;

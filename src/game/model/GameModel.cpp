@@ -53,7 +53,8 @@ void GameModel::RefreshDay(const engine::Clock& clock) {
         }
     } else {
         // A stamp that is no date at all: count the day, but keep the week's progress.
-        engine::LogWarning("GameInfo.LastDayData {} is not a valid date; counted as a new day", Info->LastDayData);
+        engine::LogWarning("GameInfo.LastDayData {} is not a valid date; counted as a new day",
+                           Info->LastDayData);
         if (Info->GameDays < std::numeric_limits<std::int32_t>::max()) Info->GameDays += 1;
         isNewDay = true;
     }

@@ -65,7 +65,8 @@ void GameSupport::Step(double scaledDt, double unscaledDt) {
 
 void GameSupport::RunLive(std::vector<Callback>& list) {
     std::vector<std::uint64_t> ids;
-    for (const Callback& c : list) ids.push_back(c.id);
+    for (const Callback& c : list)
+        ids.push_back(c.id);
     for (std::uint64_t id : ids) {
         auto it = std::find_if(list.begin(), list.end(), [id](const Callback& c) { return c.id == id; });
         if (it == list.end() || !it->fn) continue;
@@ -98,10 +99,16 @@ void GameSupport::RemoveOnUpdate(const void* owner) {
     std::erase_if(OnUpdate, [owner](const Callback& c) { return c.owner == owner; });
 }
 
-void GameSupport::Save() { DataContral::SaveData(); }
+void GameSupport::Save() {
+    DataContral::SaveData();
+}
 
-void GameSupport::OnApplicationFocus(bool) { Save(); }
+void GameSupport::OnApplicationFocus(bool) {
+    Save();
+}
 
-void GameSupport::OnApplicationQuit() { Save(); }
+void GameSupport::OnApplicationQuit() {
+    Save();
+}
 
 } // namespace seatwise

@@ -4,8 +4,12 @@
 
 namespace seatwise {
 
-int LevelModel::ID() const { return Data->id(); }
+int LevelModel::ID() const {
+    return Data->id();
+}
 
-int LevelModel::MapID() const { return Data->mapid(); }
+int LevelModel::MapID() const {
+    return Data->mapid();
+}
 
 } // namespace seatwise

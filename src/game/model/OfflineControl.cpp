@@ -14,7 +14,9 @@ OfflineControl::OfflineControl(const OfflineControl& other) : engine::Cloneable<
     OfflineTime = 0;
 }
 
-void OfflineControl::Awake() { inst_ = engine::Ref<OfflineControl>(this); }
+void OfflineControl::Awake() {
+    inst_ = engine::Ref<OfflineControl>(this);
+}
 
 void OfflineControl::OnDestroy() {
     EvtDispatcher::RemoveListener(Events::OnTimeChange, TickListener());
@@ -44,7 +46,8 @@ double OfflineControl::GetOfflineTime() const {
     if (!Data) return 0;
     auto stored = DateBinary::ToUtcMicros(Data->OfflineTime);
     if (!stored) {
-        if (Data->OfflineTime != 0) engine::LogWarning("GameInfo.OfflineTime {} is not a valid date", Data->OfflineTime);
+        if (Data->OfflineTime != 0)
+            engine::LogWarning("GameInfo.OfflineTime {} is not a valid date", Data->OfflineTime);
         return 0;
     }
     return static_cast<double>(DataContral::Clock().NowUtcMicros() - *stored) / 1e6;

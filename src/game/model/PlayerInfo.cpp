@@ -5,9 +5,13 @@
 
 namespace seatwise {
 
-void PlayerInfo::ReadFields(SaveReader& reader) { Fields(*this, reader); }
+void PlayerInfo::ReadFields(SaveReader& reader) {
+    Fields(*this, reader);
+}
 
-void PlayerInfo::WriteFields(SaveWriter& writer) const { Fields(*this, writer); }
+void PlayerInfo::WriteFields(SaveWriter& writer) const {
+    Fields(*this, writer);
+}
 
 void PlayerInfo::InitDefault() {
     auto world = std::make_shared<WorldInfo>();

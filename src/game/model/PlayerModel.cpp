@@ -8,11 +8,14 @@
 namespace seatwise {
 namespace {
 
-std::int32_t AddOne(std::int32_t value) { return value < std::numeric_limits<std::int32_t>::max() ? value + 1 : value; }
+std::int32_t AddOne(std::int32_t value) {
+    return value < std::numeric_limits<std::int32_t>::max() ? value + 1 : value;
+}
 
 } // namespace
 
-PlayerModel::PlayerModel(std::shared_ptr<PlayerInfo> data, std::shared_ptr<const tables::GameConfigurations> tables)
+PlayerModel::PlayerModel(std::shared_ptr<PlayerInfo> data,
+                         std::shared_ptr<const tables::GameConfigurations> tables)
     : Data(std::move(data)) {
     if (Data->WorldInfos.empty() || !Data->WorldInfos[0]) {
         // Fill keeps the default world, so this is only reachable by code that emptied the list.
@@ -43,11 +46,17 @@ void PlayerModel::ResetEventNum(const std::string& name) {
     if (it != Data->EventNum.end()) it->second = 0;
 }
 
-void PlayerModel::SetReward(const std::string& key, bool state) { Data->RewardState[key] = state; }
+void PlayerModel::SetReward(const std::string& key, bool state) {
+    Data->RewardState[key] = state;
+}
 
-bool PlayerModel::GetRewardState(const std::string& key) { return Data->RewardState[key]; }
+bool PlayerModel::GetRewardState(const std::string& key) {
+    return Data->RewardState[key];
+}
 
-std::int32_t PlayerModel::GetCustomInfo(const std::string& name) { return Data->CustomInfo[name]; }
+std::int32_t PlayerModel::GetCustomInfo(const std::string& name) {
+    return Data->CustomInfo[name];
+}
 
 void PlayerModel::AddCustomInfo(const std::string& name) {
     auto it = Data->CustomInfo.find(name);

@@ -7,9 +7,13 @@
 
 namespace seatwise {
 
-int PlotLevelModel::MapID() const { return Data->mapid(); }
+int PlotLevelModel::MapID() const {
+    return Data->mapid();
+}
 
-std::string PlotLevelModel::Name() const { return Data->name(); }
+std::string PlotLevelModel::Name() const {
+    return Data->name();
+}
 
 bool PlotLevelModel::IsFinish() const {
     const PlotModel* plot = DataContral::CurrentPlotModel();

@@ -28,12 +28,22 @@ void PlotModel::Init(const tables::PlotData& data, const tables::GameConfigurati
     }
 }
 
-int PlotModel::ID() const { return Data->plotid(); }
-std::string PlotModel::Title() const { return Data->plottatle(); }
-int PlotModel::NeedADNum() const { return Data->adnum(); }
-std::string PlotModel::Icon() const { return "Icon/Plot/" + Data->iconname(); }
+int PlotModel::ID() const {
+    return Data->plotid();
+}
+std::string PlotModel::Title() const {
+    return Data->plottatle();
+}
+int PlotModel::NeedADNum() const {
+    return Data->adnum();
+}
+std::string PlotModel::Icon() const {
+    return "Icon/Plot/" + Data->iconname();
+}
 
-std::string PlotModel::Key(const char* prefix) const { return prefix + std::to_string(ID()); }
+std::string PlotModel::Key(const char* prefix) const {
+    return prefix + std::to_string(ID());
+}
 
 int PlotModel::FinishIndex() const {
     PlayerModel* p = Player();

@@ -21,7 +21,8 @@ std::optional<std::int64_t> AsInt64(const SaveJson& v) {
 
 std::optional<std::int32_t> AsInt32(const SaveJson& v) {
     auto i = AsInt64(v);
-    if (!i || *i < std::numeric_limits<std::int32_t>::min() || *i > std::numeric_limits<std::int32_t>::max()) {
+    if (!i || *i < std::numeric_limits<std::int32_t>::min() ||
+        *i > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(*i);
@@ -133,9 +134,15 @@ void SaveReader::ReadMap(const char* name, std::map<K, V>& field, KeyOf keyOf, V
 
 namespace {
 
-std::optional<std::string> AnyKey(const std::string& k) { return k; }
-std::optional<BaseSkinType> SkinKey(const std::string& k) { return ParseBaseSkinType(k); }
-std::optional<bool> AsBool(const SaveJson& v) { return v.is_boolean() ? std::optional<bool>(v.get<bool>()) : std::nullopt; }
+std::optional<std::string> AnyKey(const std::string& k) {
+    return k;
+}
+std::optional<BaseSkinType> SkinKey(const std::string& k) {
+    return ParseBaseSkinType(k);
+}
+std::optional<bool> AsBool(const SaveJson& v) {
+    return v.is_boolean() ? std::optional<bool>(v.get<bool>()) : std::nullopt;
+}
 
 } // namespace
 
@@ -201,7 +208,8 @@ void SaveReader::operator()(const char* name, BaseSaveInfo& nested) {
     nested.Fill(*v, problems_, path_ + "." + name);
 }
 
-void SaveReader::ReadRecordList(const char* name, const std::function<BaseSaveInfo&(std::size_t)>& elementAt) {
+void SaveReader::ReadRecordList(const char* name,
+                                const std::function<BaseSaveInfo&(std::size_t)>& elementAt) {
     const SaveJson* v = Value(name);
     if (!v) return;
     if (!v->is_array()) {

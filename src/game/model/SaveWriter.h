@@ -30,7 +30,8 @@ public:
 
     template <typename R> void operator()(const char* name, const std::vector<std::shared_ptr<R>>& list) {
         std::vector<const BaseSaveInfo*> records;
-        for (const auto& r : list) records.push_back(r.get());
+        for (const auto& r : list)
+            records.push_back(r.get());
         WriteRecordList(name, records);
     }
 

@@ -5,9 +5,13 @@
 
 namespace seatwise {
 
-void SkinInfo::ReadFields(SaveReader& reader) { Fields(*this, reader); }
+void SkinInfo::ReadFields(SaveReader& reader) {
+    Fields(*this, reader);
+}
 
-void SkinInfo::WriteFields(SaveWriter& writer) const { Fields(*this, writer); }
+void SkinInfo::WriteFields(SaveWriter& writer) const {
+    Fields(*this, writer);
+}
 
 void SkinInfo::InitDefault() {
     SkinADNum.clear();

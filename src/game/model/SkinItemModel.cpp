@@ -11,16 +11,27 @@
 
 namespace seatwise {
 
-int SkinItemModel::ID() const { return Data->id(); }
-std::string SkinItemModel::Name() const { return Data->name(); }
-BaseSkinType SkinItemModel::SkinType() const { return static_cast<BaseSkinType>(Data->skintype()); }
-SkinUnlockType SkinItemModel::UnlockType() const { return static_cast<SkinUnlockType>(Data->unlocktype()); }
+int SkinItemModel::ID() const {
+    return Data->id();
+}
+std::string SkinItemModel::Name() const {
+    return Data->name();
+}
+BaseSkinType SkinItemModel::SkinType() const {
+    return static_cast<BaseSkinType>(Data->skintype());
+}
+SkinUnlockType SkinItemModel::UnlockType() const {
+    return static_cast<SkinUnlockType>(Data->unlocktype());
+}
 
 std::string SkinItemModel::Icon() const {
     switch (SkinType()) {
-    case BaseSkinType::Meat: return "Icon/Skin/Skin_Bacon_icon_" + Data->imagename();
-    case BaseSkinType::Pot: return "Icon/Skin/Skin_Pan_icon_0" + std::to_string(ID());
-    case BaseSkinType::Hand: return "Icon/Skin/Skin_Hand_icon_0" + std::to_string(ID());
+    case BaseSkinType::Meat:
+        return "Icon/Skin/Skin_Bacon_icon_" + Data->imagename();
+    case BaseSkinType::Pot:
+        return "Icon/Skin/Skin_Pan_icon_0" + std::to_string(ID());
+    case BaseSkinType::Hand:
+        return "Icon/Skin/Skin_Hand_icon_0" + std::to_string(ID());
     }
     return {};
 }
@@ -29,7 +40,9 @@ std::string SkinItemModel::GradeIcon() const {
     return DataContral::Config ? DataContral::Config->SkinGradeIcon(Data->grade()) : std::string();
 }
 
-bool SkinItemModel::IsUnlock() const { return owner_->GetSkinState(SkinType(), ID()); }
+bool SkinItemModel::IsUnlock() const {
+    return owner_->GetSkinState(SkinType(), ID());
+}
 
 bool SkinItemModel::IsCanUnlock() const {
     return UnlockType() == SkinUnlockType::Level && owner_->PlayNum() >= Data->unlocktime();
@@ -37,10 +50,17 @@ bool SkinItemModel::IsCanUnlock() const {
 
 int SkinItemModel::RemainTime() const {
     const std::int64_t remain = static_cast<std::int64_t>(Data->unlocktime()) - owner_->PlayNum();
-    return static_cast<int>(std::clamp<std::int64_t>(remain, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(remain, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
-int SkinItemModel::UseADNum() const { return owner_->GetADNum(SkinType(), ID()); }
-int SkinItemModel::NeedADNum() const { return Data->adtime(); }
-bool SkinItemModel::IsSelect() const { return owner_->GetCurrentSkinID(SkinType()) == ID(); }
+int SkinItemModel::UseADNum() const {
+    return owner_->GetADNum(SkinType(), ID());
+}
+int SkinItemModel::NeedADNum() const {
+    return Data->adtime();
+}
+bool SkinItemModel::IsSelect() const {
+    return owner_->GetCurrentSkinID(SkinType()) == ID();
+}
 
 } // namespace seatwise

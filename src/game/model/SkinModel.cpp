@@ -10,7 +10,9 @@
 
 namespace seatwise {
 
-std::string SkinModel::Key(BaseSkinType type, int id) { return BaseSkinTypeName(type) + std::to_string(id); }
+std::string SkinModel::Key(BaseSkinType type, int id) {
+    return BaseSkinTypeName(type) + std::to_string(id);
+}
 
 void SkinModel::Init(std::shared_ptr<SkinInfo> info, const tables::GameConfigurations& tables,
                      std::function<int()> playNum) {
@@ -26,8 +28,8 @@ void SkinModel::Init(std::shared_ptr<SkinInfo> info, const tables::GameConfigura
         for (const tables::SkinData* row : TableLookups::SkinsOfType(tables, static_cast<int>(type))) {
             list.push_back(std::make_unique<SkinItemModel>(*row, *this));
             if (!byId.emplace(row->id(), list.back().get()).second) {
-                engine::LogError("SkinData: two {} skins with id {}; the first one is used", BaseSkinTypeName(type),
-                                 row->id());
+                engine::LogError("SkinData: two {} skins with id {}; the first one is used",
+                                 BaseSkinTypeName(type), row->id());
             }
             if (firstBuild) {
                 const bool unlocked = row->unlocktype() == static_cast<int>(SkinUnlockType::Level) &&
@@ -38,11 +40,17 @@ void SkinModel::Init(std::shared_ptr<SkinInfo> info, const tables::GameConfigura
     }
 }
 
-bool SkinModel::GetSkinState(BaseSkinType type, int id) { return Info->SkinState[Key(type, id)]; }
+bool SkinModel::GetSkinState(BaseSkinType type, int id) {
+    return Info->SkinState[Key(type, id)];
+}
 
-void SkinModel::SetSkinState(BaseSkinType type, int id, bool state) { Info->SkinState[Key(type, id)] = state; }
+void SkinModel::SetSkinState(BaseSkinType type, int id, bool state) {
+    Info->SkinState[Key(type, id)] = state;
+}
 
-int SkinModel::GetADNum(BaseSkinType type, int id) { return Info->SkinADNum[Key(type, id)]; }
+int SkinModel::GetADNum(BaseSkinType type, int id) {
+    return Info->SkinADNum[Key(type, id)];
+}
 
 void SkinModel::AddADNum(BaseSkinType type, int id) {
     std::int32_t& count = Info->SkinADNum[Key(type, id)];

@@ -5,9 +5,13 @@
 
 namespace seatwise {
 
-void WeekTaskInfo::ReadFields(SaveReader& reader) { Fields(*this, reader); }
+void WeekTaskInfo::ReadFields(SaveReader& reader) {
+    Fields(*this, reader);
+}
 
-void WeekTaskInfo::WriteFields(SaveWriter& writer) const { Fields(*this, writer); }
+void WeekTaskInfo::WriteFields(SaveWriter& writer) const {
+    Fields(*this, writer);
+}
 
 void WeekTaskInfo::InitDefault() {
     TaskProgress.clear();

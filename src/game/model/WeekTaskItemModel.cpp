@@ -13,17 +13,24 @@ namespace {
 
 Events EventOfTaskType(int taskType) {
     switch (taskType) {
-    case 1: return Events::OnRevive;
-    case 2: return Events::OnUseProp_Condition;
-    case 3: return Events::OnUseProp_Seat;
-    case 5: return Events::OnNewLevel;
-    default: return Events::None; // 4 counts start days; others count nothing
+    case 1:
+        return Events::OnRevive;
+    case 2:
+        return Events::OnUseProp_Condition;
+    case 3:
+        return Events::OnUseProp_Seat;
+    case 5:
+        return Events::OnNewLevel;
+    default:
+        return Events::None; // 4 counts start days; others count nothing
     }
 }
 
 } // namespace
 
-WeekTaskItemModel::~WeekTaskItemModel() { EvtDispatcher::RemoveListener(TarGetEvt, Listener()); }
+WeekTaskItemModel::~WeekTaskItemModel() {
+    EvtDispatcher::RemoveListener(TarGetEvt, Listener());
+}
 
 EvtListener WeekTaskItemModel::Listener() {
     return EvtListener::Bind(this, &WeekTaskItemModel::OnValueChange, life_);
@@ -41,14 +48,21 @@ void WeekTaskItemModel::Init(int slot, const tables::WeekTaskData& data, WeekTas
 
 void WeekTaskItemModel::InitData() {
     TarGetEvt = EventOfTaskType(Data->tasktype());
-    if (Data->tasktype() == 4 && DataContral::Game && DataContral::Game->IsNewDay()) Model->AddValue(Index, 1);
+    if (Data->tasktype() == 4 && DataContral::Game && DataContral::Game->IsNewDay())
+        Model->AddValue(Index, 1);
 }
 
-int WeekTaskItemModel::GetCurrentValue() const { return Model->GetValue(Index); }
+int WeekTaskItemModel::GetCurrentValue() const {
+    return Model->GetValue(Index);
+}
 
-int WeekTaskItemModel::GetTargetValue() const { return Data->targetvalue(); }
+int WeekTaskItemModel::GetTargetValue() const {
+    return Data->targetvalue();
+}
 
-bool WeekTaskItemModel::IsGetReward() const { return Model->GetRewardState(Index); }
+bool WeekTaskItemModel::IsGetReward() const {
+    return Model->GetRewardState(Index);
+}
 
 float WeekTaskItemModel::GetProgress() const {
     const int target = GetTargetValue();
@@ -73,7 +87,9 @@ std::string WeekTaskItemModel::GetInfoTxt() const {
     return out;
 }
 
-std::string WeekTaskItemModel::GetRewardTxt() const { return Data->rewardnum(); }
+std::string WeekTaskItemModel::GetRewardTxt() const {
+    return Data->rewardnum();
+}
 
 void WeekTaskItemModel::GetReward() {
     Model->SetReward(Index);

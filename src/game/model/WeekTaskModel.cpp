@@ -14,7 +14,9 @@
 namespace seatwise {
 namespace {
 
-std::string BoxKey(int index) { return std::string(Const::WeekBoxReward) + std::to_string(index + 1); }
+std::string BoxKey(int index) {
+    return std::string(Const::WeekBoxReward) + std::to_string(index + 1);
+}
 
 } // namespace
 
@@ -23,7 +25,8 @@ WeekTaskModel::~WeekTaskModel() = default;
 void WeekTaskModel::Init(std::shared_ptr<WeekTaskInfo> info, const tables::GameConfigurations& tables) {
     Info = std::move(info);
     Datas.clear();
-    for (const tables::WeekTaskData& row : tables.m_weektaskdata()) Datas.push_back(&row);
+    for (const tables::WeekTaskData& row : tables.m_weektaskdata())
+        Datas.push_back(&row);
     if ((DataContral::Game && DataContral::Game->IsNewWeek()) || Info->TaskProgress.empty()) InitInfo();
 
     Items.clear();
@@ -32,12 +35,14 @@ void WeekTaskModel::Init(std::shared_ptr<WeekTaskInfo> info, const tables::GameC
         if (static_cast<int>(Datas.size()) > DayTaskNum) {
             engine::LogWarning("WeekTaskData has {} rows for {} weekly slots", Datas.size(), DayTaskNum);
         }
-        for (std::size_t i = 0; i < Datas.size(); ++i) AddNewItem(static_cast<int>(i), *Datas[i], true);
+        for (std::size_t i = 0; i < Datas.size(); ++i)
+            AddNewItem(static_cast<int>(i), *Datas[i], true);
     } else {
         for (std::size_t i = 0; i < Info->TaskID.size(); ++i) {
             const tables::WeekTaskData* row = TableLookups::FindWeekTask(tables, Info->TaskID[i]);
             if (!row) {
-                engine::LogError("weekly task {} of slot {} is not in the WeekTaskData table", Info->TaskID[i], i);
+                engine::LogError("weekly task {} of slot {} is not in the WeekTaskData table",
+                                 Info->TaskID[i], i);
                 continue;
             }
             AddNewItem(static_cast<int>(i), *row, false);
@@ -72,7 +77,8 @@ void WeekTaskModel::EnsureSlot(int slot) {
 
 void WeekTaskModel::AddStar(int stars) {
     const std::int64_t sum = static_cast<std::int64_t>(Info->StartNum) + stars;
-    Info->StartNum = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
+    Info->StartNum =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 int WeekTaskModel::GetValue(int slot) const {

@@ -10,7 +10,9 @@ void WorldInfo::ReadFields(SaveReader& reader) {
     KeepCurrencySlots(reader);
 }
 
-void WorldInfo::WriteFields(SaveWriter& writer) const { Fields(*this, writer); }
+void WorldInfo::WriteFields(SaveWriter& writer) const {
+    Fields(*this, writer);
+}
 
 void WorldInfo::InitDefault() {
     Currency.assign(kCurrencySlots, 0);
@@ -30,9 +32,11 @@ void WorldInfo::KeepCurrencySlots(SaveReader& reader) {
     // array gets the missing slots back with their defaults.
     if (Currency.size() < kCurrencySlots) {
         reader.Problem("Currency", "only " + std::to_string(Currency.size()) + " of " +
-                                       std::to_string(kCurrencySlots) + " slots stored; the rest take their defaults");
+                                       std::to_string(kCurrencySlots) +
+                                       " slots stored; the rest take their defaults");
         const std::int32_t defaults[kCurrencySlots] = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        for (std::size_t i = Currency.size(); i < kCurrencySlots; ++i) Currency.push_back(defaults[i]);
+        for (std::size_t i = Currency.size(); i < kCurrencySlots; ++i)
+            Currency.push_back(defaults[i]);
     }
     for (std::size_t i = 0; i < Currency.size(); ++i) {
         if (Currency[i] < 0) {

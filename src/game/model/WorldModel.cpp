@@ -30,7 +30,8 @@ std::int32_t TruncateToInt32(double value) {
 
 } // namespace
 
-WorldModel::WorldModel(std::shared_ptr<WorldInfo> info, std::shared_ptr<const tables::GameConfigurations> tables)
+WorldModel::WorldModel(std::shared_ptr<WorldInfo> info,
+                       std::shared_ptr<const tables::GameConfigurations> tables)
     : Info(std::move(info)), tables_(std::move(tables)) {}
 
 WorldModel::~WorldModel() {
@@ -57,7 +58,8 @@ void WorldModel::InitData() {
         Plots.push_back(std::move(plot));
     }
     NameDictionary.clear();
-    for (const tables::NameData& row : tables_->m_namedata()) NameDictionary[row.type()].push_back(&row);
+    for (const tables::NameData& row : tables_->m_namedata())
+        NameDictionary[row.type()].push_back(&row);
 
     Skin = std::make_unique<SkinModel>();
     Skin->Init(std::shared_ptr<SkinInfo>(Info, &Info->SkinInfo), *tables_, [this] { return Info->PlayNum; });
@@ -66,8 +68,10 @@ void WorldModel::InitData() {
     SetLevelState(1, 1);
     InitDay();
 
-    EvtDispatcher::AddListener(Events::OnTimeChange, EvtListener::Bind(this, &WorldModel::OnTimeChange, life_));
-    EvtDispatcher::AddListener(Events::OnOfflineBack, EvtListener::Bind(this, &WorldModel::OnOfflineBack, life_));
+    EvtDispatcher::AddListener(Events::OnTimeChange,
+                               EvtListener::Bind(this, &WorldModel::OnTimeChange, life_));
+    EvtDispatcher::AddListener(Events::OnOfflineBack,
+                               EvtListener::Bind(this, &WorldModel::OnOfflineBack, life_));
 }
 
 void WorldModel::InitDay() {
@@ -83,7 +87,8 @@ void WorldModel::LaterInit() {
     if (DataContral::Game && DataContral::Game->IsNewDay()) {
         Info->DayShareNum = 0;
         if (PlayerModel* player = DataContral::Player.get()) {
-            for (const char* n : {"1", "2", "3"}) player->SetReward(std::string(Const::ShareRewardKey) + n, false);
+            for (const char* n : {"1", "2", "3"})
+                player->SetReward(std::string(Const::ShareRewardKey) + n, false);
         }
         Info->DayLevelState = -1;
     }
@@ -117,7 +122,8 @@ bool WorldModel::IsLevelDifficult(int levelId) const {
 std::int32_t& WorldModel::Amount(CurrencyType type) {
     const auto index = static_cast<std::size_t>(type);
     // Loading keeps 10 slots; this guards code that replaced the array since.
-    if (Info->Currency.size() < WorldInfo::kCurrencySlots) Info->Currency.resize(WorldInfo::kCurrencySlots, 0);
+    if (Info->Currency.size() < WorldInfo::kCurrencySlots)
+        Info->Currency.resize(WorldInfo::kCurrencySlots, 0);
     return Info->Currency[index];
 }
 
@@ -133,13 +139,18 @@ void WorldModel::SetCurrency(CurrencyType type, std::int32_t change) {
     }
     std::int32_t& amount = Amount(type);
     const std::int64_t sum = static_cast<std::int64_t>(amount) + change;
-    amount = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
+    amount =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
     EvtDispatcher::Trigger(Events::OnCurrencyChange, {std::any(type), std::any(change)});
 }
 
-void WorldModel::SetCurrency(CurrencyType type, float change) { SetCurrency(type, TruncateToInt32(change)); }
+void WorldModel::SetCurrency(CurrencyType type, float change) {
+    SetCurrency(type, TruncateToInt32(change));
+}
 
-void WorldModel::SetCurrency(int type, float change) { SetCurrency(static_cast<CurrencyType>(type), change); }
+void WorldModel::SetCurrency(int type, float change) {
+    SetCurrency(static_cast<CurrencyType>(type), change);
+}
 
 void WorldModel::AddLevel() {
     const int L = LevelCount();
@@ -162,7 +173,9 @@ void WorldModel::SetLevel(int levelId) {
     DataContral::SaveData();
 }
 
-void WorldModel::SetLevelState(int level, int state) { Info->LevelState[level] = state; }
+void WorldModel::SetLevelState(int level, int state) {
+    Info->LevelState[level] = state;
+}
 
 void WorldModel::AddDayShareNum() {
     if (Info->DayShareNum < std::numeric_limits<std::int32_t>::max()) Info->DayShareNum += 1;
@@ -190,7 +203,8 @@ std::string WorldModel::GetNewName(NameType type) const {
 bool WorldModel::HasUnusedName(NameType type, const std::set<std::string>& used) const {
     const auto* pool = NamePool(type);
     if (!pool) return false;
-    return std::any_of(pool->begin(), pool->end(), [&](const tables::NameData* row) { return !used.count(row->name()); });
+    return std::any_of(pool->begin(), pool->end(),
+                       [&](const tables::NameData* row) { return !used.count(row->name()); });
 }
 
 void WorldModel::OnTimeChange(const EvtArgs&) {

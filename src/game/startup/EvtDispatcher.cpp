@@ -47,7 +47,9 @@ bool EvtListener::operator==(const EvtListener& other) const {
     return target_ == other.target_ && *type_ == *other.type_ && method_ == other.method_;
 }
 
-void EvtDispatcher::AddListener(Events id, EvtListener listener) { Evts()[id].push_back(std::move(listener)); }
+void EvtDispatcher::AddListener(Events id, EvtListener listener) {
+    Evts()[id].push_back(std::move(listener));
+}
 
 void EvtDispatcher::RemoveListener(Events id, const EvtListener& listener) {
     std::vector<EvtListener>* list = Find(id);
@@ -64,11 +66,17 @@ void EvtDispatcher::RemoveListener(Events id, const EvtListener& listener) {
     }
 }
 
-void EvtDispatcher::RemoveListener(Events id) { Evts().erase(id); }
+void EvtDispatcher::RemoveListener(Events id) {
+    Evts().erase(id);
+}
 
-void EvtDispatcher::RemoveAllListener() { Evts().clear(); }
+void EvtDispatcher::RemoveAllListener() {
+    Evts().clear();
+}
 
-bool EvtDispatcher::HasEvent(Events id) { return Find(id) != nullptr; }
+bool EvtDispatcher::HasEvent(Events id) {
+    return Find(id) != nullptr;
+}
 
 std::size_t EvtDispatcher::ListenerCount(Events id) {
     const std::vector<EvtListener>* list = Find(id);

@@ -34,7 +34,8 @@ public:
 
     // `method` on `target`. With `life`, the listener dies with the token.
     template <typename T>
-    static EvtListener Bind(T* target, void (T::*method)(const EvtArgs&), std::weak_ptr<const void> life = {}) {
+    static EvtListener Bind(T* target, void (T::*method)(const EvtArgs&),
+                            std::weak_ptr<const void> life = {}) {
         EvtListener l;
         l.target_ = target;
         l.type_ = &typeid(T);

@@ -18,13 +18,18 @@ RedPointTree& RedPointTree::Inst() {
     return *Instance();
 }
 
-void RedPointTree::ResetInst() { Instance().reset(); }
+void RedPointTree::ResetInst() {
+    Instance().reset();
+}
 
-RedPointTree::RedPointTree() { Init(); }
+RedPointTree::RedPointTree() {
+    Init();
+}
 
 void RedPointTree::Init() {
     root_ = std::make_shared<RedPointNode>("Root");
-    for (std::string_view name : RedPointNames::NodeList) InsterNode(name);
+    for (std::string_view name : RedPointNames::NodeList)
+        InsterNode(name);
 }
 
 std::vector<std::string> RedPointTree::Split(std::string_view name) {
@@ -32,7 +37,8 @@ std::vector<std::string> RedPointTree::Split(std::string_view name) {
     std::size_t start = 0;
     while (true) {
         std::size_t bar = name.find('|', start);
-        parts.emplace_back(name.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        parts.emplace_back(
+            name.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
         if (bar == std::string_view::npos) break;
         start = bar + 1;
     }
@@ -114,7 +120,9 @@ void RedPointTree::SetRedPointCnt(std::string_view name, int value) {
     ChangeRedPointCnt(name, value - target->redpoinCnt);
 }
 
-void RedPointTree::SetRedPointCnt(std::string_view name, bool state) { SetRedPointCnt(name, state ? 1 : 0); }
+void RedPointTree::SetRedPointCnt(std::string_view name, bool state) {
+    SetRedPointCnt(name, state ? 1 : 0);
+}
 
 void RedPointTree::AddCallBack(std::string_view name, const void* owner, std::function<void(int)> cb) {
     std::shared_ptr<RedPointNode> node = SearchNode(name, true);

@@ -16,7 +16,8 @@ const std::array<std::string, 57>& Units() {
         std::array<std::string, 57> u{"", "K", "m", "b", "t"};
         std::size_t i = 5;
         for (char first : {'a', 'b'}) {
-            for (char second = 'a'; second <= 'z'; ++second) u[i++] = std::string{first, second};
+            for (char second = 'a'; second <= 'z'; ++second)
+                u[i++] = std::string{first, second};
         }
         return u;
     }();
@@ -25,13 +26,15 @@ const std::array<std::string, 57>& Units() {
 
 void StripTrailingZeros(std::string& text) {
     if (text.find('.') == std::string::npos) return;
-    while (!text.empty() && text.back() == '0') text.pop_back();
+    while (!text.empty() && text.back() == '0')
+        text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
 }
 
 // Whole part toward zero, kept inside int range.
 int WholePart(double value) {
-    if (!(value > std::numeric_limits<int>::min())) return value != value ? 0 : std::numeric_limits<int>::min();
+    if (!(value > std::numeric_limits<int>::min()))
+        return value != value ? 0 : std::numeric_limits<int>::min();
     if (!(value < std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     return static_cast<int>(value);
 }
@@ -95,9 +98,11 @@ std::string EngineExtension::FormatFixed(double value, int decimals) {
         whole = "0";
         fraction = std::string(static_cast<std::size_t>(-intDigits), '0') + digits;
     } else {
-        whole = digits.substr(0, static_cast<std::size_t>(std::min<int>(intDigits, static_cast<int>(digits.size()))));
+        whole = digits.substr(
+            0, static_cast<std::size_t>(std::min<int>(intDigits, static_cast<int>(digits.size()))));
         whole.resize(static_cast<std::size_t>(intDigits), '0');
-        if (static_cast<int>(digits.size()) > intDigits) fraction = digits.substr(static_cast<std::size_t>(intDigits));
+        if (static_cast<int>(digits.size()) > intDigits)
+            fraction = digits.substr(static_cast<std::size_t>(intDigits));
     }
     fraction.resize(static_cast<std::size_t>(decimals), '0');
     std::size_t nonZero = whole.find_first_not_of('0');
@@ -126,7 +131,9 @@ std::string EngineExtension::ToNumString(float num, int index) {
     return text + Units()[std::min(unit, Units().size() - 1)];
 }
 
-std::string EngineExtension::ToNumString(int num, int index) { return ToNumString(static_cast<float>(num), index); }
+std::string EngineExtension::ToNumString(int num, int index) {
+    return ToNumString(static_cast<float>(num), index);
+}
 
 std::string EngineExtension::ToTimeStr(float seconds, bool remainMS) {
     const double total = seconds;
@@ -179,7 +186,8 @@ std::string EngineExtension::RemoveTags(std::string_view text) {
 
 std::string EngineExtension::NewNodeName(std::string_view name, const std::vector<int>& values) {
     std::string out(name);
-    for (int v : values) out += "|" + std::to_string(v);
+    for (int v : values)
+        out += "|" + std::to_string(v);
     return out;
 }
 

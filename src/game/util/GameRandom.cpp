@@ -7,6 +7,8 @@ engine::Random& GameRandom::Get() {
     return random;
 }
 
-void GameRandom::Seed(std::uint64_t seed) { Get().Seed(seed); }
+void GameRandom::Seed(std::uint64_t seed) {
+    Get().Seed(seed);
+}
 
 } // namespace seatwise

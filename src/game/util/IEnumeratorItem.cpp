@@ -6,7 +6,8 @@
 namespace seatwise {
 
 IEnumeratorItem::IEnumeratorItem(engine::Behaviour* host)
-    : OBJ(host ? engine::Ref<engine::Behaviour>(host) : engine::Ref<engine::Behaviour>(GameSupport::Inst())) {}
+    : OBJ(host ? engine::Ref<engine::Behaviour>(host) : engine::Ref<engine::Behaviour>(GameSupport::Inst())) {
+}
 
 engine::Behaviour* IEnumeratorItem::StopAndGetHost() {
     Stop();

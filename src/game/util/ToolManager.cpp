@@ -29,7 +29,9 @@ void ToolManager::DoAction(float time, std::function<void()> action) {
     RunAfter(engine::WaitForSeconds(time), std::move(action));
 }
 
-void ToolManager::DoAction(std::function<void()> action) { RunAfter(engine::NextFrame{}, std::move(action)); }
+void ToolManager::DoAction(std::function<void()> action) {
+    RunAfter(engine::NextFrame{}, std::move(action));
+}
 
 void ToolManager::DoActionRealtime(float time, std::function<void()> action) {
     RunAfter(engine::WaitForSecondsRealtime(time), std::move(action));
@@ -44,7 +46,8 @@ std::string ToolManager::RemoveNumbers(std::string_view text) {
     return out;
 }
 
-std::string ToolManager::ReplaceStarsWithStrings(std::string_view text, const std::vector<std::string>& replacements) {
+std::string ToolManager::ReplaceStarsWithStrings(std::string_view text,
+                                                 const std::vector<std::string>& replacements) {
     if (replacements.empty()) {
         engine::LogWarning("替换字符串数组为空，直接返回原文本");
         return std::string(text);
@@ -73,7 +76,8 @@ std::optional<std::vector<int>> ToolManager::getRandoms(int sum, int min, int ma
     std::unordered_set<int> seen;
     engine::Random& random = GameRandom::Get();
     while (static_cast<int>(drawn.size()) < sum) {
-        int v = static_cast<int>(min + static_cast<std::int64_t>(random.Below(static_cast<std::uint64_t>(span))));
+        int v =
+            static_cast<int>(min + static_cast<std::int64_t>(random.Below(static_cast<std::uint64_t>(span))));
         if (seen.insert(v).second) drawn.push_back(v);
     }
     return drawn;
@@ -86,7 +90,8 @@ bool ToolManager::Probability(int percent) {
 
 int ToolManager::GetIndexByWeight(const std::vector<int>& weights) {
     std::int64_t total = 0;
-    for (int w : weights) total += w;
+    for (int w : weights)
+        total += w;
     std::int64_t r = 0;
     if (total > 0) {
         r = 1 + static_cast<std::int64_t>(GameRandom::Get().Below(static_cast<std::uint64_t>(total)));
@@ -117,7 +122,8 @@ std::vector<int> ToolManager::GetIndexsByWeight(int num, std::vector<int>& weigh
 
 std::vector<int> ToolManager::GetOrderIndex(int count, bool min2max, const std::function<float(int)>& value) {
     std::vector<int> order;
-    for (int i = 0; i < count; ++i) order.push_back(i);
+    for (int i = 0; i < count; ++i)
+        order.push_back(i);
     // Bubble sort swapping only strictly out-of-order neighbours: stable.
     for (std::size_t pass = 0; pass + 1 < order.size(); ++pass) {
         for (std::size_t j = 0; j + 1 < order.size() - pass; ++j) {

@@ -32,7 +32,8 @@ public:
     static std::string RemoveNumbers(std::string_view text);
     // Each "*" takes the next replacement while any remain; later "*" stay.
     // No replacements: logs a warning and returns the text unchanged.
-    static std::string ReplaceStarsWithStrings(std::string_view text, const std::vector<std::string>& replacements);
+    static std::string ReplaceStarsWithStrings(std::string_view text,
+                                               const std::vector<std::string>& replacements);
 
     // `sum` distinct whole numbers in [min, max), in the order drawn;
     // nullopt (and "参数不对！" in the log) when the range is too small.
