@@ -1,0 +1,337 @@
+#include "DeductionSolver.h"
+
+#include <algorithm>
+#include <bit>
+#include <type_traits>
+
+namespace game::solver {
+namespace {
+
+int Count(SeatMask m) { return std::popcount(m); }
+int Lowest(SeatMask m) { return std::countr_zero(m); }
+template <typename F> void ForEachSeat(SeatMask m, F&& f) {
+    for (; m; m &= m - 1) f(Lowest(m));
+}
+
+struct Matching {
+    std::vector<int> owner;  // seat -> person
+    std::vector<int> seatOf; // person -> seat
+};
+
+// Kuhn's augmenting path from person p; `locked` seats may not be used.
+bool Augment(int p, const std::vector<SeatMask>& dom, Matching& m, SeatMask& visited, SeatMask locked) {
+    for (SeatMask free = dom[p] & ~visited & ~locked; free; free &= free - 1) {
+        int s = Lowest(free);
+        visited |= SeatBit(s);
+        int q = m.owner[s];
+        if (q < 0 || Augment(q, dom, m, visited, locked)) {
+            m.owner[s] = p;
+            m.seatOf[p] = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int DeductionSolver::TierOf(Rule rule) {
+    switch (rule) {
+    case Rule::Direct:
+    case Rule::Taken:
+    case Rule::OnlyPlace: return 1;
+    case Rule::Relation:
+    case Rule::Exclusion: return 2;
+    case Rule::KindRule:
+    case Rule::Pigeonhole: return 3;
+    case Rule::Refutation: return 4;
+    }
+    return 4;
+}
+
+std::string_view DeductionSolver::RuleName(Rule rule) {
+    static constexpr std::array<std::string_view, kRuleCount> names = {
+        "Direct", "Taken", "OnlyPlace", "Relation", "Exclusion", "KindRule", "Pigeonhole", "Refutation"};
+    return names[static_cast<int>(rule)];
+}
+
+DeductionSolver::DeductionSolver(const Puzzle& puzzle) : puzzle_(puzzle), persons_(puzzle.PersonCount()) {
+    const SeatMap& map = puzzle.map;
+    const int seats = map.SeatCount();
+    const SeatMask all = map.AllSeats();
+    auto table = [&](auto&& f) {
+        std::vector<SeatMask> rel(seats);
+        for (int s = 0; s < seats; ++s) rel[s] = f(s) & ~SeatBit(s);
+        return rel;
+    };
+    auto bitOr0 = [](int s) { return s >= 0 ? SeatBit(s) : SeatMask{0}; };
+    for (const Clue& clue : puzzle.clues) {
+        std::vector<int> who;
+        for (int number : clue.persons) who.push_back(puzzle.IndexOf(number));
+        switch (clue.kind) {
+        case ClueKind::LeftOf: AddBinary(who[0], who[1], Rule::Relation, table([&](int s) { return bitOr0(map.RightOf(s)); })); break;
+        case ClueKind::RightOf: AddBinary(who[0], who[1], Rule::Relation, table([&](int s) { return bitOr0(map.LeftOf(s)); })); break;
+        case ClueKind::NextTo: AddBinary(who[0], who[1], Rule::Relation, table([&](int s) { return map.Adjacent(s); })); break;
+        case ClueKind::NotNextTo: AddBinary(who[0], who[1], Rule::Exclusion, table([&](int s) { return all & ~map.Adjacent(s); })); break;
+        case ClueKind::Opposite: AddBinary(who[0], who[1], Rule::Relation, table([&](int s) { return bitOr0(map.OppositeOf(s)); })); break;
+        case ClueKind::SameGroup:
+            AddBinary(who[0], who[1], Rule::Relation,
+                      table([&](int s) { return map.GroupOf(s) >= 0 ? map.GroupMask(map.GroupOf(s)) : SeatMask{0}; }));
+            break;
+        case ClueKind::Between: between_.push_back({who[0], who[1], who[2]}); break;
+        case ClueKind::InGroup: {
+            int g = map.GroupIndex(clue.group);
+            unary_.push_back({who[0], g >= 0 ? map.GroupMask(g) : SeatMask{0}});
+            break;
+        }
+        case ClueKind::AtPlace: unary_.push_back({who[0], map.PlaceMask(clue.place)}); break;
+        case ClueKind::NotAtPlace: unary_.push_back({who[0], all & ~map.PlaceMask(clue.place)}); break;
+        case ClueKind::KindNotAtPlace:
+            for (int p : puzzle.PersonsOf(clue.of)) unary_.push_back({p, all & ~map.PlaceMask(clue.place)});
+            break;
+        case ClueKind::KindNotNextTo:
+            for (int p : puzzle.PersonsOf(clue.of))
+                for (int q : puzzle.PersonsOf(clue.with))
+                    if (p != q && !(clue.of == clue.with && q < p))
+                        AddBinary(p, q, Rule::Exclusion, table([&](int s) { return all & ~map.Adjacent(s); }));
+            break;
+        case ClueKind::KindNextTo: kindNear_.push_back({puzzle.PersonsOf(clue.of), puzzle.PersonsOf(clue.with)}); break;
+        }
+    }
+}
+
+void DeductionSolver::AddBinary(int a, int b, Rule rule, const std::vector<SeatMask>& rel) {
+    Binary bin{a, b, rule, rel, std::vector<SeatMask>(rel.size(), 0)};
+    for (std::size_t s = 0; s < rel.size(); ++s)
+        ForEachSeat(rel[s], [&](int t) { bin.relT[t] |= SeatBit(static_cast<int>(s)); });
+    binary_.push_back(std::move(bin));
+}
+
+void DeductionSolver::CollectDirect(const Domains& dom, Removal& r) const {
+    for (const auto& u : unary_) r[u.person] |= dom[u.person] & ~u.allowed;
+}
+
+void DeductionSolver::CollectTaken(const Domains& dom, Removal& r) const {
+    for (int p = 0; p < persons_; ++p) {
+        if (Count(dom[p]) != 1) continue;
+        for (int q = 0; q < persons_; ++q)
+            if (q != p) r[q] |= dom[q] & dom[p];
+    }
+}
+
+bool DeductionSolver::CollectOnlyPlace(const Domains& dom, Removal& r) const {
+    SeatMask used = 0;
+    for (SeatMask d : dom) used |= d;
+    if (Count(used) < persons_) return false; // fewer seats than persons left
+    if (Count(used) != persons_) return true; // some seat stays empty: no seat must be filled
+    ForEachSeat(used, [&](int s) {
+        int holder = -1, holders = 0;
+        for (int p = 0; p < persons_; ++p)
+            if (dom[p] & SeatBit(s)) holder = p, ++holders;
+        if (holders == 1) r[holder] |= dom[holder] & ~SeatBit(s);
+    });
+    return true;
+}
+
+void DeductionSolver::CollectBinary(Rule rule, const Domains& dom, Removal& r) const {
+    for (const auto& bin : binary_) {
+        if (bin.rule != rule) continue;
+        SeatMask supA = 0, supB = 0;
+        ForEachSeat(dom[bin.a], [&](int s) { if (bin.rel[s] & dom[bin.b]) supA |= SeatBit(s); });
+        ForEachSeat(dom[bin.b], [&](int t) { if (bin.relT[t] & dom[bin.a]) supB |= SeatBit(t); });
+        r[bin.a] |= dom[bin.a] & ~supA;
+        r[bin.b] |= dom[bin.b] & ~supB;
+    }
+}
+
+void DeductionSolver::CollectBetween(const Domains& dom, Removal& r) const {
+    const SeatMap& map = puzzle_.map;
+    for (const auto& t : between_) {
+        SeatMask supA = 0, supB = 0, supC = 0;
+        ForEachSeat(dom[t.a], [&](int s) {
+            int l = map.LeftOf(s), rr = map.RightOf(s);
+            if (l < 0 || rr < 0 || l == rr) return;
+            for (auto [b, c] : {std::pair{l, rr}, std::pair{rr, l}}) {
+                if ((dom[t.b] & SeatBit(b)) && (dom[t.c] & SeatBit(c))) {
+                    supA |= SeatBit(s);
+                    supB |= SeatBit(b);
+                    supC |= SeatBit(c);
+                }
+            }
+        });
+        r[t.a] |= dom[t.a] & ~supA;
+        r[t.b] |= dom[t.b] & ~supB;
+        r[t.c] |= dom[t.c] & ~supC;
+    }
+}
+
+void DeductionSolver::CollectKindNear(const Domains& dom, Removal& r) const {
+    const SeatMap& map = puzzle_.map;
+    for (const auto& k : kindNear_) {
+        for (int p : k.of) {
+            SeatMask reach = 0; // seats someone of the other class could take
+            for (int q : k.with)
+                if (q != p) reach |= dom[q];
+            SeatMask support = 0;
+            ForEachSeat(dom[p], [&](int s) { if (map.Adjacent(s) & reach) support |= SeatBit(s); });
+            r[p] |= dom[p] & ~support;
+            // Seated, with only one of the other class able to reach its side: that one sits there.
+            if (Count(dom[p]) != 1) continue;
+            SeatMask around = map.Adjacent(Lowest(dom[p]));
+            int only = -1, able = 0;
+            for (int q : k.with)
+                if (q != p && (dom[q] & around)) only = q, ++able;
+            if (able == 1) r[only] |= dom[only] & ~around;
+        }
+    }
+}
+
+bool DeductionSolver::CollectPigeonhole(const Domains& dom, Removal& r) const {
+    const int seats = puzzle_.map.SeatCount();
+    Matching m{std::vector<int>(seats, -1), std::vector<int>(persons_, -1)};
+    for (int p = 0; p < persons_; ++p) {
+        SeatMask visited = 0;
+        if (!Augment(p, dom, m, visited, 0)) return false; // no way to seat everyone
+    }
+    for (int p = 0; p < persons_; ++p) {
+        if (Count(dom[p]) < 2) continue;
+        ForEachSeat(dom[p], [&](int s) {
+            if (m.seatOf[p] == s) return;
+            Matching trial = m;
+            int displaced = trial.owner[s];
+            trial.owner[trial.seatOf[p]] = -1;
+            trial.owner[s] = p;
+            trial.seatOf[p] = s;
+            if (displaced < 0) return;
+            trial.seatOf[displaced] = -1;
+            SeatMask visited = SeatBit(s);
+            if (!Augment(displaced, dom, trial, visited, SeatBit(s))) r[p] |= SeatBit(s);
+        });
+    }
+    return true;
+}
+
+void DeductionSolver::CollectRefutation(const Domains& dom, Removal& r) const {
+    for (int p = 0; p < persons_; ++p) {
+        if (Count(dom[p]) < 2) continue;
+        ForEachSeat(dom[p], [&](int s) {
+            Domains trial = dom;
+            trial[p] = SeatBit(s);
+            if (!Propagate(trial, 3)) r[p] |= SeatBit(s);
+        });
+    }
+}
+
+bool DeductionSolver::Collect(int tier, const Domains& dom, Removal& remove, std::array<int, kRuleCount>& counts) const {
+    bool ok = true;
+    auto run = [&](Rule rule, auto&& collect) {
+        if (!ok) return;
+        Removal found(persons_, 0);
+        using R = decltype(collect(found));
+        if constexpr (std::is_same_v<R, bool>) {
+            if (!collect(found)) { ok = false; return; }
+        } else {
+            collect(found);
+        }
+        for (int p = 0; p < persons_; ++p) {
+            SeatMask fresh = found[p] & dom[p] & ~remove[p];
+            counts[static_cast<int>(rule)] += Count(fresh);
+            remove[p] |= fresh;
+        }
+    };
+    switch (tier) {
+    case 1:
+        run(Rule::Direct, [&](Removal& f) { CollectDirect(dom, f); });
+        run(Rule::Taken, [&](Removal& f) { CollectTaken(dom, f); });
+        run(Rule::OnlyPlace, [&](Removal& f) { return CollectOnlyPlace(dom, f); });
+        break;
+    case 2:
+        run(Rule::Relation, [&](Removal& f) { CollectBinary(Rule::Relation, dom, f); CollectBetween(dom, f); });
+        run(Rule::Exclusion, [&](Removal& f) { CollectBinary(Rule::Exclusion, dom, f); });
+        break;
+    case 3:
+        run(Rule::KindRule, [&](Removal& f) { CollectKindNear(dom, f); });
+        run(Rule::Pigeonhole, [&](Removal& f) { return CollectPigeonhole(dom, f); });
+        break;
+    default: run(Rule::Refutation, [&](Removal& f) { CollectRefutation(dom, f); }); break;
+    }
+    return ok;
+}
+
+bool DeductionSolver::Propagate(Domains& dom, int maxTier) const {
+    for (;;) {
+        bool changed = false;
+        for (int tier = 1; tier <= maxTier && !changed; ++tier) {
+            Removal remove(persons_, 0);
+            std::array<int, kRuleCount> counts{};
+            if (!Collect(tier, dom, remove, counts)) return false;
+            for (int p = 0; p < persons_; ++p) {
+                if (!remove[p]) continue;
+                dom[p] &= ~remove[p];
+                if (!dom[p]) return false;
+                changed = true;
+            }
+        }
+        if (!changed) return true;
+    }
+}
+
+bool DeductionSolver::Verify(const Domains& dom) const {
+    Seating seating(persons_, puzzle_.map.SeatCount());
+    for (int p = 0; p < persons_; ++p) {
+        int s = Lowest(dom[p]);
+        if (seating.personAt[s] >= 0) return false;
+        seating.Place(p, s);
+    }
+    return std::all_of(puzzle_.clues.begin(), puzzle_.clues.end(), [&](const Clue& c) { return c.Holds(puzzle_, seating); });
+}
+
+DeductionResult DeductionSolver::Solve(int maxTier) const {
+    DeductionResult result;
+    Domains dom(persons_, 0);
+    SeatMask given = 0;
+    for (int p = 0; p < persons_; ++p)
+        if (puzzle_.persons[p].given) given |= SeatBit(puzzle_.persons[p].number - 1);
+    for (int p = 0; p < persons_; ++p)
+        dom[p] = puzzle_.persons[p].given ? SeatBit(puzzle_.persons[p].number - 1) : puzzle_.map.AllSeats() & ~given;
+
+    bool contradiction = false;
+    for (bool progressed = true; progressed && !contradiction;) {
+        progressed = false;
+        for (int tier = 1; tier <= maxTier && !progressed && !contradiction; ++tier) {
+            Removal remove(persons_, 0);
+            DeductionRound round;
+            round.tier = tier;
+            if (!Collect(tier, dom, remove, round.eliminated)) {
+                contradiction = true;
+                break;
+            }
+            for (int p = 0; p < persons_; ++p) round.openMoves += remove[p] != 0;
+            if (round.openMoves == 0) continue;
+            for (int p = 0; p < persons_; ++p) {
+                if (!remove[p]) continue;
+                bool wasOpen = Count(dom[p]) > 1;
+                dom[p] &= ~remove[p];
+                if (!dom[p]) contradiction = true;
+                else if (wasOpen && Count(dom[p]) == 1) round.placed.push_back(puzzle_.persons[p].number);
+            }
+            result.maxTier = std::max(result.maxTier, tier);
+            result.rounds.push_back(std::move(round));
+            progressed = true;
+        }
+    }
+
+    result.candidates = dom;
+    result.seatOf.assign(persons_, 0);
+    bool allFixed = !contradiction;
+    for (int p = 0; p < persons_; ++p) {
+        if (Count(dom[p]) == 1) result.seatOf[p] = Lowest(dom[p]) + 1;
+        else allFixed = false;
+    }
+    if (contradiction) result.outcome = DeductionResult::Outcome::Contradiction;
+    else if (!allFixed) result.outcome = DeductionResult::Outcome::Stalled;
+    else result.outcome = Verify(dom) ? DeductionResult::Outcome::Solved : DeductionResult::Outcome::Contradiction;
+    return result;
+}
+
+} // namespace game::solver

@@ -1,0 +1,194 @@
+#include "ContentExport.h"
+
+#include "game/puzzle/solver/ClueText.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace levels {
+namespace fs = std::filesystem;
+using namespace game::solver;
+using nlohmann::ordered_json;
+
+namespace {
+
+// Text colours of the authoring note: white for a given person, red for one to place.
+constexpr const char* kGivenInfo = "#FFFFFFFF";
+constexpr const char* kOpenInfo = "#FF0000FF";
+constexpr int kSeatLayer = 6;
+constexpr float kSeatSize = 1.5f;
+constexpr float kPortraitSize = 1.3f;
+
+std::string Join(const std::vector<int>& values) {
+    std::string out;
+    for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "|" : "") + std::to_string(values[i]);
+    return out;
+}
+
+std::string Number(float v) { return fmt::format("{}", v); }
+
+void WriteFile(const fs::path& file, const std::string& text, std::vector<std::string>& written) {
+    fs::create_directories(file.parent_path());
+    const fs::path tmp = file.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out) throw SourceError(file.string() + ": cannot be written");
+    }
+    fs::rename(tmp, file);
+    written.push_back(file.string());
+}
+
+std::vector<const LevelFile*> ByMapId(const Campaign& c) {
+    std::vector<const LevelFile*> out;
+    for (const auto& [key, level] : c.levels) out.push_back(&level);
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->mapId < b->mapId; });
+    return out;
+}
+
+ordered_json Node(const std::string& name) { return ordered_json{{"name", name}}; }
+
+ordered_json Sprite(const std::string& sprite, float w, float h, int order) {
+    return ordered_json{{"type", "SpriteRenderer"}, {"sprite", sprite}, {"size", {w, h}}, {"order", order}};
+}
+
+ordered_json Text(const std::string& text, float size, const std::string& color) {
+    return ordered_json{{"type", "TextMesh"}, {"text", text}, {"fontSize", size}, {"color", color}};
+}
+
+ordered_json PersonNode(const Person& p, const Seat& seat) {
+    const std::string folder{PersonKinds::PortraitFolder(static_cast<int>(p.kind))};
+    const std::string icon = p.icon.empty() ? std::string{} : "Icon/Character/" + folder + "/" + p.icon;
+    ordered_json person = Node("Person");
+    person["rotation"] = -seat.rot; // the portrait stays upright on a turned chair
+    person["components"] = ordered_json::array({ordered_json{{"type", "PersonDataOBJ"},
+                                                             {"Seat", ".."},
+                                                             {"IsInit", p.given},
+                                                             {"PersonType", static_cast<int>(p.kind)},
+                                                             {"Icon", icon},
+                                                             {"IconInfo", p.info},
+                                                             {"nameType", static_cast<int>(p.nameType)},
+                                                             {"Name", p.customName}}});
+    ordered_json iconNode = Node("Icon");
+    iconNode["components"] = ordered_json::array({Sprite(icon, kPortraitSize, kPortraitSize, 2)});
+    ordered_json info = Node("Info");
+    info["position"] = {0, -0.95};
+    info["components"] = ordered_json::array({Text(p.info, 0.35f, p.given ? kGivenInfo : kOpenInfo)});
+    person["children"] = ordered_json::array({iconNode, info});
+    return person;
+}
+
+} // namespace
+
+std::string ContentExport::CsvCell(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char ch : text) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    return out + "\"";
+}
+
+std::vector<std::string> ContentExport::WriteSheets(const Campaign& c, const std::string& outDir) {
+    std::vector<std::string> written;
+    const fs::path dir(outDir);
+    std::string level = "ID,MapID\n";
+    for (std::size_t i = 0; i < c.main.size(); ++i) level += fmt::format("{},{}\n", i + 1, c.levels.at(c.main[i]).mapId);
+    WriteFile(dir / "LevelData.csv", level, written);
+
+    std::string map = "MapID,MapName,IsDifficult,GameTime\n";
+    std::string info = "MapID,ID,ConditionInfo,NamePersonID,ConditionPersonID\n";
+    for (const LevelFile* l : ByMapId(c)) {
+        map += fmt::format("{},{},{},{}\n", l->mapId, CsvCell(l->mapName), l->difficult ? "true" : "false", Number(l->gameTime));
+        for (std::size_t k = 0; k < l->puzzle.clues.size(); ++k) {
+            const Clue& clue = l->puzzle.clues[k];
+            info += fmt::format("{},{},{},{},{}\n", l->mapId, k + 1, CsvCell(ClueText::Render(clue, l->puzzle)),
+                                Join(clue.NamePersonIDs()), Join(clue.ConditionPersonIDs(l->puzzle)));
+        }
+    }
+    WriteFile(dir / "MapData.csv", map, written);
+    WriteFile(dir / "InfoData.csv", info, written);
+
+    std::string names = "ID,Type,Name\n";
+    int row = 0;
+    for (const auto& [type, list] : c.names)
+        for (const auto& n : list) names += fmt::format("{},{},{}\n", ++row, type, CsvCell(n));
+    WriteFile(dir / "NameData.csv", names, written);
+
+    std::string plot = "PlotID,PlotTatle,ADNum,IconName,ADTicket,Prop_Seat,Prop_Condition\n";
+    std::string plotLevels = "PlotID,MapID,Name\n";
+    for (const auto& ch : c.chapters) {
+        plot += fmt::format("{},{},{},{},{},{},{}\n", ch.id, CsvCell(ch.title), ch.adNum, CsvCell(ch.icon), ch.adTicket, ch.propSeat,
+                            ch.propCondition);
+        for (const auto& l : ch.levels) plotLevels += fmt::format("{},{},{}\n", ch.id, c.levels.at(l.level).mapId, CsvCell(l.name));
+    }
+    WriteFile(dir / "PlotData.csv", plot, written);
+    WriteFile(dir / "PlotLevelData.csv", plotLevels, written);
+
+    std::string day = "ID,MapID,Value\n";
+    for (std::size_t i = 0; i < c.daily.size(); ++i)
+        day += fmt::format("{},{},{}|{}\n", i + 1, c.levels.at(c.daily[i].level).mapId, Number(c.daily[i].low), Number(c.daily[i].high));
+    WriteFile(dir / "DayLevelData.csv", day, written);
+    return written;
+}
+
+std::string ContentExport::MapPrefab(const LevelFile& level, const SceneFile& scene) {
+    const CameraInfo cam = level.camera.value_or(scene.camera);
+    ordered_json root = Node(level.mapName);
+    root["components"] = ordered_json::array({ordered_json{{"type", "BaseMap"}, {"CamPos", cam.pos}, {"CamSize", cam.size}}});
+
+    ordered_json art = Node("Art");
+    art["children"] = ordered_json::array();
+    for (const auto& piece : scene.art) {
+        ordered_json n = Node(piece.name);
+        n["position"] = {piece.x, piece.y};
+        if (piece.rot != 0) n["rotation"] = piece.rot;
+        n["components"] = ordered_json::array({Sprite(piece.sprite, piece.w, piece.h, piece.order)});
+        art["children"].push_back(n);
+    }
+    for (std::size_t i = 0; i < scene.labels.size(); ++i) {
+        ordered_json n = Node(fmt::format("Sign_{}", i + 1));
+        n["position"] = {scene.labels[i].x, scene.labels[i].y};
+        n["components"] = ordered_json::array({Text(scene.labels[i].text, 0.45f, "#5A3A22FF")});
+        art["children"].push_back(n);
+    }
+
+    // Seats in number order: the level controller lists them in hierarchy order.
+    ordered_json seats = Node("Seats");
+    seats["children"] = ordered_json::array();
+    for (const Seat& seat : level.puzzle.map.seats) {
+        ordered_json n = Node(fmt::format("Seat_{}", seat.id));
+        n["layer"] = kSeatLayer;
+        n["position"] = {seat.x, seat.y};
+        if (seat.rot != 0) n["rotation"] = seat.rot;
+        if (seat.scaleX != 1 || seat.scaleY != 1) n["scale"] = {seat.scaleX, seat.scaleY};
+        n["components"] = ordered_json::array({ordered_json{{"type", "GameSeat"}, {"ID", seat.id}},
+                                               ordered_json{{"type", "BoxCollider2D"}, {"size", {kSeatSize, kSeatSize}}},
+                                               Sprite(scene.chair, kSeatSize, kSeatSize, 0)});
+        ordered_json label = Node("ID");
+        label["position"] = {seat.label.x, seat.label.y};
+        if (seat.label.rot != 0) label["rotation"] = seat.label.rot;
+        if (seat.label.scaleX != 1 || seat.label.scaleY != 1) label["scale"] = {seat.label.scaleX, seat.label.scaleY};
+        label["components"] = ordered_json::array({Text(std::to_string(seat.id), 0.5f, "#5A3A22FF")});
+        n["children"] = ordered_json::array({label});
+        int p = level.puzzle.IndexOf(seat.id);
+        if (p >= 0) n["children"].push_back(PersonNode(level.puzzle.persons[p], seat));
+        seats["children"].push_back(n);
+    }
+    root["children"] = ordered_json::array({art, seats});
+    return root.dump(1) + "\n";
+}
+
+std::vector<std::string> ContentExport::WritePrefabs(const Campaign& c, const std::string& assetDir) {
+    std::vector<std::string> written;
+    const std::string scenesDir = (fs::path(c.levelsDir) / "scenes").string();
+    for (const LevelFile* l : ByMapId(c)) {
+        SceneFile scene = LevelSource::LoadScene((fs::path(scenesDir) / (l->scene + ".json")).string());
+        WriteFile(fs::path(assetDir) / "Map" / (l->mapName + ".json"), MapPrefab(*l, scene), written);
+    }
+    return written;
+}
+
+} // namespace levels
