@@ -32,6 +32,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
             },
             "DATETIME");
     app.add_flag("--verbose", options.verbose, "Log debug lines too");
+    AddViewOptions(app, options.view);
     app.add_flag("--dump-save", options.dumpSave,
                  "Load the saved records as a start would, save them, print them as JSON and exit");
 
@@ -56,5 +57,6 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     if (app.count("--frames")) options.frames = frames;
     if (app.count("--seed")) options.seed = seed;
     if (app.count("--now")) options.now = now;
+    options.view.headless = options.headless;
     return options;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The game's command line, parsed with CLI11.
+#include "app/Presentation.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,6 +15,7 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> now; // "YYYY-MM-DDTHH:MM:SS", local time
     bool verbose = false;
+    ViewOptions view; // --window, --screenshot, --show, --font (view.headless mirrors --headless)
     bool dumpSave = false; // run the start-up data path, print both saved records as JSON, exit
 };
 

@@ -68,11 +68,16 @@ int main(int argc, char** argv) {
     engine::RunOptions run;
     run.fixedStep = options->headless;
     if (options->frames) run.maxFrames = *options->frames;
-    if (!options->headless) {
-        engine::LogInfo("no window system yet: running without a window at real time ({} fps)",
-                        app.TargetFrameRate());
+    std::string viewError;
+    auto presentation = Presentation::Start(app, options->view, viewError);
+    if (!presentation) {
+        std::cerr << "seatwise: " << viewError << "\n";
+        g_app = nullptr;
+        return 2;
     }
-    const int code = app.Run(run);
+    int code = app.Run(run);
+    if (!presentation->Finish() && code == 0) code = 1;
+    presentation.reset();
     engine::LogInfo("stopped after {} frames", app.GetTime().FrameCount());
     g_app = nullptr;
     return code;

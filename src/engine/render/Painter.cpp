@@ -22,7 +22,26 @@ Vec2 Painter::PixelsPerUnit(const Affine& model) const {
     return {std::sqrt(m.a * m.a + m.c * m.c), std::sqrt(m.b * m.b + m.d * m.d)};
 }
 
+namespace {
+// An unrotated, unsheared map keeps a rect a rect: then the plain copy paths serve (faster in software).
+bool AxisAligned(const Affine& m) { return m.b == 0.0f && m.c == 0.0f; }
+
+SDL_FRect PixelRect(Vec2 a, Vec2 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+} // namespace
+
 void Painter::FillQuad(const Affine& model, const std::array<Vec2, 4>& corners, Color color) {
+    const Affine m = view_ * model;
+    if (AxisAligned(m)) {
+        const SDL_FRect r = PixelRect(m.Apply(Vec3(corners[0])).XY(), m.Apply(Vec3(corners[2])).XY());
+        SDL_Renderer* sdl = renderer_.Sdl();
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, color.R8(), color.G8(), color.B8(), color.A8());
+        SDL_RenderFillRectF(sdl, &r);
+        ++drawCalls_;
+        return;
+    }
     std::vector<MeshVertex> vertices;
     vertices.reserve(4);
     for (Vec2 c : corners) vertices.push_back({c, {0, 0}, color});
@@ -31,6 +50,30 @@ void Painter::FillQuad(const Affine& model, const std::array<Vec2, 4>& corners, 
 
 void Painter::DrawTexturedQuad(const Affine& model, const std::array<Vec2, 4>& corners, SDL_Texture* texture,
                                Vec2 uvMin, Vec2 uvMax, Color color, SDL_BlendMode blend) {
+    const Affine m = view_ * model;
+    int tw = 0, th = 0;
+    if (AxisAligned(m) && texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
+        const Vec2 a = m.Apply(Vec3(corners[1])).XY(); // top-left in the image
+        const Vec2 b = m.Apply(Vec3(corners[3])).XY(); // bottom-right
+        // A mirrored map (negative scale) flips the copy.
+        int flip = SDL_FLIP_NONE;
+        if ((b.x < a.x) != (uvMax.x < uvMin.x)) flip |= SDL_FLIP_HORIZONTAL;
+        if ((b.y < a.y) != (uvMax.y < uvMin.y)) flip |= SDL_FLIP_VERTICAL;
+        const float u0 = std::min(uvMin.x, uvMax.x), u1 = std::max(uvMin.x, uvMax.x);
+        const float v0 = std::min(uvMin.y, uvMax.y), v1 = std::max(uvMin.y, uvMax.y);
+        const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                           static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+        if (src.w <= 0 || src.h <= 0) return;
+        const SDL_FRect dst = PixelRect(a, b);
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureColorMod(texture, color.R8(), color.G8(), color.B8());
+        SDL_SetTextureAlphaMod(texture, color.A8());
+        SDL_RenderCopyExF(renderer_.Sdl(), texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        ++drawCalls_;
+        return;
+    }
     // Corners run bottom-left, top-left, top-right, bottom-right; texture v grows downwards.
     const std::vector<MeshVertex> vertices = {
         {corners[0], {uvMin.x, uvMax.y}, color},

@@ -26,14 +26,14 @@ TextBlock::~TextBlock() = default;
 void TextBlock::SetText(std::string text) { text_ = std::move(text); }
 
 const TextLayoutResult& TextBlock::LayoutFor(float width) const {
-    LayoutKey key{text_, style_.fontSize, style_.wrap ? width : 0.0f, style_.lineSpacing, style_.richText};
+    LayoutKey key{text_, style_.fontSize, style_.wrap ? width : 0.0f, style_.lineSpacing, style_.richText, style_.weight};
     if (layoutKey_ && *layoutKey_ == key) return layout_;
     spans_ = style_.richText ? RichText::Parse(text_) : RichText::Plain(text_);
     TextLayoutOptions options;
     options.fontSize = std::max(1, style_.fontSize);
     options.maxWidth = key.width;
     options.lineSpacing = style_.lineSpacing;
-    layout_ = TextLayout::Layout(spans_, options, FontMetrics::Game());
+    layout_ = TextLayout::Layout(spans_, options, FontMetrics::Game(style_.weight));
     layoutKey_ = std::make_unique<LayoutKey>(std::move(key));
     layoutVersion_ = ++g_layoutVersion;
     return layout_;
@@ -95,7 +95,7 @@ void TextBlock::BuildTexture(Painter& painter, const TextLayoutResult& layout, f
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, textureW_, textureH_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block) return;
     SDL_FillRect(block, nullptr, 0);
-    const FontMetrics& metrics = FontMetrics::Game();
+    const FontMetrics& metrics = FontMetrics::Game(style_.weight);
     std::uint64_t glyphs = 0;
     for (const LayoutLine& line : layout.lines) {
         const float offset = LineOffset(layout, line);

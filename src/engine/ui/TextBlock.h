@@ -68,6 +68,7 @@ private:
         float width;
         float lineSpacing;
         bool richText;
+        FontWeight weight;
         bool operator==(const LayoutKey&) const = default;
     };
     void BuildTexture(Painter& painter, const TextLayoutResult& layout, float scale) const;

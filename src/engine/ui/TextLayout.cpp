@@ -18,8 +18,9 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
 class TtfMetrics final : public FontMetrics {
 public:
+    explicit TtfMetrics(FontWeight weight) : weight_(weight) {}
     float Advance(char32_t c, int size) const override {
-        TTF_Font* face = Fonts::Get(size);
+        TTF_Font* face = Fonts::Get(size, weight_);
         int advance = 0;
         if (!face || TTF_GlyphMetrics32(face, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
             return size * 0.5f;
@@ -27,13 +28,16 @@ public:
         return static_cast<float>(advance);
     }
     float Ascent(int size) const override {
-        TTF_Font* face = Fonts::Get(size);
+        TTF_Font* face = Fonts::Get(size, weight_);
         return face ? static_cast<float>(TTF_FontAscent(face)) : size * 0.88f;
     }
     float LineHeight(int size) const override {
-        TTF_Font* face = Fonts::Get(size);
+        TTF_Font* face = Fonts::Get(size, weight_);
         return face ? static_cast<float>(TTF_FontLineSkip(face)) : size * 1.2f;
     }
+
+private:
+    FontWeight weight_;
 };
 
 struct Item {
@@ -45,9 +49,10 @@ struct Item {
 
 } // namespace
 
-const FontMetrics& FontMetrics::Game() {
-    static const TtfMetrics metrics;
-    return metrics;
+const FontMetrics& FontMetrics::Game(FontWeight weight) {
+    static const TtfMetrics regular(FontWeight::Regular);
+    static const TtfMetrics bold(FontWeight::Bold);
+    return weight == FontWeight::Bold ? bold : regular;
 }
 
 bool TextLayout::IsCjk(char32_t c) {

@@ -8,6 +8,7 @@
 //
 // Layout space: x to the right, y down from the top of the first line, in the
 // same units as the font size (canvas units for UI text).
+#include "engine/render/Fonts.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,8 +26,8 @@ public:
     virtual float Ascent(int size) const = 0;
     virtual float LineHeight(int size) const = 0;
 
-    // The game's regular font (SDL_ttf), measured at the size itself.
-    static const FontMetrics& Game();
+    // The game's font (SDL_ttf) in a weight, measured at the size itself.
+    static const FontMetrics& Game(FontWeight weight = FontWeight::Regular);
 };
 
 struct LayoutRun {

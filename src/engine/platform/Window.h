@@ -1,0 +1,67 @@
+#pragma once
+// The game's window on desktop (and its full-screen surface on phones):
+// portrait, resizable, high-DPI aware, sized to fit the display. It owns the
+// accelerated renderer and turns SDL events into the App's hooks:
+//   quit                  -> App::RequestQuit (the loop sends OnApplicationQuit);
+//   focus gained / lost   -> App::NotifyFocus (also minimise / restore);
+//   F11                   -> full screen on / off;
+//   Esc, Android back     -> the "back" handler;
+//   anything else         -> the event listeners (input), with pointer
+//                            positions in output pixels (see ToPixels).
+#include "engine/core/Vec2.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class App;
+class Renderer;
+
+struct WindowOptions {
+    std::string title = "Seatwise";
+    int width = 540;  // points; shrunk to fit the display, keeping the portrait shape
+    int height = 1170;
+    bool vsync = true;
+};
+
+class Window {
+public:
+    // Opens the window and its renderer; null with `error` when there is no display.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* Sdl() const { return window_; }
+    Renderer& GetRenderer() const { return *renderer_; }
+
+    // Handles every pending event (call once per frame, before input is read).
+    void PumpEvents(App& app);
+    void AddEventListener(std::function<void(const SDL_Event&)> listener);
+    void SetBackHandler(std::function<void()> handler) { back_ = std::move(handler); }
+    void ToggleFullscreen();
+    bool IsFullscreen() const { return fullscreen_; }
+    // A window position in points -> output pixels (they differ on high-DPI screens).
+    Vec2 ToPixels(Vec2 windowPoint) const;
+
+    // The window size that fits `wanted` on a display of `usable` points, keeping its aspect.
+    static Vec2 FitToDisplay(Vec2 wanted, Vec2 usable);
+
+private:
+    Window(SDL_Window* window, std::unique_ptr<Renderer> renderer);
+    void Handle(App& app, SDL_Event& event);
+
+    SDL_Window* window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::vector<std::function<void(const SDL_Event&)>> listeners_;
+    std::function<void()> back_;
+    bool fullscreen_ = false;
+};
+
+} // namespace engine
