@@ -1,0 +1,83 @@
+#include "game/ui/BasePanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/model/DataContral.h"
+#include "game/ui/ButtonHelper.h"
+#include "game/ui/UIRoot.h"
+#include <deque>
+
+namespace seatwise {
+
+void BasePanel::SetCurrentSortLayer(int l) {
+    currentSortLayer = l;
+    if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetSortingOrder(l);
+}
+
+void BasePanel::Start() {
+    if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetOverrideSorting(true);
+}
+
+void BasePanel::Init() {
+    // A tutorial overlay opened earlier stays above every panel opened after it.
+    UIRoot* ui = UIRoot::Inst();
+    if (!ui) return;
+    if (BasePanel* tutorial = ui->GetPanelByName("TutorialPanel"); tutorial && tutorial != this) {
+        if (engine::GameObject* object = tutorial->GetGameObject(); object && object->Parent() == ui->RootTra()) {
+            object->SetAsLastSibling();
+        }
+    }
+}
+
+void BasePanel::Close() {
+    DataContral::SaveData();
+}
+
+void BasePanel::Destroy() {
+    auto keep = shared_from_this();
+    Close();
+    if (engine::GameObject* object = GetGameObject()) {
+        // Hidden at once so the frame that closes it no longer draws it or lets it take taps.
+        object->SetActive(false);
+        engine::Destroy(object);
+    }
+}
+
+void BasePanel::Hide() {
+    if (engine::GameObject* object = GetGameObject()) object->SetActive(false);
+}
+
+void BasePanel::Show() {
+    if (engine::GameObject* object = GetGameObject()) object->SetActive(true);
+}
+
+void BasePanel::ButtonAdd() {
+    engine::GameObject* self = GetGameObject();
+    if (!self) return;
+    std::deque<engine::GameObject*> queue{self};
+    while (!queue.empty()) {
+        engine::GameObject* object = queue.front();
+        queue.pop_front();
+        for (std::size_t i = 0; i < object->ChildCount(); ++i) queue.push_back(object->GetChild(i));
+        if (!object->GetComponent<engine::Button>() || object->GetComponent<ButtonHelper>()) continue;
+        if (object->Name() == "BackGround") continue;
+        object->AddComponent<ButtonHelper>();
+        engine::LogInfo("{}---{}", self->Name(), object->Name());
+    }
+}
+
+engine::GameObject* BasePanel::FindChild(const char* path) const {
+    engine::GameObject* self = GetGameObject();
+    return self ? self->FindChecked(path) : nullptr;
+}
+
+engine::Button* BasePanel::FindButton(const char* path) const {
+    engine::GameObject* child = FindChild(path);
+    if (!child) return nullptr;
+    auto* button = child->GetComponent<engine::Button>();
+    if (!button) engine::LogWarning("no button at \"{}\" (relative to {})", path, GetGameObject()->Name());
+    return button;
+}
+
+} // namespace seatwise

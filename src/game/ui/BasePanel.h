@@ -1,0 +1,73 @@
+#pragma once
+// Base of every screen. A panel is a prefab "UI/<Type>" whose root carries one
+// component derived from BasePanel; UIRoot creates it, places it under "Root",
+// gives it its own canvas at a sort layer, then calls Init and Show. Closing
+// with destruction runs Close (which saves the game) and destroys the object.
+//
+// A concrete panel:
+//   class ShopPanel : public engine::Cloneable<ShopPanel, PopupPanel> {
+//   public:
+//       static constexpr const char* kTypeName = "ShopPanel";   // also its resource "UI/ShopPanel"
+//   protected:
+//       void Awake() override;        // child lookups ("Root/Close") happen when created
+//   public:
+//       void Init() override;         // base first, then wire buttons, subscribe, fill
+//       void CloseBtnCB() override;   // UIRoot::Inst()->Close<ShopPanel>(true)
+//       void Close() override;        // base first, then unwire
+//   };
+// and one RegisterPanel<ShopPanel>() at start-up (PanelRegistry.h).
+#include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+} // namespace engine
+
+namespace seatwise {
+
+class BasePanel : public engine::Behaviour {
+public:
+    // −1: the panel manager hands out the layer.
+    int currentSortLayer = -1;
+
+    virtual int GetCurrentSortLayer() const { return currentSortLayer; }
+    // Stores the layer and applies it to the panel's canvas when it has one.
+    virtual void SetCurrentSortLayer(int l);
+    // Moves an open tutorial overlay back on top; subclasses call this first.
+    virtual void Init();
+    // Empty here; concrete panels close themselves through UIRoot.
+    virtual void CloseBtnCB() {}
+    // Saves both records; subclasses call this first, then unwire.
+    virtual void Close();
+    // Close, then destroy the panel's object.
+    virtual void Destroy();
+    virtual void Hide();
+    virtual void Show();
+
+    // Adds the press feedback (ButtonHelper) to every button of the panel that lacks one, except
+    // objects named "BackGround"; logs "<panel>---<object>" for each.
+    void ButtonAdd();
+
+    // The type name the panel was opened as ("MainPanel"); set by UIRoot.
+    const std::string& PanelTypeName() const { return panelTypeName_; }
+    void SetPanelTypeName(std::string name) { panelTypeName_ = std::move(name); }
+
+    // The button component on the child at `path`, or null with the panel and path logged
+    // (a content error: the panel keeps working without that button).
+    engine::Button* FindButton(const char* path) const;
+    // Any child at `path`, or null with the panel and path logged.
+    engine::GameObject* FindChild(const char* path) const;
+
+protected:
+    BasePanel() = default;
+    BasePanel(const BasePanel& other) : engine::Behaviour(other), currentSortLayer(other.currentSortLayer) {}
+    // First activation: the panel's canvas sorts by its own order.
+    void Start() override;
+
+private:
+    std::string panelTypeName_;
+};
+
+} // namespace seatwise

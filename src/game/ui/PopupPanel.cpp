@@ -1,0 +1,49 @@
+#include "game/ui/PopupPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/audio/AudioControl.h"
+
+namespace seatwise {
+
+void PopupPanel::Init() {
+    BasePanel::Init();
+    if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX("PopUp", 0, 1, 1);
+
+    if (engine::GameObject* background = FindChild("BackGround")) {
+        if (auto* button = background->GetComponent<engine::Button>()) {
+            background_ = engine::Ref<engine::Button>(button);
+            engine::Ref<PopupPanel> self(this);
+            backgroundListener_ = button->OnClick().AddListener(
+                [self] {
+                    if (auto* p = self.Get()) p->CloseBtnCB();
+                },
+                engine::Ref<engine::Component>(this));
+        }
+        if (auto* image = background->GetComponent<engine::Image>()) {
+            const float alpha = image->Alpha();
+            image->SetAlpha(0.0f);
+            engine::Ref<engine::Image> ref(image);
+            engine::Tween::Fade(
+                image, [ref] { return ref.Get()->GetColor(); }, [ref](engine::Color c) { ref.Get()->SetColor(c); },
+                alpha, 0.5f)
+                .SetEase(engine::Ease::Linear);
+        }
+    }
+    if (IsChangeSize) {
+        if (engine::GameObject* root = FindChild("Root")) {
+            engine::TransformTweens::PunchScale(root->GetTransform(), {0.1f, 0.1f, 0.1f}, 0.6f, 6, 1.0f);
+        }
+    }
+}
+
+void PopupPanel::Close() {
+    BasePanel::Close();
+    if (auto* button = background_.Get()) button->OnClick().RemoveListener(backgroundListener_);
+    backgroundListener_ = 0;
+}
+
+} // namespace seatwise
