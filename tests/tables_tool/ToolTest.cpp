@@ -1,5 +1,6 @@
 // The seatwise-tables program as designers and the build run it: exit status,
 // messages, and what is (not) left on disk.
+#include "CsvReader.h"
 #include "GameConfigurations.pb.h"
 #include "SheetCompiler.h"
 
@@ -130,11 +131,15 @@ TEST_F(ToolTest, DevelopmentSheetsRoundTripThroughDump) {
     // Every data row of every sheet became a row of its table.
     for (const auto& entry : fs::directory_iterator(sheets)) {
         if (entry.path().extension() != ".csv") continue;
-        const std::string text = ReadAll(entry.path());
-        const auto lines = std::count(text.begin(), text.end(), '\n');
+        std::vector<CsvRecord> records;
+        CsvError csvError;
+        ASSERT_TRUE(CsvReader::Parse(ReadAll(entry.path()), records, csvError)) << entry.path();
+        const auto dataRows = std::count_if(records.begin() + 1, records.end(), [](const CsvRecord& r) {
+            return std::any_of(r.cells.begin(), r.cells.end(), [](const std::string& c) { return !c.empty(); });
+        });
         const auto* field = SheetCompiler::TableField(*compiled.GetDescriptor(), entry.path().stem().string());
         ASSERT_NE(field, nullptr) << entry.path();
-        EXPECT_EQ(compiled.GetReflection()->FieldSize(compiled, field), lines - 1) << entry.path();
+        EXPECT_EQ(compiled.GetReflection()->FieldSize(compiled, field), dataRows) << entry.path();
     }
 
     const ToolRun dumped = Tool("dump '" + Output().string() + "'");

@@ -56,35 +56,29 @@ std::optional<bool> ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
+template <typename T>
+using Setter = void (google::protobuf::Reflection::*)(Message*, const FieldDescriptor*, T) const;
+
+// Sets `field` to the parsed value, or appends it when the field is repeated.
+template <typename T>
+bool Store(Message& row, const FieldDescriptor& field, std::optional<T> value, Setter<T> set, Setter<T> add) {
+    if (!value) return false;
+    (row.GetReflection()->*(field.is_repeated() ? add : set))(&row, &field, std::move(*value));
+    return true;
+}
+
 // Sets (or, for a repeated field, appends) one value.
 bool SetOne(Message& row, const FieldDescriptor& field, std::string_view text) {
-    const auto* reflection = row.GetReflection();
-    const bool repeated = field.is_repeated();
+    using google::protobuf::Reflection;
     switch (field.cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32: {
-        auto value = ParseInt32(text);
-        if (!value) return false;
-        repeated ? reflection->AddInt32(&row, &field, *value) : reflection->SetInt32(&row, &field, *value);
-        return true;
-    }
-    case FieldDescriptor::CPPTYPE_FLOAT: {
-        auto value = ParseFloat(text);
-        if (!value) return false;
-        repeated ? reflection->AddFloat(&row, &field, *value) : reflection->SetFloat(&row, &field, *value);
-        return true;
-    }
-    case FieldDescriptor::CPPTYPE_BOOL: {
-        auto value = ParseBool(text);
-        if (!value) return false;
-        repeated ? reflection->AddBool(&row, &field, *value) : reflection->SetBool(&row, &field, *value);
-        return true;
-    }
-    case FieldDescriptor::CPPTYPE_STRING: {
-        std::string value(text);
-        repeated ? reflection->AddString(&row, &field, std::move(value))
-                 : reflection->SetString(&row, &field, std::move(value));
-        return true;
-    }
+    case FieldDescriptor::CPPTYPE_INT32:
+        return Store<std::int32_t>(row, field, ParseInt32(text), &Reflection::SetInt32, &Reflection::AddInt32);
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        return Store<float>(row, field, ParseFloat(text), &Reflection::SetFloat, &Reflection::AddFloat);
+    case FieldDescriptor::CPPTYPE_BOOL:
+        return Store<bool>(row, field, ParseBool(text), &Reflection::SetBool, &Reflection::AddBool);
+    case FieldDescriptor::CPPTYPE_STRING:
+        return Store<std::string>(row, field, std::string(text), &Reflection::SetString, &Reflection::AddString);
     default:
         return false;
     }

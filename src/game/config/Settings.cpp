@@ -45,10 +45,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return text;
 }
 
-void WarnType(std::string_view key, std::string_view wanted) {
-    engine::LogWarning("settings: \"{}\" should be {}; using the default", key, wanted);
-}
-
 } // namespace
 
 Settings::Settings() : values_(std::make_shared<const json>(json::object())) {}
@@ -91,48 +87,38 @@ Settings Settings::Load(const std::filesystem::path& configDir) {
 
 bool Settings::Has(std::string_view key) const { return Find(*values_, key) != nullptr; }
 
-std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
+const json* Settings::Typed(std::string_view key, bool (json::*is)() const noexcept, std::string_view wanted) const {
     const json* value = Find(*values_, key);
-    if (!value) return std::string(fallback);
-    if (!value->is_string()) {
-        WarnType(key, "a text");
-        return std::string(fallback);
+    if (value && !(value->*is)()) {
+        engine::LogWarning("settings: \"{}\" should be {}; using the default", key, wanted);
+        return nullptr;
     }
-    return value->get<std::string>();
+    return value;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
+    const json* value = Typed(key, &json::is_string, "a text");
+    return value ? value->get<std::string>() : std::string(fallback);
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) const {
-    const json* value = Find(*values_, key);
-    if (!value) return fallback;
-    if (!value->is_boolean()) {
-        WarnType(key, "true or false");
-        return fallback;
-    }
-    return value->get<bool>();
+    const json* value = Typed(key, &json::is_boolean, "true or false");
+    return value ? value->get<bool>() : fallback;
 }
 
 std::int64_t Settings::GetInt(std::string_view key, std::int64_t fallback) const {
-    const json* value = Find(*values_, key);
+    const json* value = Typed(key, &json::is_number_integer, "a whole number");
     if (!value) return fallback;
-    if (!value->is_number_integer()) {
-        WarnType(key, "a whole number");
-        return fallback;
-    }
     if (value->is_number_unsigned() && value->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
-        WarnType(key, "a whole number in range");
+        engine::LogWarning("settings: \"{}\" is too large; using the default", key);
         return fallback;
     }
     return value->get<std::int64_t>();
 }
 
 double Settings::GetDouble(std::string_view key, double fallback) const {
-    const json* value = Find(*values_, key);
-    if (!value) return fallback;
-    if (!value->is_number()) {
-        WarnType(key, "a number");
-        return fallback;
-    }
-    return value->get<double>();
+    const json* value = Typed(key, &json::is_number, "a number");
+    return value ? value->get<double>() : fallback;
 }
 
 const json& Settings::Values() const { return *values_; }

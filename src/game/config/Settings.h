@@ -42,6 +42,11 @@ public:
     const nlohmann::json& Values() const;
 
 private:
+    // The value at `key` when it passes `is`; nullptr when missing or (with a
+    // warning) of another type.
+    const nlohmann::json* Typed(std::string_view key, bool (nlohmann::json::*is)() const noexcept,
+                                std::string_view wanted) const;
+
     std::shared_ptr<const nlohmann::json> values_;
 };
 

@@ -30,12 +30,13 @@ struct TextFields {
     std::vector<const FieldDescriptor*> messages;
 };
 
-int RepairMessage(Message& message, const TextFields& fields);
+int RepairMessage(Message& message, const Reflection& reflection, const TextFields& fields);
 
+// Invalid texts are rare: look through const references, copy only to repair.
 int RepairStrings(Message& message, const Reflection& reflection, const FieldDescriptor& field) {
     std::string scratch;
     if (!field.is_repeated()) {
-        if (!reflection.HasField(message, &field)) return 0;
+        // An absent field reads as its (valid) default, so no presence test is needed.
         const std::string& text = reflection.GetStringReference(message, &field, &scratch);
         if (IsValid(text)) return 0;
         std::string fixed = text;
@@ -56,21 +57,26 @@ int RepairStrings(Message& message, const Reflection& reflection, const FieldDes
     return repaired;
 }
 
+// Every message held by `field`; all of them share one type, hence one reflection.
 int RepairMessages(Message& message, const Reflection& reflection, const FieldDescriptor& field) {
     const TextFields inner(*field.message_type());
+    if (inner.strings.empty() && inner.messages.empty()) return 0;
     if (!field.is_repeated()) {
-        return reflection.HasField(message, &field) ? RepairMessage(*reflection.MutableMessage(&message, &field), inner)
-                                                    : 0;
+        if (!reflection.HasField(message, &field)) return 0;
+        Message& child = *reflection.MutableMessage(&message, &field);
+        return RepairMessage(child, *child.GetReflection(), inner);
     }
-    int repaired = 0;
     const int size = reflection.FieldSize(message, &field);
-    for (int k = 0; k < size; ++k) repaired += RepairMessage(*reflection.MutableRepeatedMessage(&message, &field, k), inner);
+    if (size == 0) return 0;
+    const Reflection& childReflection = *reflection.GetRepeatedMessage(message, &field, 0).GetReflection();
+    int repaired = 0;
+    for (int k = 0; k < size; ++k)
+        repaired += RepairMessage(*reflection.MutableRepeatedMessage(&message, &field, k), childReflection, inner);
     return repaired;
 }
 
 // Texts repaired in `message` and the messages below it.
-int RepairMessage(Message& message, const TextFields& fields) {
-    const Reflection& reflection = *message.GetReflection();
+int RepairMessage(Message& message, const Reflection& reflection, const TextFields& fields) {
     int repaired = 0;
     for (const FieldDescriptor* field : fields.strings) repaired += RepairStrings(message, reflection, *field);
     for (const FieldDescriptor* field : fields.messages) repaired += RepairMessages(message, reflection, *field);
@@ -95,12 +101,7 @@ std::vector<TableTextCheck::Repair> TableTextCheck::RepairTexts(Message& root) {
     for (int i = 0; i < descriptor.field_count(); ++i) {
         const FieldDescriptor* table = descriptor.field(i);
         if (!table->is_repeated() || table->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;
-        const TextFields fields(*table->message_type());
-        if (fields.strings.empty() && fields.messages.empty()) continue;
-        int texts = 0;
-        const int rows = reflection.FieldSize(root, table);
-        for (int r = 0; r < rows; ++r) texts += RepairMessage(*reflection.MutableRepeatedMessage(&root, table, r), fields);
-        if (texts > 0) repairs.push_back({table->name(), texts});
+        if (const int texts = RepairMessages(root, reflection, *table); texts > 0) repairs.push_back({table->name(), texts});
     }
     return repairs;
 }

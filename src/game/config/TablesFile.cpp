@@ -6,9 +6,11 @@
 #include "game/config/TableTextCheck.h"
 
 #include <google/protobuf/arena.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include <algorithm>
 #include <climits>
+#include <mutex>
 
 namespace seatwise {
 namespace {
@@ -30,6 +32,22 @@ google::protobuf::ArenaOptions OptionsFor(std::size_t bytes) {
     return options;
 }
 
+// libprotobuf's own diagnostics (debug builds report every non-UTF-8 text it
+// decodes) go to the game's log instead of bare stderr; the text check above
+// reports the same facts once per table.
+void RouteLibraryLog() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        google::protobuf::SetLogHandler([](google::protobuf::LogLevel level, const char* file, int line,
+                                           const std::string& message) {
+            if (level >= google::protobuf::LOGLEVEL_FATAL)
+                engine::LogError("libprotobuf {}:{}: {}", file, line, message);
+            else
+                engine::LogDebug("libprotobuf {}:{}: {}", file, line, message);
+        });
+    });
+}
+
 } // namespace
 
 std::shared_ptr<const tables::GameConfigurations> TablesFile::Decode(std::span<const std::uint8_t> bytes,
@@ -38,6 +56,7 @@ std::shared_ptr<const tables::GameConfigurations> TablesFile::Decode(std::span<c
         error = fmt::format("tables file too large ({} bytes)", bytes.size());
         return nullptr;
     }
+    RouteLibraryLog();
     auto holder = std::make_shared<ArenaTables>(OptionsFor(bytes.size()));
     holder->data = google::protobuf::Arena::CreateMessage<tables::GameConfigurations>(&holder->arena);
     tables::GameConfigurations* data = holder->data;
