@@ -84,7 +84,8 @@ public:
     void ShowTalk();
 
     engine::AudioSource* Music() const;
-    engine::AudioMixer* Mixer() const { return mixer_.get(); }
+    // The sound system's mixer, or null without a sound system.
+    engine::AudioMixer* Mixer() const;
 
     float SFXScale = 1;
     std::string CurrentMusic;
@@ -107,7 +108,6 @@ private:
     float SavedMusicScale() const;
 
     std::map<std::string, std::shared_ptr<engine::AudioClip>> AudioClips;
-    std::shared_ptr<engine::AudioMixer> mixer_;
     std::map<std::string, engine::AudioMixerGroup*> MixerGroups;
     engine::Ref<engine::AudioSource> music_;
     static inline engine::Ref<AudioControl> inst;
