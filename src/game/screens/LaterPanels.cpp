@@ -1,0 +1,48 @@
+#include "game/screens/LaterPanels.h"
+
+#include "game/ui/UIRoot.h"
+
+#include <string>
+#include <typeinfo>
+
+namespace seatwise {
+
+namespace {
+
+// A distinct type per screen, so the manager keeps one entry per screen.
+template <LaterPanel P> struct LaterPanelType {};
+
+template <LaterPanel P> void Open() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->AddPanel(std::string(LaterPanelName(P)), typeid(LaterPanelType<P>));
+}
+
+} // namespace
+
+std::string_view LaterPanelName(LaterPanel panel) {
+    switch (panel) {
+    case LaterPanel::SettingPanel: return "SettingPanel";
+    case LaterPanel::PlotPanel: return "PlotPanel";
+    case LaterPanel::WeekTaskPanel: return "WeekTaskPanel";
+    case LaterPanel::ShopPanel: return "ShopPanel";
+    case LaterPanel::NoHPPanel: return "NoHPPanel";
+    case LaterPanel::LevelPanel: return "LevelPanel";
+    case LaterPanel::BaconBoxPanel: return "BaconBoxPanel";
+    case LaterPanel::GamePanel: return "GamePanel";
+    }
+    return {};
+}
+
+void OpenLaterPanel(LaterPanel panel) {
+    switch (panel) {
+    case LaterPanel::SettingPanel: return Open<LaterPanel::SettingPanel>();
+    case LaterPanel::PlotPanel: return Open<LaterPanel::PlotPanel>();
+    case LaterPanel::WeekTaskPanel: return Open<LaterPanel::WeekTaskPanel>();
+    case LaterPanel::ShopPanel: return Open<LaterPanel::ShopPanel>();
+    case LaterPanel::NoHPPanel: return Open<LaterPanel::NoHPPanel>();
+    case LaterPanel::LevelPanel: return Open<LaterPanel::LevelPanel>();
+    case LaterPanel::BaconBoxPanel: return Open<LaterPanel::BaconBoxPanel>();
+    case LaterPanel::GamePanel: return Open<LaterPanel::GamePanel>();
+    }
+}
+
+} // namespace seatwise

@@ -1,0 +1,486 @@
+#include "game/screens/MainPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/config/Const.h"
+#include "game/model/BaseLevelModel.h"
+#include "game/model/DataContral.h"
+#include "game/model/GameSupport.h"
+#include "game/model/PlayerInfo.h"
+#include "game/model/WorldModel.h"
+#include "game/screens/LaterPanels.h"
+#include "game/screens/LevelItem.h"
+#include "game/screens/LevelRoad.h"
+#include "game/screens/PanelChildren.h"
+#include "game/startup/Events.h"
+#include "game/startup/SceneControl.h"
+#include "game/audio/AudioControl.h"
+#include "game/ui/UIGraphicRaycaster.h"
+#include "engine/physics/Layers.h"
+#include "game/ui/UIRoot.h"
+#include "game/util/EngineExtension.h"
+#include "game/util/GameRandom.h"
+#include "game/util/Pool_OBJ.h"
+#include "game/util/ToolManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace seatwise {
+
+namespace {
+
+constexpr int kCurrencyFrontOrder = 999;
+constexpr float kBurstRadius = 150.0f;
+
+WorldModel* World() { return DataContral::CurrentWorld(); }
+
+float Balance(CurrencyType type) {
+    const WorldModel* world = World();
+    return world ? world->GetCurrency(type) : 0.0f;
+}
+
+// The whole part of a credit, kept inside what a currency can hold.
+std::int32_t WholeCredit(double num) {
+    if (!std::isfinite(num)) {
+        engine::LogWarning("flying currency: credit {} is not a number; nothing credited", num);
+        return 0;
+    }
+    const double whole = std::trunc(num);
+    return static_cast<std::int32_t>(std::clamp<double>(whole, std::numeric_limits<std::int32_t>::min(),
+                                                        std::numeric_limits<std::int32_t>::max()));
+}
+
+constexpr const char* kFlyingIcon = "CurrencyIcon";
+
+engine::GameObject* TakeCurrencyIcon(engine::GameObject& parent) { return Pool_OBJ::GetResources(kFlyingIcon, &parent); }
+
+void ReturnCurrencyIcon(engine::GameObject& icon) { Pool_OBJ::RemoveResources(&icon); }
+
+} // namespace
+
+MainPanel::MainPanel(const MainPanel& other) : engine::Cloneable<MainPanel, BasePanel>(other) {}
+
+void MainPanel::Awake() {
+    PanelChildren c(*GetGameObject(), kTypeName);
+    CurrencyTra = c.Object("Currency");
+    RootTra = c.Object("Root");
+    Currency1Btn = c.Get<engine::Button>("Currency/Currency1");
+    Currency2Btn = c.Get<engine::Button>("Currency/Currency2");
+    bgImg = c.Get<engine::Image>("Root/bg");
+    TopTra = c.Object("Root/Top");
+    MiddleTra = c.Object("Root/Middle");
+    NumTmp = c.Get<engine::Text>("Currency/Currency1/Num");
+    IconImg = c.Get<engine::Image>("Currency/Currency1/Icon");
+    RecoverTimeTmp = c.Get<engine::Text>("Currency/Currency1/RecoverTime");
+    SettingBtn = c.Get<engine::Button>("Root/Top/Setting");
+    Debug1Btn = c.Get<engine::Button>("Root/Middle/Debug1");
+    Debug2Btn = c.Get<engine::Button>("Root/Middle/Debug2");
+    Debug3Btn = c.Get<engine::Button>("Root/Middle/Debug3");
+    StartBtn = c.Get<engine::Button>("Root/Middle/Start");
+    SpecialBtn = c.Get<engine::Button>("Root/Middle/Special");
+    SpecialLockBtn = c.Get<engine::Button>("Root/Middle/SpecialLock");
+    DayTaskBtn = c.Get<engine::Button>("Root/Middle/DayTask");
+    LevelTra = c.Object("Root/Middle/Level");
+    RankBtn = c.Get<engine::Button>("Root/Middle/Rank");
+    ShopBtn = c.Get<engine::Button>("Root/Middle/Shop");
+    StartLevelTmp = c.Get<engine::Text>("Root/Middle/Start/StartLevel");
+    LevelItemTra = c.Object("Root/Middle/Level/LevelList/LevelItem");
+    LevelListTra = c.Object("Root/Middle/Level/LevelList");
+    PreviewImg = c.Optional<engine::Image>("Root/Middle/Preview/Picture");
+    if (CurrencyTra) currencyCanvas_ = CurrencyTra->GetComponent<engine::Canvas>();
+    if (CurrencyTra && !currencyCanvas_) engine::LogError("{}: \"Currency\" has no canvas", kTypeName);
+
+    if (LevelItemTra) LevelItemTra->SetActive(false);
+    SetActive(SpecialLockBtn, false);
+}
+
+// ---- Init -----------------------------------------------------------------------------------------
+
+void MainPanel::Init() {
+    BasePanel::Init();
+    life_ = std::make_shared<int>(0);
+    EvtDispatcher::AddListener(Events::OnCurrencyChange, EvtListener::Bind(this, &MainPanel::OnCurrencyChange, life_));
+    if (GameSupport* support = GameSupport::Inst()) support->AddListener_FreeUpdate(this, [this] { OnFreeUpdate(); });
+    subscribed_ = true;
+
+    WireButtons();
+
+    HideCurrency(false);
+    RefreshCurrencyText(CurrencyType::Coin);
+    RefreshCurrencyText(CurrencyType::Diamond);
+    RefreshCurrencyText(CurrencyType::ADTicket);
+    OnFreeUpdate();
+
+    engine::Ref<MainPanel> self(this);
+    ToolManager::DoAction(0.1f, [self] {
+        if (MainPanel* panel = self.Get()) panel->InitTop();
+    });
+
+    InitOther();
+    AutoStart();
+}
+
+void MainPanel::WireButtons() {
+    Listen(SettingBtn, [] { OpenLaterPanel(LaterPanel::SettingPanel); });
+    Listen(StartBtn, [this] { StartGame(SceneType::MainScene, LevelType::Main); });
+    Listen(SpecialBtn, [] { OpenLaterPanel(LaterPanel::PlotPanel); });
+    Listen(SpecialLockBtn, [] { OpenLaterPanel(LaterPanel::PlotPanel); });
+    Listen(DayTaskBtn, [] { OpenLaterPanel(LaterPanel::WeekTaskPanel); });
+    Listen(ShopBtn, [] { OpenLaterPanel(LaterPanel::ShopPanel); });
+    Listen(Currency1Btn, [] { OpenLaterPanel(LaterPanel::NoHPPanel); });
+    Listen(Currency2Btn, [] { OpenLaterPanel(LaterPanel::ShopPanel); });
+    Listen(RankBtn, [] {});
+    Listen(Debug1Btn, [this] { Debug1BtnCB(); });
+    Listen(Debug2Btn, [this] { Debug2BtnCB(); });
+    Listen(Debug3Btn, [this] { Debug3BtnCB(); });
+    // The developer row is part of the layout but only shown in debug builds.
+    for (engine::Button* debug : {Debug1Btn, Debug2Btn, Debug3Btn}) SetActive(debug, DataContral::IsDebug);
+}
+
+void MainPanel::Listen(engine::Button* button, std::function<void()> action) {
+    if (!button) return;
+    const engine::ListenerId id = button->OnClick().AddListener(std::move(action), engine::Ref<engine::Component>(this));
+    listeners_.emplace_back(engine::Ref<engine::Button>(button), id);
+}
+
+void MainPanel::InitTop() {
+    if (!CurrencyTra) return;
+    // The bar takes taps itself, also while it is in front of pop-ups.
+    auto* raycaster = CurrencyTra->GetComponent<UIGraphicRaycaster>();
+    if (!raycaster) raycaster = CurrencyTra->AddComponent<UIGraphicRaycaster>();
+    if (raycaster) {
+        raycaster->SetLayerMask(1 << engine::Layers::NameToLayer("UI"));
+        raycaster->SetIgnoreReversedGraphics(false);
+    }
+    SetCurrencyOrder(GetCurrentSortLayer() + 2);
+}
+
+void MainPanel::InitOther() {
+    InitLevel();
+    InitPreview();
+    const WorldModel* world = World();
+    SetActive(SpecialLockBtn, world && !world->IsPlotUnlock());
+}
+
+void MainPanel::AutoStart() {
+    const bool firstRun = DataContral::playerData && DataContral::playerData->ShowNewTutorial;
+    if (DataContral::TestLv == -1 && !DataContral::IsStartFast && !firstRun) return;
+    DataContral::IsStartFast = false;
+    const WorldModel* world = World();
+    if (!world) return;
+    StartGame(SceneType::MainScene, world->levelType == LevelType::Plot ? LevelType::Plot : LevelType::Main);
+}
+
+// ---- level road -----------------------------------------------------------------------------------
+
+void MainPanel::InitLevel() {
+    WorldModel* world = World();
+    if (!world) return;
+    const int current = world->CurrentLevel();
+    if (StartLevelTmp) StartLevelTmp->SetText("关卡" + std::to_string(current));
+    if (!LevelItemTra || !LevelListTra) return;
+
+    for (auto& item : levelItems_) {
+        if (LevelItem* node = item.Get()) engine::Destroy(node->GetGameObject());
+    }
+    levelItems_.clear();
+    const LevelRoad road = LevelRoad::Around(current, world->LevelCount());
+    for (int id = road.first; id <= road.last; ++id) {
+        engine::GameObject* node = engine::Instantiate(*LevelItemTra, LevelListTra);
+        node->SetActive(true);
+        if (auto* rect = node->GetComponent<engine::RectTransform>()) {
+            rect->SetAnchoredPosition({LevelRoad::NodeX(id - road.first), 0});
+        }
+        LevelItem* item = node->GetComponent<LevelItem>();
+        if (!item) {
+            engine::LogError("{}: the road node template has no LevelItem", kTypeName);
+            continue;
+        }
+        item->Init(id);
+        levelItems_.emplace_back(item);
+    }
+
+    auto* list = LevelListTra->GetComponent<engine::RectTransform>();
+    if (!list) return;
+    // The level to play rests in the middle slot; on level 1 there is no earlier node to its left.
+    const float rest = road.RestingX(std::clamp(current, road.first, std::max(road.first, road.last)));
+    if (world->ShowMap && current > road.first && levelItems_.size() >= 2) {
+        world->ShowMap = false;
+        const std::size_t index = static_cast<std::size_t>(current - road.first);
+        list->SetAnchoredPosition({rest + LevelRoad::NodeSpacing, 0});
+        StartRoutine(IShowMap(levelItems_[index - 1], levelItems_[index]));
+    } else {
+        world->ShowMap = false;
+        list->SetAnchoredPosition({rest, 0});
+    }
+}
+
+engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> start, engine::Ref<LevelItem> current) {
+    if (LevelItem* node = current.Get()) SetActive(node->LockImg, true);
+    co_await engine::WaitForSeconds(0.25);
+
+    engine::GameObject* startIcon = nullptr;
+    if (LevelItem* node = start.Get(); node && node->IconImg && LevelTra) {
+        startIcon = node->IconImg->GetGameObject();
+        startIcon->SetParent(LevelTra, true);
+    }
+    if (auto* list = LevelListTra ? LevelListTra->GetComponent<engine::RectTransform>() : nullptr) {
+        const float from = list->AnchoredPosition().x;
+        engine::Tween::To(
+            LevelListTra, [list] { return list->AnchoredPosition().x; },
+            [list](float x) { list->SetAnchoredPosition({x, list->AnchoredPosition().y}); },
+            from - LevelRoad::NodeSpacing, 0.6f)
+            .SetEase(engine::Ease::InBack);
+    }
+    co_await engine::WaitForSeconds(0.5);
+
+    if (startIcon) engine::TransformTweens::Scale(startIcon->GetTransform(), 0.0f, 0.15f);
+    co_await engine::WaitForSeconds(0.2);
+
+    if (LevelItem* node = current.Get(); node && node->IconImg) {
+        engine::TransformTweens::PunchScale(node->IconImg->GetGameObject()->GetTransform(), {0.2f, 0.2f, 0.2f}, 0.25f, 2,
+                                            1.0f);
+    }
+    co_await engine::WaitForSeconds(0.1);
+
+    if (LevelItem* node = current.Get()) SetActive(node->LockImg, false);
+}
+
+void MainPanel::InitPreview() {
+    if (!PreviewImg) return;
+    const BaseLevelModel* level = nullptr;
+    if (WorldModel* world = World(); world && world->levelType == LevelType::Main) level = world->CurrentLevelModel();
+    const std::string icon = level ? WorldModel::GetMapIcon(level->MapID()) : std::string();
+    // Only maps with a picture of their own show one; the others leave the card out.
+    const bool shown = !icon.empty() && engine::Resources::Exists(icon, engine::ResourceKind::Sprite);
+    if (shown) PreviewImg->SetSprite(icon);
+    if (engine::GameObject* card = PreviewImg->GetGameObject()->Parent()) card->SetActive(shown);
+}
+
+// ---- starting a level -----------------------------------------------------------------------------
+
+void MainPanel::StartGame(SceneType scene, LevelType levelType, std::function<void(bool)> cb) {
+    WorldModel* world = World();
+    if (!world || world->GetCurrency(CurrencyType::Coin) < 1) {
+        if (cb) cb(false);
+        OpenLaterPanel(LaterPanel::NoHPPanel);
+        return;
+    }
+    if (cb) cb(true);
+    SetActive(bgImg, false);
+    if (TopTra) TopTra->SetActive(false);
+    if (MiddleTra) MiddleTra->SetActive(false);
+    world->SetLevel(world->CurrentLevel());
+    SceneControl::LoadSceneFast(scene, levelType, nullptr);
+    HideCurrency(true);
+}
+
+// ---- currency bar ---------------------------------------------------------------------------------
+
+void MainPanel::ShowCurrency() {
+    if (CurrencyTra && !CurrencyTra->IsActiveSelf()) CurrencyTra->SetActive(true);
+    SetCurrencyOrder(kCurrencyFrontOrder);
+}
+
+void MainPanel::HideCurrency(bool isSetFalse) {
+    if (isSetFalse && CurrencyTra) CurrencyTra->SetActive(false);
+    SetCurrencyOrder(GetCurrentSortLayer() + 1);
+}
+
+void MainPanel::SetCurrencyOrder(int order) {
+    if (!currencyCanvas_) return;
+    currencyCanvas_->SetOverrideSorting(true);
+    currencyCanvas_->SetSortingOrder(order);
+}
+
+engine::Transform* MainPanel::GetCurrencyTra(CurrencyType type) const {
+    const engine::Button* counter = type == CurrencyType::Diamond ? Currency2Btn
+                                    : type == CurrencyType::Coin  ? Currency1Btn
+                                                                  : nullptr;
+    return counter ? counter->GetTransform() : nullptr;
+}
+
+void MainPanel::RefreshCurrencyText(CurrencyType type) {
+    if (!CurrencyTra) return;
+    const std::string path = "Currency" + std::to_string(static_cast<int>(type) + 1) + "/Num";
+    engine::GameObject* object = CurrencyTra->Find(path);
+    engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    if (!text) return; // a layout may leave a counter out
+    const float balance = Balance(type);
+    if (type == CurrencyType::Coin) {
+        text->SetText(EngineExtension::ToNumString(balance, 0) + "/" + std::to_string(Const::MaxBaconNum));
+    } else {
+        text->SetText(EngineExtension::ToNumString(balance, 0));
+    }
+}
+
+void MainPanel::OnCurrencyChange(const EvtArgs& args) {
+    if (args.empty()) return;
+    if (const auto* type = std::any_cast<CurrencyType>(&args[0])) RefreshCurrencyText(*type);
+}
+
+void MainPanel::OnFreeUpdate() {
+    const WorldModel* world = World();
+    if (!RecoverTimeTmp || !world) return;
+    const bool refilling = world->GetCurrency(CurrencyType::Coin) < static_cast<float>(Const::MaxBaconNum);
+    if (refilling) RecoverTimeTmp->SetText(EngineExtension::ToTimeStr(world->TimeValue, false));
+    SetActive(RecoverTimeTmp, refilling);
+}
+
+// ---- developer buttons ----------------------------------------------------------------------------
+
+void MainPanel::Debug1BtnCB() {
+    if (!DataContral::IsDebug) return;
+    DataContral::IsShowID = !DataContral::IsShowID;
+}
+
+void MainPanel::Debug2BtnCB() {
+    if (!DataContral::IsDebug) return;
+    OpenLaterPanel(LaterPanel::LevelPanel);
+}
+
+void MainPanel::Debug3BtnCB() {
+    if (!DataContral::IsDebug) return;
+    WorldModel* world = World();
+    if (!world) return;
+    world->AddLevel();
+    UIRoot* ui = UIRoot::Inst();
+    if (ui) {
+        ui->Close<MainPanel>(true);
+        ui->ClosePanelByName(LaterPanelName(LaterPanel::GamePanel), true);
+    }
+    SceneControl::LoadSceneFast(SceneType::ReadyScene, LevelType::Main, nullptr);
+}
+
+void MainPanel::DebugCoin() {
+    if (!DataContral::IsDebug) {
+        OpenLaterPanel(LaterPanel::BaconBoxPanel);
+        return;
+    }
+    if (WorldModel* world = World()) world->SetCurrency(CurrencyType::Coin, std::int32_t{100});
+}
+
+void MainPanel::DebugDiamond() {
+    if (!DataContral::IsDebug) return;
+    if (WorldModel* world = World()) world->SetCurrency(CurrencyType::Diamond, std::int32_t{10000});
+}
+
+// ---- flying currency ------------------------------------------------------------------------------
+
+void MainPanel::ShowCurrency(CurrencyType type, engine::Vec3 start, double num, int objNum,
+                             std::function<void()> finishCB) {
+    StartRoutine(CreateObjEffect(type, start, num, std::move(finishCB), std::max(0, objNum)));
+    if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX("一堆钱币时", 0.0f, 1.0f, 1.0f);
+}
+
+engine::Routine MainPanel::CreateObjEffect(CurrencyType type, engine::Vec3 start, double num,
+                                           std::function<void()> finishCB, int objNum) {
+    // Icons leave every 0.02 s measured from the call, so a frame longer than that launches several
+    // at once instead of stretching the burst (and the credit) by the frame length.
+    const double t0 = GetTime().ScaledTime();
+    for (int i = 1; i <= objNum; ++i) {
+        const double due = t0 + 0.02 * i;
+        co_await engine::WaitUntil([due] { return GetTime().ScaledTime() + 1e-9 >= due; });
+        CreateCoinAnim(type, start, GetCurrencyTra(type));
+    }
+    const double landing = t0 + 0.02 * objNum * 2 + kCreditDelay;
+    co_await engine::WaitUntil([landing] { return GetTime().ScaledTime() + 1e-9 >= landing; });
+    if (WorldModel* world = World()) world->SetCurrency(type, WholeCredit(num));
+    if (finishCB && !IsDestroyPending()) finishCB();
+}
+
+void MainPanel::CreateCoinAnim(CurrencyType type, engine::Vec3 start, engine::Transform* target) {
+    if (!CurrencyTra) return;
+    engine::GameObject* icon = TakeCurrencyIcon(*CurrencyTra);
+    if (!icon) return;
+    if (auto* image = icon->GetComponent<engine::Image>(); image && DataContral::Config) {
+        image->SetSprite(DataContral::Config->CurrencyIcon(static_cast<int>(type)));
+    }
+    engine::Transform& tra = icon->GetTransform();
+    engine::Random& random = GameRandom::Get();
+    tra.SetLocalScale({2, 2, 2});
+    tra.SetRotation(random.Range(-90.0f, 90.0f));
+    tra.SetPosition(start);
+
+    const float angle = random.Range(0.0f, 6.2831853f);
+    const float radius = std::sqrt(random.Value()) * kBurstRadius;
+    const engine::Vec3 burst = tra.LocalPosition() + engine::Vec3(std::cos(angle), std::sin(angle), 0) * radius;
+    engine::Ref<engine::GameObject> targetRef(target ? &target->GetGameObject() : nullptr);
+    engine::Ref<engine::GameObject> iconRef(icon);
+
+    auto land = [iconRef, targetRef] {
+        engine::GameObject* flying = iconRef.Get();
+        if (!flying) return;
+        flying->GetTransform().SetLocalPosition({0, 3000, 0});
+        ReturnCurrencyIcon(*flying);
+        engine::GameObject* counter = targetRef.Get();
+        if (!counter) return;
+        engine::Tweens::Complete(*counter);
+        engine::TransformTweens::PunchScale(counter->GetTransform(), {0.2f, 0.2f, 0.2f}, 0.3f, 1, 1.0f)
+            .OnComplete([targetRef] {
+                if (engine::GameObject* t = targetRef.Get()) t->GetTransform().SetLocalScale(engine::Vec3::One());
+            });
+    };
+
+    engine::TransformTweens::MoveLocal(tra, burst, 0.5f).OnComplete([iconRef, targetRef, land] {
+        engine::GameObject* flying = iconRef.Get();
+        if (!flying) return;
+        engine::Transform& t = flying->GetTransform();
+        if (engine::GameObject* counter = targetRef.Get()) {
+            engine::TransformTweens::Move(t, counter->GetTransform().Position(), 0.5f).OnComplete(land);
+            engine::TransformTweens::Rotate(t, 0.0f, 0.5f);
+            engine::TransformTweens::Scale(t, 0.4f, 0.5f).SetEase(engine::Ease::InQuart);
+        } else {
+            // No counter on this screen for that currency: the icon shrinks away where it is.
+            engine::TransformTweens::Scale(t, 0.0f, 0.5f).SetEase(engine::Ease::InQuart).OnComplete([iconRef] {
+                if (engine::GameObject* g = iconRef.Get()) ReturnCurrencyIcon(*g);
+            });
+        }
+    });
+}
+
+// ---- closing --------------------------------------------------------------------------------------
+
+void MainPanel::Close() {
+    BasePanel::Close();
+    for (auto& [button, id] : listeners_) {
+        if (engine::Button* b = button.Get()) b->OnClick().RemoveListener(id);
+    }
+    listeners_.clear();
+    Unsubscribe();
+}
+
+void MainPanel::CloseBtnCB() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Close<MainPanel>(true);
+}
+
+void MainPanel::Unsubscribe() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    EvtDispatcher::RemoveListener(Events::OnCurrencyChange, EvtListener::Bind(this, &MainPanel::OnCurrencyChange));
+    if (GameSupport* support = GameSupport::Inst()) support->RemoveListener_FreeUpdate(this);
+    life_.reset();
+}
+
+void MainPanel::OnDestroy() {
+    // A panel torn down with its root (quit, tests) never ran Close.
+    Unsubscribe();
+}
+
+} // namespace seatwise

@@ -1,0 +1,173 @@
+#include "game/screens/Monkey.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/InputInjector.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Canvas.h"
+#include "game/model/DataContral.h"
+#include "game/model/WorldInfo.h"
+#include "game/model/WorldModel.h"
+#include "game/ui/BasePanel.h"
+#include "game/ui/UIRoot.h"
+
+#include <fmt/format.h>
+
+#include <set>
+#include <vector>
+
+namespace seatwise {
+
+namespace {
+
+// The panel manager's warning for a screen whose prefab is not there yet.
+constexpr std::string_view kMissingPanel = "panel resource not found: \"UI/";
+
+std::string CheckCurrencies() {
+    const WorldModel* world = DataContral::CurrentWorld();
+    if (!world || !world->Info) return {};
+    const auto& amounts = world->Info->Currency;
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        if (amounts[i] < 0) return fmt::format("currency {} is {} (below 0)", i, amounts[i]);
+    }
+    return {};
+}
+
+std::string CheckPanels() {
+    const UIRoot* ui = UIRoot::Inst();
+    if (!ui) return {};
+    engine::GameObject* root = ui->RootTra();
+    if (!root) return "the interface root has no \"Root\"";
+
+    // What is drawn: the live panel components under "Root".
+    std::set<const BasePanel*> drawn;
+    root->VisitSubtree(true, [&](engine::GameObject& object) {
+        if (object.IsDestroyPending()) return true;
+        for (BasePanel* panel : object.GetComponents<BasePanel>()) drawn.insert(panel);
+        return true;
+    });
+
+    const std::vector<std::string> names = ui->OpenPanelNames();
+    std::set<std::string> seen;
+    std::size_t listed = 0;
+    for (const std::string& name : names) {
+        if (!seen.insert(name).second) return fmt::format("panel {} is listed twice", name);
+        const BasePanel* panel = ui->GetPanelByName(name);
+        if (!panel || panel->IsDestroyPending()) return fmt::format("listed panel {} is gone", name);
+        if (!drawn.count(panel)) return fmt::format("listed panel {} is not under the interface root", name);
+        const engine::Canvas* canvas = panel->GetComponent<engine::Canvas>();
+        if (!canvas) return fmt::format("listed panel {} has no canvas", name);
+        if (canvas->SortingOrder() != panel->GetCurrentSortLayer()) {
+            return fmt::format("panel {} draws at order {} but holds layer {}", name, canvas->SortingOrder(),
+                               panel->GetCurrentSortLayer());
+        }
+        ++listed;
+    }
+    if (drawn.size() != listed) {
+        for (const BasePanel* panel : drawn) {
+            if (!seen.count(panel->PanelTypeName())) {
+                return fmt::format("panel object {} is drawn but not listed", panel->GetGameObject()->Name());
+            }
+        }
+        return fmt::format("{} panel objects are drawn but {} are listed", drawn.size(), listed);
+    }
+    return {};
+}
+
+} // namespace
+
+Monkey::Monkey(engine::App& app, engine::InputInjector& injector, engine::Vec2 screen, std::uint64_t seed,
+               std::int64_t events, std::function<void()> back)
+    : app_(app), injector_(injector), screen_(screen), seed_(seed),
+      // Its own stream, so the monkey's choices do not shift the game's random picks.
+      random_(seed ^ 0x6D6F6E6B6579ull), planned_(events < 0 ? 0 : events), back_(std::move(back)) {
+    engine::Log::SetObserver([this](engine::LogLevel level, std::string_view line) {
+        if (level >= engine::LogLevel::Warning && badLogLine_.empty() && !IsAllowedLogLine(line)) {
+            badLogLine_ = std::string(line);
+        }
+    });
+    system_ = app_.AddSystem(engine::FramePhase::EndOfFrame, 1000, "monkey", [this](const engine::Time&) { Tick(); });
+}
+
+Monkey::~Monkey() {
+    app_.RemoveSystem(system_);
+    engine::Log::SetObserver(nullptr);
+}
+
+bool Monkey::IsAllowedLogLine(std::string_view line) { return line.find(kMissingPanel) != std::string_view::npos; }
+
+std::string Monkey::CheckInvariants() {
+    if (std::string broken = CheckCurrencies(); !broken.empty()) return broken;
+    return CheckPanels();
+}
+
+std::string Monkey::Summary() const {
+    if (failure_) {
+        return fmt::format("monkey: FAILED with seed {} at event {} of {}: {}", seed_, failure_->event, planned_,
+                           failure_->invariant);
+    }
+    if (checked_ == planned_) return fmt::format("monkey: {} events with seed {}, every invariant held", planned_, seed_);
+    return fmt::format("monkey: stopped after {} of {} events with seed {} (the game quit), every invariant held",
+                       checked_, planned_, seed_);
+}
+
+void Monkey::Tick() {
+    if (Finished()) return;
+    if (!injector_.Empty()) return;
+    if (settle_ > 0) {
+        --settle_;
+        return;
+    }
+    if (started_ > checked_) {
+        std::string broken = badLogLine_.empty() ? CheckInvariants() : "logged: " + badLogLine_;
+        if (!broken.empty()) {
+            failure_ = Failure{started_, std::move(broken)};
+            app_.RequestQuit();
+            return;
+        }
+        checked_ = started_;
+        if (checked_ == planned_) {
+            app_.RequestQuit();
+            return;
+        }
+    }
+    QueueNext();
+}
+
+engine::Vec2 Monkey::RandomPoint() {
+    return {random_.Range(0.0f, screen_.x - 1.0f), random_.Range(0.0f, screen_.y - 1.0f)};
+}
+
+void Monkey::QueueNext() {
+    ++started_;
+    const int roll = random_.Range(0, 100);
+    const EventKind kind = roll < 55 ? EventKind::Tap
+                           : roll < 67 ? EventKind::Hold
+                           : roll < 80 ? EventKind::Drag
+                           : roll < 95 ? EventKind::Swipe
+                                       : EventKind::Back;
+    switch (kind) {
+    case EventKind::Tap: injector_.Tap(RandomPoint()); break;
+    case EventKind::Hold:
+        injector_.Press(RandomPoint());
+        injector_.Hold(random_.Range(20, 150));
+        injector_.Release();
+        break;
+    case EventKind::Drag:
+        injector_.Press(RandomPoint());
+        injector_.DragTo(RandomPoint(), random_.Range(6, 30));
+        injector_.Release();
+        break;
+    case EventKind::Swipe:
+        injector_.Press(RandomPoint());
+        injector_.DragTo(RandomPoint(), random_.Range(2, 4));
+        injector_.Release();
+        break;
+    case EventKind::Back:
+        if (back_) back_();
+        break;
+    }
+    // A child pauses now and then, so timers, fades and flights get to run between taps.
+    settle_ = random_.Range(0, 100) < 80 ? random_.Range(0, 6) : random_.Range(20, 120);
+}
+
+} // namespace seatwise

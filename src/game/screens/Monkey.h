@@ -1,0 +1,79 @@
+#pragma once
+// A careless child at the controls: `events` random pointer events (taps,
+// holds, drags, swipes, back) anywhere on the screen, through the real input
+// path, one after the other. After every event has been delivered and a few
+// frames have passed it checks the invariants:
+//   - no currency balance below 0;
+//   - the panel manager's list matches what is drawn: every listed panel is
+//     alive under the interface root with its canvas at its sort layer, one
+//     per type, and no other panel object is there;
+//   - nothing was logged at warning or error level except the warning that a
+//     screen's panel resource does not exist yet.
+// The first broken invariant stops the run (the app is asked to quit) and is
+// kept with the seed and the event number.
+#include "engine/core/App.h"
+#include "engine/core/Vec2.h"
+#include "engine/platform/Random.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+class InputInjector;
+}
+
+namespace seatwise {
+
+class Monkey {
+public:
+    enum class EventKind { Tap, Hold, Drag, Swipe, Back };
+
+    struct Failure {
+        std::int64_t event = 0; // 1-based number of the event after which the invariant broke
+        std::string invariant;
+    };
+
+    // `screen` is the output size in pixels; `back` is what the platform's back key does (may be empty).
+    Monkey(engine::App& app, engine::InputInjector& injector, engine::Vec2 screen, std::uint64_t seed,
+           std::int64_t events, std::function<void()> back = nullptr);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+
+    std::uint64_t Seed() const { return seed_; }
+    std::int64_t EventsPlanned() const { return planned_; }
+    // Events whose invariants were checked.
+    std::int64_t EventsChecked() const { return checked_; }
+    bool Finished() const { return checked_ == planned_ || failure_.has_value(); }
+    const std::optional<Failure>& GetFailure() const { return failure_; }
+    // One line for the end of the run: passed, failed (seed, event, invariant) or cut short.
+    std::string Summary() const;
+
+    // The invariants as they stand now; empty when all hold. Exposed for tests.
+    static std::string CheckInvariants();
+    // Whether a warning or error line is the one allowed (a screen not built yet).
+    static bool IsAllowedLogLine(std::string_view line);
+
+private:
+    void Tick();
+    void QueueNext();
+    engine::Vec2 RandomPoint();
+
+    engine::App& app_;
+    engine::InputInjector& injector_;
+    engine::Vec2 screen_;
+    std::uint64_t seed_;
+    engine::Random random_;
+    std::int64_t planned_;
+    std::int64_t started_ = 0;
+    std::int64_t checked_ = 0;
+    int settle_ = 0;
+    std::function<void()> back_;
+    std::optional<Failure> failure_;
+    std::string badLogLine_;
+    engine::SystemId system_ = 0;
+};
+
+} // namespace seatwise

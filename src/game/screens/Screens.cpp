@@ -1,0 +1,16 @@
+#include "game/screens/Screens.h"
+
+#include "game/screens/LevelItem.h"
+#include "game/screens/MainPanel.h"
+#include "game/screens/PrivacyPanel.h"
+#include "game/ui/PanelRegistry.h"
+
+namespace seatwise {
+
+void RegisterScreens() {
+    RegisterPanel<MainPanel>();
+    RegisterPanel<PrivacyPanel>();
+    LevelItem::Register();
+}
+
+} // namespace seatwise
