@@ -9,6 +9,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/util/GameRandom.h"
 
 #include <csignal>
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
 
     engine::App app;
     app.SetClock(&clock);
+    engine::TweenSystem tweens(app, random.SeedValue());
     g_app = &app;
     std::signal(SIGINT, RequestQuitOnSignal);
     std::signal(SIGTERM, RequestQuitOnSignal);
