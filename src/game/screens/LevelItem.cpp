@@ -43,6 +43,9 @@ void LevelItem::Init(int id) {
     const bool difficult = world && world->IsLevelDifficult(id);
     SetActive(DifficultImg, difficult);
     SetActive(DifficultInfoTmp, difficult);
+    // The road begins at level 1: nothing leads to it.
+    SetActive(LineImg, id > 1);
+    SetActive(LineProgressImg, id > 1);
     RefreshState();
 }
 
