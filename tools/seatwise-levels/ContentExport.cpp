@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -50,14 +51,23 @@ std::vector<const LevelFile*> ByMapId(const Campaign& c) {
     return out;
 }
 
+// Floats widened to double print as 2.121000051498413; keep four decimals.
+void RoundFloats(ordered_json& j) {
+    if (j.is_number_float()) j = std::round(j.get<double>() * 10000.0) / 10000.0;
+    else if (j.is_structured())
+        for (auto& item : j) RoundFloats(item);
+}
+
 ordered_json Node(const std::string& name) { return ordered_json{{"name", name}}; }
 
 ordered_json Sprite(const std::string& sprite, float w, float h, int order) {
-    return ordered_json{{"type", "SpriteRenderer"}, {"sprite", sprite}, {"size", {w, h}}, {"order", order}};
+    return ordered_json{{"type", "SpriteRenderer"}, {"sprite", sprite}, {"size", {w, h}}, {"sortingOrder", order}};
 }
 
-ordered_json Text(const std::string& text, float size, const std::string& color) {
-    return ordered_json{{"type", "TextMesh"}, {"text", text}, {"fontSize", size}, {"color", color}};
+// World-space text in a box of w × h world units.
+ordered_json Text(const std::string& text, int fontSize, float w, float h, const std::string& color, int order) {
+    return ordered_json{{"type", "WorldText"}, {"text", text},   {"fontSize", fontSize},
+                        {"color", color},      {"size", {w, h}}, {"sortingOrder", order}};
 }
 
 ordered_json PersonNode(const Person& p, const Seat& seat) {
@@ -77,7 +87,7 @@ ordered_json PersonNode(const Person& p, const Seat& seat) {
     iconNode["components"] = ordered_json::array({Sprite(icon, kPortraitSize, kPortraitSize, 2)});
     ordered_json info = Node("Info");
     info["position"] = {0, -0.95};
-    info["components"] = ordered_json::array({Text(p.info, 0.35f, p.given ? kGivenInfo : kOpenInfo)});
+    info["components"] = ordered_json::array({Text(p.info, 28, 2.0f, 0.5f, p.given ? kGivenInfo : kOpenInfo, 3)});
     person["children"] = ordered_json::array({iconNode, info});
     return person;
 }
@@ -151,7 +161,7 @@ std::string ContentExport::MapPrefab(const LevelFile& level, const SceneFile& sc
     for (std::size_t i = 0; i < scene.labels.size(); ++i) {
         ordered_json n = Node(fmt::format("Sign_{}", i + 1));
         n["position"] = {scene.labels[i].x, scene.labels[i].y};
-        n["components"] = ordered_json::array({Text(scene.labels[i].text, 0.45f, "#5A3A22FF")});
+        n["components"] = ordered_json::array({Text(scene.labels[i].text, 36, 2.4f, 0.7f, "#5A3A22FF", 1)});
         art["children"].push_back(n);
     }
 
@@ -171,13 +181,14 @@ std::string ContentExport::MapPrefab(const LevelFile& level, const SceneFile& sc
         label["position"] = {seat.label.x, seat.label.y};
         if (seat.label.rot != 0) label["rotation"] = seat.label.rot;
         if (seat.label.scaleX != 1 || seat.label.scaleY != 1) label["scale"] = {seat.label.scaleX, seat.label.scaleY};
-        label["components"] = ordered_json::array({Text(std::to_string(seat.id), 0.5f, "#5A3A22FF")});
+        label["components"] = ordered_json::array({Text(std::to_string(seat.id), 40, 1.2f, 0.6f, "#5A3A22FF", 4)});
         n["children"] = ordered_json::array({label});
         int p = level.puzzle.IndexOf(seat.id);
         if (p >= 0) n["children"].push_back(PersonNode(level.puzzle.persons[p], seat));
         seats["children"].push_back(n);
     }
     root["children"] = ordered_json::array({art, seats});
+    RoundFloats(root);
     return root.dump(1) + "\n";
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -174,8 +175,16 @@ Clue ReadClue(const json& c, const std::string& path, std::size_t index) {
     return clue;
 }
 
+// Values read as float print as 2.121000051498413 when widened; keep four decimals.
+void RoundFloats(json& j) {
+    if (j.is_number_float()) j = std::round(j.get<double>() * 10000.0) / 10000.0;
+    else if (j.is_structured())
+        for (auto& item : j) RoundFloats(item);
+}
+
 // Arrays of objects or arrays go one element per line; everything else inline.
-std::string Layout(const json& document) {
+std::string Layout(json document) {
+    RoundFloats(document);
     std::ostringstream out;
     out << "{\n";
     bool first = true;
