@@ -9,6 +9,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <SDL.h>
@@ -114,6 +116,21 @@ TEST_F(ScreenshotTest, PrefabPixelsAndTextBox) {
     Fonts::Clear();
     Prefabs::ClearCache();
     std::filesystem::remove_all(root);
+}
+
+TEST_F(ScreenshotTest, RotatedSpriteReachingPastTheScreenIsClipped) {
+    // Triangles that leave the output used to crash the software renderer; they are cut to it now.
+    GameObject* bg = GameObject::Create("Bg", canvas);
+    bg->AddComponent<RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {400, 400});
+    bg->AddComponent<Image>()->SetSprite("Art/Panel/Home_Bg");
+    bg->GetTransform().SetLocalRotation(7);
+    FrameRenderer frames(*renderer);
+    frames.Render();
+    SDL_Surface* shot = renderer->ReadPixels();
+    ASSERT_TRUE(shot);
+    const Pixel centre = At(shot, 270, 585);
+    EXPECT_GT(centre.r, 200) << "the light background art covers the centre";
+    SDL_FreeSurface(shot);
 }
 
 TEST_F(ScreenshotTest, ScreenshotFileIsAPng) {

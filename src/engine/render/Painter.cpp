@@ -10,7 +10,79 @@
 namespace engine {
 
 namespace {
-SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
+
+// A vertex in output pixels, with everything interpolated by clipping.
+struct ClipVertex {
+    float x, y, u, v, r, g, b, a;
+    ClipVertex Lerp(const ClipVertex& o, float t) const {
+        return {x + (o.x - x) * t, y + (o.y - y) * t, u + (o.u - u) * t, v + (o.v - v) * t,
+                r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t, a + (o.a - a) * t};
+    }
+    SDL_Vertex ToSdl() const {
+        auto byte = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 255.0f) + 0.5f); };
+        return {{x, y}, {byte(r), byte(g), byte(b), byte(a)}, {u, v}};
+    }
+};
+
+// Keeps the part of a convex polygon on the inside of one edge (Sutherland-Hodgman step).
+template <typename Inside, typename Cross>
+std::vector<ClipVertex> ClipEdge(const std::vector<ClipVertex>& in, Inside inside, Cross cross) {
+    std::vector<ClipVertex> out;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const ClipVertex& a = in[i];
+        const ClipVertex& b = in[(i + 1) % in.size()];
+        const bool ia = inside(a), ib = inside(b);
+        if (ia) out.push_back(a);
+        if (ia != ib) out.push_back(a.Lerp(b, cross(a, b)));
+    }
+    return out;
+}
+
+// Its triangle filler also overflows on big triangles (a crash reading the texture), so long edges are
+// halved until every triangle is small.
+constexpr float kMaxTriangleEdge = 256.0f;
+
+void EmitSplit(const std::array<ClipVertex, 3>& t, std::vector<SDL_Vertex>& out, std::vector<int>& indices) {
+    auto length2 = [](const ClipVertex& a, const ClipVertex& b) {
+        return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+    };
+    const float e[3] = {length2(t[0], t[1]), length2(t[1], t[2]), length2(t[2], t[0])};
+    const int longest = e[0] >= e[1] && e[0] >= e[2] ? 0 : (e[1] >= e[2] ? 1 : 2);
+    if (e[longest] > kMaxTriangleEdge * kMaxTriangleEdge) {
+        const ClipVertex& a = t[longest];
+        const ClipVertex& b = t[(longest + 1) % 3];
+        const ClipVertex& c = t[(longest + 2) % 3];
+        const ClipVertex mid = a.Lerp(b, 0.5f);
+        EmitSplit({a, mid, c}, out, indices);
+        EmitSplit({mid, b, c}, out, indices);
+        return;
+    }
+    const int base = static_cast<int>(out.size());
+    for (const auto& v : t) out.push_back(v.ToSdl());
+    indices.insert(indices.end(), {base, base + 1, base + 2});
+}
+
+// The software renderer of this SDL version crashes on triangles that reach outside its output,
+// so triangles are cut to the output rectangle before they are handed over.
+void AppendClipped(const std::array<ClipVertex, 3>& tri, float w, float h, std::vector<SDL_Vertex>& out,
+                   std::vector<int>& indices) {
+    auto inBounds = [&](const ClipVertex& v) { return v.x >= 0 && v.y >= 0 && v.x <= w && v.y <= h; };
+    if (inBounds(tri[0]) && inBounds(tri[1]) && inBounds(tri[2])) {
+        EmitSplit(tri, out, indices);
+        return;
+    }
+    std::vector<ClipVertex> poly(tri.begin(), tri.end());
+    poly = ClipEdge(poly, [](const ClipVertex& v) { return v.x >= 0; },
+                    [](const ClipVertex& a, const ClipVertex& b) { return a.x / (a.x - b.x); });
+    poly = ClipEdge(poly, [w](const ClipVertex& v) { return v.x <= w; },
+                    [w](const ClipVertex& a, const ClipVertex& b) { return (a.x - w) / (a.x - b.x); });
+    poly = ClipEdge(poly, [](const ClipVertex& v) { return v.y >= 0; },
+                    [](const ClipVertex& a, const ClipVertex& b) { return a.y / (a.y - b.y); });
+    poly = ClipEdge(poly, [h](const ClipVertex& v) { return v.y <= h; },
+                    [h](const ClipVertex& a, const ClipVertex& b) { return (a.y - h) / (a.y - b.y); });
+    if (poly.size() < 3) return;
+    for (std::size_t i = 1; i + 1 < poly.size(); ++i) EmitSplit({poly[0], poly[i], poly[i + 1]}, out, indices);
+}
 } // namespace
 
 Vec2 Painter::ToPixels(const Affine& model, Vec2 local) const {
@@ -88,20 +160,38 @@ void Painter::DrawMesh(const Affine& model, const std::vector<MeshVertex>& verti
                        SDL_Texture* texture, SDL_BlendMode blend) {
     if (vertices.empty() || indices.empty()) return;
     const Affine m = view_ * model;
-    std::vector<SDL_Vertex> out;
-    out.reserve(vertices.size());
+    // Texture coordinates stay half a texel inside the edges: the software renderer reads the texel at
+    // u = 1 or v = 1, one past the end of the row or the image (a crash on the last row).
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    int tw = 0, th = 0;
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 && tw > 0 && th > 0) {
+        u0 = 0.5f / tw, u1 = 1 - u0, v0 = 0.5f / th, v1 = 1 - v0;
+    }
+    std::vector<ClipVertex> mapped;
+    mapped.reserve(vertices.size());
     for (const MeshVertex& v : vertices) {
         const Vec3 p = m.Apply(Vec3(v.position));
-        out.push_back({{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+        mapped.push_back({p.x, p.y, std::clamp(v.uv.x, u0, u1), std::clamp(v.uv.y, v0, v1), v.color.r * 255.0f,
+                          v.color.g * 255.0f, v.color.b * 255.0f, v.color.a * 255.0f});
     }
+    const Vec2 size = renderer_.OutputSize();
+    std::vector<SDL_Vertex> out;
+    std::vector<int> clippedIndices;
+    out.reserve(vertices.size());
+    clippedIndices.reserve(indices.size());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto in = [&](std::size_t k) -> const ClipVertex& { return mapped.at(static_cast<std::size_t>(indices[k])); };
+        AppendClipped({in(i), in(i + 1), in(i + 2)}, size.x, size.y, out, clippedIndices);
+    }
+    if (clippedIndices.empty()) return;
     SDL_Renderer* sdl = renderer_.Sdl();
     if (texture) {
         SDL_SetTextureBlendMode(texture, blend);
     } else {
         SDL_SetRenderDrawBlendMode(sdl, blend);
     }
-    SDL_RenderGeometry(sdl, texture, out.data(), static_cast<int>(out.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(sdl, texture, out.data(), static_cast<int>(out.size()), clippedIndices.data(),
+                       static_cast<int>(clippedIndices.size()));
     ++drawCalls_;
 }
 
