@@ -27,6 +27,11 @@ public:
         path_.clear();
     }
     const std::string& Path() const { return path_; }
+    // A path written in a prefab, resolved in Awake.
+    void SetPath(const ObjectRef& ref) {
+        path_ = ref.path;
+        ref_.Reset();
+    }
 
     // For a copy constructor: take over `other`, which belongs to `otherOwner`, as a path.
     void CopyFrom(const ObjectLink& other, const GameObject* otherOwner) {

@@ -136,7 +136,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {0, 
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     RectTransform* c = content_.Get();
-    const auto p = ViewportPoint(data.position);
+    // From where the finger went down, so the content keeps up with the finger over the drag threshold.
+    const auto p = ViewportPoint(data.pressPosition);
     if (!c || !p) return;
     pointerStart_ = *p;
     contentStart_ = c->AnchoredPosition();

@@ -30,6 +30,8 @@ public:
     // The visible area; the scroll view's own rect when none is set.
     RectTransform* Viewport() const;
     void SetViewport(RectTransform* viewport) { viewport_.Set(viewport); }
+    void SetContentPath(const ObjectRef& path) { content_.SetPath(path); }
+    void SetViewportPath(const ObjectRef& path) { viewport_.SetPath(path); }
 
     bool Horizontal() const { return horizontal_; }
     void SetHorizontal(bool on) { horizontal_ = on; }

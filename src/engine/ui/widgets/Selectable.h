@@ -42,6 +42,7 @@ public:
 
     Graphic* TargetGraphic() const;
     void SetTargetGraphic(Graphic* graphic);
+    void SetTargetGraphicPath(const ObjectRef& path) { target_.SetPath(path); }
     SelectableTransition Transition() const { return transition_; }
     void SetTransition(SelectableTransition t) { transition_ = t; }
     const ColorBlock& Colors() const { return colors_; }

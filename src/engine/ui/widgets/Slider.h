@@ -40,6 +40,8 @@ public:
     void SetFillRect(RectTransform* rect);
     RectTransform* HandleRect() const;
     void SetHandleRect(RectTransform* rect);
+    void SetFillRectPath(const ObjectRef& path) { fill_.SetPath(path); }
+    void SetHandleRectPath(const ObjectRef& path) { handle_.SetPath(path); }
 
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;

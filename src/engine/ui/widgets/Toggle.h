@@ -19,6 +19,7 @@ public:
 
     Graphic* CheckGraphic() const;
     void SetCheckGraphic(Graphic* graphic);
+    void SetCheckGraphicPath(const ObjectRef& path) { graphic_.SetPath(path); }
 
     void OnPointerClick(PointerEventData& data) override;
 
