@@ -1,0 +1,51 @@
+#include "game/startup/BaseGameControl.h"
+#include "engine/core/App.h"
+#include "game/audio/AudioControl.h"
+#include "game/model/DataContral.h"
+#include "game/model/GameSupport.h"
+#include "game/startup/SceneControl.h"
+
+namespace seatwise {
+
+void BaseGameControl::SetTime(float timeScale) {
+    DataContral::TimeScale = timeScale;
+    if (engine::App* app = engine::App::Current()) app->GetTime().SetTimeScale(timeScale);
+}
+
+void BaseGameControl::Awake() {
+    inst_ = engine::Ref<BaseGameControl>(this);
+}
+
+void BaseGameControl::Start() {
+    Init();
+    if (SceneControl::SceneStartCB) {
+        auto cb = std::move(SceneControl::SceneStartCB);
+        SceneControl::SceneStartCB = nullptr;
+        cb();
+    }
+}
+
+void BaseGameControl::Init() {
+    InitMap();
+}
+
+void BaseGameControl::StartGame() {
+    GameSupport* support = GameSupport::Inst();
+    if (!support || subscribed_) return;
+    engine::Ref<BaseGameControl> self(this);
+    support->AddListener_FreeUpdate(this, [self] {
+        if (auto* c = self.Get()) c->OnFreeUpdate();
+    });
+    subscribed_ = true;
+}
+
+void BaseGameControl::OnDestroy() {
+    if (subscribed_) {
+        if (GameSupport* support = GameSupport::Inst()) support->RemoveListener_FreeUpdate(this);
+        subscribed_ = false;
+    }
+    if (AudioControl* audio = AudioControl::Inst()) audio->HideAllLoopSFX();
+    if (inst_.Get() == this || inst_.IsNull()) inst_.Reset();
+}
+
+} // namespace seatwise
