@@ -20,7 +20,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
                    "Load resources from this folder (default: assets beside the binary, else the build "
                    "tree's assets)")
         ->check(CLI::ExistingDirectory);
-    app.add_flag("--headless", options.headless, "Run without a window, at a fixed time step");
+    auto* headless = app.add_flag("--headless", options.headless, "Run without a window, at a fixed time step");
     app.add_option("--frames", frames, "Stop after this many frames")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     app.add_option("--seed", seed, "Seed for the random service (random by default)");
@@ -35,6 +35,16 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     AddViewOptions(app, options.view);
     app.add_flag("--dump-save", options.dumpSave,
                  "Load the saved records as a start would, save them, print them as JSON and exit");
+    app.add_flag("--print-panels", options.printPanels,
+                 "After the last frame, print the type names of the open panels in the panel manager's order, "
+                 "one per line");
+
+    std::int64_t monkey = 0;
+    app.add_option("--monkey", monkey,
+                   "Play N random taps, holds, drags, swipes and backs, checking the game's invariants after "
+                   "each; exit 1 with the seed, event and invariant on the first failure")
+        ->check(CLI::Range(std::int64_t{1}, std::numeric_limits<std::int64_t>::max()))
+        ->needs(headless);
 
     try {
         app.parse(argc, argv);
@@ -57,6 +67,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     if (app.count("--frames")) options.frames = frames;
     if (app.count("--seed")) options.seed = seed;
     if (app.count("--now")) options.now = now;
+    if (app.count("--monkey")) options.monkey = monkey;
     options.view.headless = options.headless;
     return options;
 }

@@ -17,6 +17,8 @@ struct AppOptions {
     bool verbose = false;
     ViewOptions view; // --window, --screenshot, --show, --font (view.headless mirrors --headless)
     bool dumpSave = false; // run the start-up data path, print both saved records as JSON, exit
+    bool printPanels = false; // after the last frame, print the open panels' type names, one per line
+    std::optional<std::int64_t> monkey; // --monkey N: N random pointer events, invariants checked after each
 };
 
 // Parses argv. Returns nullopt with exitCode set when the program should stop:
