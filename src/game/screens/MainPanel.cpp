@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -16,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/config/Const.h"
-#include "game/model/BaseLevelModel.h"
 #include "game/model/DataContral.h"
 #include "game/model/GameSupport.h"
 #include "game/model/PlayerInfo.h"
@@ -102,7 +100,6 @@ void MainPanel::Awake() {
     StartLevelTmp = c.Get<engine::Text>("Root/Middle/Start/StartLevel");
     LevelItemTra = c.Object("Root/Middle/Level/LevelList/LevelItem");
     LevelListTra = c.Object("Root/Middle/Level/LevelList");
-    PreviewImg = c.Optional<engine::Image>("Root/Middle/Preview/Picture");
     if (CurrencyTra) currencyCanvas_ = CurrencyTra->GetComponent<engine::Canvas>();
     if (CurrencyTra && !currencyCanvas_) engine::LogError("{}: \"Currency\" has no canvas", kTypeName);
 
@@ -173,7 +170,6 @@ void MainPanel::InitTop() {
 
 void MainPanel::InitOther() {
     InitLevel();
-    InitPreview();
     const WorldModel* world = World();
     SetActive(SpecialLockBtn, world && !world->IsPlotUnlock());
 }
@@ -260,17 +256,6 @@ engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> start, engine::Ref<Le
     co_await engine::WaitForSeconds(0.1);
 
     if (LevelItem* node = current.Get()) SetActive(node->LockImg, false);
-}
-
-void MainPanel::InitPreview() {
-    if (!PreviewImg) return;
-    const BaseLevelModel* level = nullptr;
-    if (WorldModel* world = World(); world && world->levelType == LevelType::Main) level = world->CurrentLevelModel();
-    const std::string icon = level ? WorldModel::GetMapIcon(level->MapID()) : std::string();
-    // Only maps with a picture of their own show one; the others leave the card out.
-    const bool shown = !icon.empty() && engine::Resources::Exists(icon, engine::ResourceKind::Sprite);
-    if (shown) PreviewImg->SetSprite(icon);
-    if (engine::GameObject* card = PreviewImg->GetGameObject()->Parent()) card->SetActive(shown);
 }
 
 // ---- starting a level -----------------------------------------------------------------------------

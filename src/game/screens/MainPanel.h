@@ -88,8 +88,6 @@ public:
     engine::Text* StartLevelTmp = nullptr;
     engine::GameObject* LevelItemTra = nullptr;
     engine::GameObject* LevelListTra = nullptr;
-    // The picture of the current level's room above the road (optional in the prefab).
-    engine::Image* PreviewImg = nullptr;
 
     // The road's nodes, first to last, as built by the last InitLevel.
     const std::vector<engine::Ref<LevelItem>>& LevelItems() const { return levelItems_; }
@@ -104,7 +102,6 @@ private:
     void InitTop();
     void InitOther();
     void InitLevel();
-    void InitPreview();
     void AutoStart();
     engine::Routine IShowMap(engine::Ref<LevelItem> start, engine::Ref<LevelItem> current);
     void Unsubscribe();

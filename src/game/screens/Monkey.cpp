@@ -75,22 +75,37 @@ std::string CheckPanels() {
 
 } // namespace
 
-Monkey::Monkey(engine::App& app, engine::InputInjector& injector, engine::Vec2 screen, std::uint64_t seed,
-               std::int64_t events, std::function<void()> back)
-    : app_(app), injector_(injector), screen_(screen), seed_(seed),
+Monkey::Monkey(std::uint64_t seed, std::int64_t events)
+    : seed_(seed),
       // Its own stream, so the monkey's choices do not shift the game's random picks.
-      random_(seed ^ 0x6D6F6E6B6579ull), planned_(events < 0 ? 0 : events), back_(std::move(back)) {
+      random_(seed ^ 0x6D6F6E6B6579ull), planned_(events < 0 ? 0 : events) {}
+
+Monkey::~Monkey() { Detach(); }
+
+void Monkey::Attach(engine::App& app, engine::InputInjector& injector, engine::Vec2 screen, std::function<void()> back) {
+    Detach();
+    app_ = &app;
+    injector_ = &injector;
+    screen_ = screen;
+    back_ = std::move(back);
+    settle_ = 0;
+    ++launches_;
+    // An event cut off by the game quitting counts as done: it is checked on the new launch.
     engine::Log::SetObserver([this](engine::LogLevel level, std::string_view line) {
         if (level >= engine::LogLevel::Warning && badLogLine_.empty() && !IsAllowedLogLine(line)) {
             badLogLine_ = std::string(line);
         }
     });
-    system_ = app_.AddSystem(engine::FramePhase::EndOfFrame, 1000, "monkey", [this](const engine::Time&) { Tick(); });
+    system_ = app.AddSystem(engine::FramePhase::EndOfFrame, 1000, "monkey", [this](const engine::Time&) { Tick(); });
 }
 
-Monkey::~Monkey() {
-    app_.RemoveSystem(system_);
+void Monkey::Detach() {
+    if (!app_) return;
+    app_->RemoveSystem(system_);
     engine::Log::SetObserver(nullptr);
+    app_ = nullptr;
+    injector_ = nullptr;
+    back_ = nullptr;
 }
 
 bool Monkey::IsAllowedLogLine(std::string_view line) { return line.find(kMissingPanel) != std::string_view::npos; }
@@ -105,14 +120,17 @@ std::string Monkey::Summary() const {
         return fmt::format("monkey: FAILED with seed {} at event {} of {}: {}", seed_, failure_->event, planned_,
                            failure_->invariant);
     }
-    if (checked_ == planned_) return fmt::format("monkey: {} events with seed {}, every invariant held", planned_, seed_);
-    return fmt::format("monkey: stopped after {} of {} events with seed {} (the game quit), every invariant held",
-                       checked_, planned_, seed_);
+    if (checked_ == planned_) {
+        return fmt::format("monkey: {} events with seed {} over {} launches, every invariant held", planned_, seed_,
+                           launches_);
+    }
+    return fmt::format("monkey: stopped after {} of {} events with seed {}, every invariant held", checked_, planned_,
+                       seed_);
 }
 
 void Monkey::Tick() {
-    if (Finished()) return;
-    if (!injector_.Empty()) return;
+    if (Finished() || !app_ || app_->IsQuitRequested()) return;
+    if (!injector_->Empty()) return;
     if (settle_ > 0) {
         --settle_;
         return;
@@ -121,12 +139,12 @@ void Monkey::Tick() {
         std::string broken = badLogLine_.empty() ? CheckInvariants() : "logged: " + badLogLine_;
         if (!broken.empty()) {
             failure_ = Failure{started_, std::move(broken)};
-            app_.RequestQuit();
+            app_->RequestQuit();
             return;
         }
         checked_ = started_;
         if (checked_ == planned_) {
-            app_.RequestQuit();
+            app_->RequestQuit();
             return;
         }
     }
@@ -146,21 +164,21 @@ void Monkey::QueueNext() {
                            : roll < 95 ? EventKind::Swipe
                                        : EventKind::Back;
     switch (kind) {
-    case EventKind::Tap: injector_.Tap(RandomPoint()); break;
+    case EventKind::Tap: injector_->Tap(RandomPoint()); break;
     case EventKind::Hold:
-        injector_.Press(RandomPoint());
-        injector_.Hold(random_.Range(20, 150));
-        injector_.Release();
+        injector_->Press(RandomPoint());
+        injector_->Hold(random_.Range(20, 150));
+        injector_->Release();
         break;
     case EventKind::Drag:
-        injector_.Press(RandomPoint());
-        injector_.DragTo(RandomPoint(), random_.Range(6, 30));
-        injector_.Release();
+        injector_->Press(RandomPoint());
+        injector_->DragTo(RandomPoint(), random_.Range(6, 30));
+        injector_->Release();
         break;
     case EventKind::Swipe:
-        injector_.Press(RandomPoint());
-        injector_.DragTo(RandomPoint(), random_.Range(2, 4));
-        injector_.Release();
+        injector_->Press(RandomPoint());
+        injector_->DragTo(RandomPoint(), random_.Range(2, 4));
+        injector_->Release();
         break;
     case EventKind::Back:
         if (back_) back_();

@@ -11,6 +11,10 @@
 //     screen's panel resource does not exist yet.
 // The first broken invariant stops the run (the app is asked to quit) and is
 // kept with the seed and the event number.
+//
+// When the game itself quits (declining the consent does that), the child
+// opens it again: the runner attaches the same monkey to the new launch and
+// the count goes on.
 #include "engine/core/App.h"
 #include "engine/core/Vec2.h"
 #include "engine/platform/Random.h"
@@ -35,10 +39,15 @@ public:
         std::string invariant;
     };
 
-    // `screen` is the output size in pixels; `back` is what the platform's back key does (may be empty).
-    Monkey(engine::App& app, engine::InputInjector& injector, engine::Vec2 screen, std::uint64_t seed,
-           std::int64_t events, std::function<void()> back = nullptr);
+    Monkey(std::uint64_t seed, std::int64_t events);
     ~Monkey();
+
+    // Plays on this launch of the game: `screen` is the output size in pixels, `back` is what the
+    // platform's back key does (may be empty). Until Detach, the monkey owns the log observer.
+    void Attach(engine::App& app, engine::InputInjector& injector, engine::Vec2 screen, std::function<void()> back);
+    void Detach();
+    // Launches so far.
+    int Launches() const { return launches_; }
     Monkey(const Monkey&) = delete;
     Monkey& operator=(const Monkey&) = delete;
 
@@ -61,9 +70,10 @@ private:
     void QueueNext();
     engine::Vec2 RandomPoint();
 
-    engine::App& app_;
-    engine::InputInjector& injector_;
+    engine::App* app_ = nullptr;
+    engine::InputInjector* injector_ = nullptr;
     engine::Vec2 screen_;
+    int launches_ = 0;
     std::uint64_t seed_;
     engine::Random random_;
     std::int64_t planned_;
