@@ -197,14 +197,8 @@ void RegisterUi() {
         [](GameObject& o, const TextFields& f) {
             Ensure<RectTransform>(o);
             auto* text = o.AddComponent<Text>();
-            text->SetText(f.text);
-            text->SetFontSize(f.fontSize);
-            text->SetColor(f.color);
-            text->SetAlignment(f.align, f.valign);
-            text->SetRichText(f.richText);
-            text->SetWrap(f.wrap);
-            text->SetBold(f.bold);
-            text->SetLineSpacing(f.lineSpacing);
+            ApplyStyle(text->Block(), f);
+            text->SetColor(f.color); // the graphic's colour too (alpha tweens read it)
             text->SetRaycastTarget(f.raycastTarget);
         });
 

@@ -42,6 +42,9 @@ public:
     std::string LinkAtLocalPoint(Vec2 local) const;
     // Where the laid-out text sits in local space.
     Rect TextBounds() const;
+    // The text machinery itself (style fields not covered by the setters above).
+    TextBlock& Block() { return block_; }
+    const TextBlock& Block() const { return block_; }
     // The layout at the rect's current width (lines, runs, links).
     const TextLayoutResult& Layout() const;
 
