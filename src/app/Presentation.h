@@ -38,6 +38,9 @@ public:
 
     // Writes --screenshot from the last frame; false (logged) when that fails.
     bool Finish();
+    // The window (null when headless) and the size of the drawn output in pixels.
+    engine::Window* GetWindow() const { return window_.get(); }
+    engine::Vec2 OutputSize() const { return (headless_ ? *headless_ : window_->GetRenderer()).OutputSize(); }
 
 private:
     Presentation(engine::App& app, ViewOptions view) : app_(app), view_(std::move(view)) {}

@@ -10,7 +10,10 @@
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/startup/Game.h"
 #include "game/util/GameRandom.h"
+#include "engine/input/InputSystem.h"
+#include <SDL.h>
 
 #include <csignal>
 #include <iostream>
@@ -62,7 +65,6 @@ int main(int argc, char** argv) {
 
     engine::App app;
     app.SetClock(&clock);
-    engine::TweenSystem tweens(app, random.SeedValue());
     g_app = &app;
     std::signal(SIGINT, RequestQuitOnSignal);
     std::signal(SIGTERM, RequestQuitOnSignal);
@@ -77,8 +79,33 @@ int main(int argc, char** argv) {
         g_app = nullptr;
         return 2;
     }
+    seatwise::GameOptions gameOptions;
+    gameOptions.dataDir = paths.data;
+    gameOptions.configDir = paths.config;
+    gameOptions.silentAudio = options->headless;
+    gameOptions.tweenSeed = random.SeedValue();
+    std::string gameError;
+    auto game = seatwise::Game::Create(app, gameOptions, gameError);
+    if (!game) {
+        std::cerr << "seatwise: cannot open the save store in " << paths.data.string() << ": " << gameError << "\n";
+        presentation.reset();
+        g_app = nullptr;
+        return 2;
+    }
+    game->SetScreen(presentation->OutputSize());
+    if (engine::Window* window = presentation->GetWindow()) {
+        window->SetBackHandler([g = game.get()] { g->Back(); });
+        window->AddEventListener([g = game.get()](const SDL_Event& e) { g->Input().HandleEvent(e); });
+    }
+    // --show only views a prefab; otherwise the game boots.
+    if (!options->view.show) game->Start();
+
     int code = app.Run(run);
+    if (options->printPanels) {
+        for (const std::string& name : seatwise::Game::OpenPanels()) std::cout << name << "\n";
+    }
     if (!presentation->Finish() && code == 0) code = 1;
+    game.reset();
     presentation.reset();
     engine::LogInfo("stopped after {} frames", app.GetTime().FrameCount());
     g_app = nullptr;

@@ -65,6 +65,8 @@ void AddCamera(const char* name) {
 
 } // namespace
 
+Game::Game(engine::App& app) : app_(app) {}
+
 std::unique_ptr<Game> Game::Create(engine::App& app, const GameOptions& options, std::string& error) {
     std::unique_ptr<Game> game(new Game(app));
     game->store_ = engine::SaveStore::Open(options.dataDir / "save.db", error);

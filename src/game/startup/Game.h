@@ -56,7 +56,7 @@ public:
     engine::SaveStore& Store() { return *store_; }
 
 private:
-    Game(engine::App& app) : app_(app) {}
+    explicit Game(engine::App& app);
     void RegisterScenes();
 
     engine::App& app_;
