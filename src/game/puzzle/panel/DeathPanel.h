@@ -1,0 +1,60 @@
+#pragma once
+// The out-of-lives dialog, opened when a level's lives or time run out. It
+// offers a revival for the "addhp" advert (two lives back, a seat prop, and
+// 80 s on a difficult level, applied by the in-level panel's callback) or
+// giving up, which asks for confirmation and leads to the fail panel.
+#include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
+#include "game/puzzle/panel/PanelButtons.h"
+#include "game/ui/PopupPanel.h"
+
+#include <functional>
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+} // namespace engine
+
+namespace seatwise {
+
+class DeathPanel : public engine::Cloneable<DeathPanel, PopupPanel> {
+public:
+    static constexpr const char* kTypeName = "DeathPanel";
+    static constexpr const char* kPlacement = "addhp";
+
+    void Init() override;
+    // Stores the death count and the revival callback and refreshes the dialog, in one call.
+    void Init(int deathNum, std::function<void(bool)> finishCB);
+    void Close() override;
+    void CloseBtnCB() override;
+
+    // Shows what a revival gives: the normal reward or the difficult level's (with time).
+    void RefreshUI();
+    void AddTimeBtnCB();
+    void BackBtnCB();
+
+    // How giving up is confirmed; gets the answer (true: leave). Set where the leave dialog is built;
+    // without it, giving up spends the energy itself and leaves at once.
+    using LeaveConfirm = std::function<void(std::function<void(bool)> answer)>;
+    static inline LeaveConfirm ConfirmLeave;
+
+    std::function<void(bool)> FinishCB;
+    bool Result = false;
+    int DeathNum = 0;
+
+protected:
+    void Awake() override;
+
+private:
+    void GiveUp();
+
+    engine::Ref<engine::Button> addTimeBtn_;
+    engine::Ref<engine::Button> backBtn_;
+    engine::Ref<engine::GameObject> reward_;
+    engine::Ref<engine::GameObject> difficultReward_;
+    PanelButtons buttons_;
+    bool closing_ = false;
+};
+
+} // namespace seatwise

@@ -1,0 +1,49 @@
+#include "game/puzzle/panel/FailPanel.h"
+
+#include "engine/ui/widgets/Button.h"
+#include "game/puzzle/panel/LevelExit.h"
+#include "game/puzzle/panel/RewardAdvert.h"
+#include "game/screens/PanelChildren.h"
+#include "game/ui/UIRoot.h"
+
+namespace seatwise {
+
+void FailPanel::Awake() {
+    PanelChildren c(*GetGameObject(), kTypeName);
+    c.Object("Root/Game_Fail");
+    backBtn_ = c.Get<engine::Button>("Root/Back");
+    restartBtn_ = c.Get<engine::Button>("Root/Restart");
+}
+
+void FailPanel::Init() {
+    BasePanel::Init();
+    buttons_.Add(backBtn_.Get(), [this] { BackBtnCB(); }, *this);
+    buttons_.Add(restartBtn_.Get(), [this] { RestartBtnCB(); }, *this);
+    RewardAdvert::OfferInterstitial();
+}
+
+void FailPanel::BackBtnCB() {
+    if (leaving_) return;
+    leaving_ = true;
+    CloseBtnCB();
+    LevelExit::GoHome();
+}
+
+void FailPanel::RestartBtnCB() {
+    if (leaving_) return;
+    leaving_ = true;
+    const LevelType type = LevelExit::CurrentLevelType();
+    CloseBtnCB();
+    LevelExit::StartAgain(type);
+}
+
+void FailPanel::CloseBtnCB() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Close<FailPanel>(true);
+}
+
+void FailPanel::Close() {
+    BasePanel::Close();
+    buttons_.Clear();
+}
+
+} // namespace seatwise

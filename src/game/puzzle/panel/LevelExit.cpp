@@ -1,0 +1,40 @@
+#include "game/puzzle/panel/LevelExit.h"
+
+#include "game/model/DataContral.h"
+#include "game/model/WorldModel.h"
+#include "game/puzzle/GamePanel.h"
+#include "game/screens/MainPanel.h"
+#include "game/startup/SceneControl.h"
+#include "game/ui/UIRoot.h"
+
+namespace seatwise {
+
+void LevelExit::CloseLevelPanels() {
+    UIRoot* ui = UIRoot::Inst();
+    if (!ui) return;
+    ui->Close<GamePanel>(true);
+    ui->Close<MainPanel>(true);
+}
+
+void LevelExit::GoHome() {
+    CloseLevelPanels();
+    SceneControl::LoadSceneFast(SceneType::ReadyScene, LevelType::Main);
+}
+
+void LevelExit::StartAgain(LevelType levelType) {
+    CloseLevelPanels();
+    DataContral::IsStartFast = true;
+    SceneControl::LoadSceneFast(SceneType::ReadyScene, levelType);
+}
+
+void LevelExit::ReloadLevel(LevelType levelType) {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Close<GamePanel>(true);
+    SceneControl::LoadSceneFast(SceneType::MainScene, levelType);
+}
+
+LevelType LevelExit::CurrentLevelType() {
+    WorldModel* world = DataContral::CurrentWorld();
+    return world ? world->levelType : LevelType::Main;
+}
+
+} // namespace seatwise
