@@ -1,0 +1,129 @@
+#pragma once
+// The in-level panel over the map: the card list the player drags from, the
+// clue rows, the two lives, the countdown of difficult levels with its
+// banner, the level title, and the layer ("Root/Show") on which lifted icons
+// and seated cards are drawn, with the ghost portrait on the hovered seat.
+// It decides when a level is lost: both lives gone, or the countdown at 0.
+#include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec3.h"
+#include "game/startup/EvtDispatcher.h"
+#include "game/ui/BasePanel.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Image;
+class RectTransform;
+class ScrollRect;
+class Text;
+} // namespace engine
+
+namespace seatwise {
+
+class ConditionItem;
+class PersonItem;
+
+class GamePanel : public engine::Cloneable<GamePanel, BasePanel> {
+public:
+    static constexpr const char* kTypeName = "GamePanel";
+    static constexpr int kMaxHP = 2;
+    // The card list scrolls when its content has more children than this (the hidden template counts).
+    static constexpr std::size_t kScrollChildren = 6;
+
+    // The out-of-lives panel is built with the level results; until it is registered here the level
+    // stays paused when it is lost. It gets the death count and the revival callback.
+    using DeathOpener = std::function<void(int deathNum, std::function<void(bool)> finishCB)>;
+    static inline DeathOpener OpenDeathPanel;
+
+    GamePanel() = default;
+    GamePanel(const GamePanel& other);
+
+    void Init() override;
+    void Close() override;
+    void CloseBtnCB() override;
+
+    // Lives + change, kept in 0..2; a loss fades the lost life, the last one pauses the level and opens
+    // the out-of-lives panel 1 s later.
+    void SetHP(int change);
+    // Time left + change (not below 0); at 0 the level is paused and lost at once.
+    void SetTime(float change);
+    void RefreshPersonListState();
+    void ShowTempIcon(const std::string& sprite, engine::Vec3 panelPos);
+    void HideTempIcon();
+    void StartMovePerson();
+    void EndMovePerson();
+    // Scrolls the card list to a waiting person's card; pulses the card either way.
+    void ShowPerson(int personId);
+    // The revival callback of the out-of-lives panel.
+    void ReviveCB(bool revived);
+    void RefreshConditionProp();
+    void RefreshSeatProp();
+
+    engine::GameObject* ShowTra() const;
+    engine::GameObject* PersonContent() const;
+    engine::Image* TempIconImg() const;
+    engine::GameObject* TimeImg() const;
+    engine::Text* TimeValueTmp() const;
+    engine::Text* LevelTmp() const;
+    engine::GameObject* DifficultTra() const;
+    engine::GameObject* PropListTra() const;
+    engine::ScrollRect* PersonScrollRect() const;
+    // Life k's fade amount (0 shown, 1 faded).
+    float HPFade(int k) const;
+
+    int HPNum = kMaxHP;
+    float GameTime = 0;
+    bool IsPause = false;
+    bool IsEnd = false;
+    bool IsCanMove = false;
+    std::vector<engine::Ref<PersonItem>> PersonItems;
+    std::map<int, engine::Ref<PersonItem>> PersonDictionary;
+    std::vector<engine::Ref<ConditionItem>> ConditionItems;
+    std::vector<engine::Ref<engine::GameObject>> HPList;
+
+protected:
+    void Awake() override;
+
+private:
+    void InitLevelInfo();
+    void InitTitle();
+    void InitHP();
+    void InitPersons();
+    void InitConditions();
+    void RefreshHP(int count, bool animate);
+    void RefreshTime();
+    void RefreshProp(engine::GameObject* button, float count);
+    float ScrollPositionOf(const PersonItem& item) const;
+    void Lose(float delay);
+    void OnCurrencyChange(const EvtArgs& args);
+    void SetPauseOfController(bool pause);
+    engine::Routine IRun();
+    engine::Routine IShowDifficult();
+
+    engine::Ref<engine::Text> levelTitle_;
+    engine::Ref<engine::GameObject> personContent_;
+    engine::Ref<engine::GameObject> personTemplate_;
+    engine::Ref<engine::ScrollRect> personScroll_;
+    engine::Ref<engine::GameObject> conditionTemplate_;
+    engine::Ref<engine::GameObject> hpList_;
+    engine::Ref<engine::GameObject> hpTemplate_;
+    engine::Ref<engine::GameObject> difficult_;
+    engine::Ref<engine::Image> tempIcon_;
+    engine::Ref<engine::GameObject> show_;
+    engine::Ref<engine::GameObject> propList_;
+    engine::Ref<engine::GameObject> conditionBtn_;
+    engine::Ref<engine::GameObject> seatBtn_;
+    engine::Ref<engine::GameObject> conditionProp_;
+    engine::Ref<engine::GameObject> seatProp_;
+    engine::Ref<engine::GameObject> unknowItem_;
+    engine::Ref<engine::GameObject> time_;
+    engine::Ref<engine::Text> timeValue_;
+    // Keeps the currency listener from outliving the panel.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+} // namespace seatwise

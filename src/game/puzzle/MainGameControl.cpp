@@ -1,0 +1,297 @@
+#include "game/puzzle/MainGameControl.h"
+
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/Prefabs.h"
+#include "game/config/Const.h"
+#include "game/model/BaseLevelModel.h"
+#include "game/model/DataContral.h"
+#include "game/model/WorldModel.h"
+#include "game/puzzle/BaseMap.h"
+#include "game/puzzle/BasePerson.h"
+#include "game/puzzle/CameraControl.h"
+#include "game/puzzle/GamePanel.h"
+#include "game/puzzle/GameSeat.h"
+#include "game/puzzle/PersonDataOBJ.h"
+#include "game/puzzle/PersonItem.h"
+#include "game/puzzle/PuzzleSpace.h"
+#include "game/ui/UIRoot.h"
+
+#include <cmath>
+
+namespace seatwise {
+namespace {
+
+engine::GestureRecognizer* Gestures() {
+    engine::InputSystem* input = engine::InputSystem::Current();
+    return input ? &input->Gestures() : nullptr;
+}
+
+} // namespace
+
+MainGameControl::MainGameControl(const MainGameControl& other) : Cloneable(other) {}
+
+void MainGameControl::Awake() {
+    BaseGameControl::Awake();
+    inst_ = this;
+}
+
+void MainGameControl::OnDestroy() {
+    UnsubscribeGestures();
+    BaseGameControl::OnDestroy();
+    if (inst_.Get() == this || inst_.IsNull()) inst_.Reset();
+}
+
+GamePanel* MainGameControl::Panel() const {
+    UIRoot* ui = UIRoot::Inst();
+    return ui ? ui->Get<GamePanel>() : nullptr;
+}
+
+// ---- level start --------------------------------------------------------------------------------
+
+void MainGameControl::Init() {
+    InitMap();
+    BaseLevelModel* level = DataContral::CurrentLevelModel();
+    WorldModel* world = DataContral::CurrentWorld();
+    if (!map_ || !level) return;
+    if (world) level->RefreshPersonName(*world);
+    if (UIRoot* ui = UIRoot::Inst()) ui->Add<GamePanel>();
+    StartGame();
+    StartTutorials();
+}
+
+void MainGameControl::InitMap() {
+    BaseLevelModel* level = DataContral::CurrentLevelModel();
+    if (!level) {
+        engine::LogError("MainGameControl: no current level to play");
+        return;
+    }
+    const std::string path = "Map/" + level->MapName();
+    auto source = engine::Prefabs::Template(path);
+    if (!source || !source->GetComponent<BaseMap>()) {
+        engine::LogError("MainGameControl: map \"{}\" {}; the level cannot be played", path,
+                         source ? "has no BaseMap" : "did not load");
+        return;
+    }
+    engine::GameObject* object = engine::Instantiate(*source, nullptr);
+    mapObject_ = object;
+    map_ = object->GetComponent<BaseMap>();
+    seats_.clear();
+    for (GameSeat* seat : object->GetComponentsInChildren<GameSeat>(true)) seats_.emplace_back(seat);
+    map_.Get()->Init();
+    if (map_.Get()->CamSize == 0) {
+        if (CameraControl* rig = CameraControl::Inst())
+            rig->UpdataCamInfo({0, 0, -20}, 12, 0);
+        else
+            engine::LogWarning("MainGameControl: no camera rig in the level scene");
+    }
+    for (auto& seat : seats_)
+        if (GameSeat* s = seat.Get()) s->Init();
+    UpdatePersonData(*level);
+}
+
+void MainGameControl::UpdatePersonData(BaseLevelModel& level) {
+    const bool keep = level.HasPersonData();
+    std::vector<PersonData> built;
+    for (auto& seat : seats_) {
+        GameSeat* s = seat.Get();
+        PersonDataOBJ* person = s ? s->GetGameObject()->GetComponentInChildren<PersonDataOBJ>(true) : nullptr;
+        if (!person) continue;
+        if (!keep) built.push_back(person->CopaData());
+        person->GetGameObject()->SetActive(false);
+    }
+    if (!keep) level.PersonDatas = std::move(built);
+}
+
+void MainGameControl::StartGame() {
+    BaseGameControl::StartGame();
+    SubscribeGestures();
+    // The analytics hook sends "levelstart" with the level number once the advert and analytics
+    // service is in place; the log keeps the same line meanwhile.
+    engine::LogInfo("levelstart number={}", DataContral::CurrentLevel());
+}
+
+// Each first-time tutorial runs once per player; the tutorial manager is not part of the game yet, so
+// the saved flags are left as they are for it.
+void MainGameControl::StartTutorials() {}
+
+void MainGameControl::SubscribeGestures() {
+    engine::GestureRecognizer* g = Gestures();
+    if (!g) {
+        engine::LogError("MainGameControl: no input system; the level cannot be touched");
+        return;
+    }
+    engine::Ref<engine::Component> owner(this);
+    gestureIds_[0] = g->Subscribe(engine::GestureType::TouchStart, [this](const engine::Gesture& e) { OnFingerDown(e); }, owner);
+    gestureIds_[1] = g->Subscribe(engine::GestureType::TouchUp, [this](const engine::Gesture& e) { OnFingerUp(e); }, owner);
+    gestureIds_[2] = g->Subscribe(engine::GestureType::SwipeStart, [this](const engine::Gesture& e) { On_SwipeStart(e); }, owner);
+    gestureIds_[3] = g->Subscribe(engine::GestureType::Swipe, [this](const engine::Gesture& e) { On_Swipe(e); }, owner);
+}
+
+void MainGameControl::UnsubscribeGestures() {
+    engine::GestureRecognizer* g = Gestures();
+    const engine::GestureType types[4] = {engine::GestureType::TouchStart, engine::GestureType::TouchUp,
+                                          engine::GestureType::SwipeStart, engine::GestureType::Swipe};
+    for (int i = 0; i < 4; ++i) {
+        if (g && gestureIds_[i]) g->Unsubscribe(types[i], gestureIds_[i]);
+        gestureIds_[i] = 0;
+    }
+}
+
+// ---- persons and seats --------------------------------------------------------------------------
+
+std::shared_ptr<BasePerson> MainGameControl::AddPerson(PersonItem& card) {
+    auto person = std::make_shared<BasePerson>();
+    person->Init(card);
+    persons_.push_back(person);
+    if (person->HasData() && person->IsNeedInit()) {
+        if (GameSeat* seat = GetSeat(person->SeatID()))
+            person->EnterSeat(*seat, true);
+        else
+            engine::LogError("given person {} has no seat {} on the map", person->ID(), person->SeatID());
+    }
+    return person;
+}
+
+std::shared_ptr<BasePerson> MainGameControl::GetPerson(int personId) const {
+    for (const auto& p : persons_)
+        if (p->ID() == personId) return p;
+    return nullptr;
+}
+
+GameSeat* MainGameControl::GetSeat(int seatId) const {
+    for (const auto& s : seats_)
+        if (GameSeat* seat = s.Get(); seat && seat->ID == seatId) return seat;
+    return nullptr;
+}
+
+void MainGameControl::FinishPerson(int personId) {
+    auto person = GetPerson(personId);
+    if (!person || person->IsComplete()) return;
+    if (GameSeat* seat = GetSeat(person->SeatID())) person->EnterSeat(*seat, false);
+}
+
+void MainGameControl::ChackFinish() {
+    BaseLevelModel* level = DataContral::CurrentLevelModel();
+    // While the panel is still creating persons (a given person just sat), the level is not done.
+    if (!level || static_cast<int>(persons_.size()) != level->PersonNum()) return;
+    for (const auto& p : persons_)
+        if (!p->IsComplete()) return;
+    Finish();
+}
+
+void MainGameControl::Finish() {
+    if (finishCount_++ > 0) return;
+    engine::LogInfo("level {} complete", DataContral::CurrentLevel());
+    if (OpenFinishPanel)
+        OpenFinishPanel();
+    else
+        engine::LogInfo("MainGameControl: no level-complete panel is registered");
+}
+
+// ---- drag state machine -------------------------------------------------------------------------
+
+void MainGameControl::OnFingerDown(const engine::Gesture& gesture) {
+    if (IsStartSwipe) return; // Lifted or Settling: ignored
+    if (IsPause) return;
+    engine::LogDebug("OnFingerDown");
+    engine::GameObject* picked = gesture.PickedUIElement();
+    PersonItem* card = picked ? picked->GetComponent<PersonItem>() : nullptr;
+    if (!card) return;
+    auto person = GetPerson(card->ID());
+    if (!person || person->IsComplete()) return;
+    PointerScreen = gesture.position;
+    IsSelect = true;
+    SelectPerson = person;
+    SelectPerson->OnSelect();
+    DownTimeValue = kHoldSeconds;
+}
+
+void MainGameControl::Update() {
+    if (!IsSelect || IsStartSwipe || DownTimeValue <= 0) return;
+    DownTimeValue -= static_cast<float>(GetTime().DeltaTime());
+    if (DownTimeValue <= 0) {
+        DownTimeValue = 0;
+        StartMovePerson();
+    }
+}
+
+void MainGameControl::On_SwipeStart(const engine::Gesture& gesture) {
+    if (IsStartSwipe) return;
+    const engine::Vec2 d = gesture.deltaPosition;
+    engine::LogDebug("On_SwipeStart-({}, {})", d.x, d.y);
+    GamePanel* panel = Panel();
+    const float k = panel && panel->IsCanMove ? 1.0f : 0.0f;
+    if (IsSelect && d.y > 0 && d.y > std::abs(d.x) * k) {
+        PointerScreen = gesture.position;
+        StartMovePerson();
+        return;
+    }
+    DownTimeValue = 0; // the swipe scrolls the card list
+}
+
+void MainGameControl::On_Swipe(const engine::Gesture& gesture) {
+    if (!IsSelect || !IsStartSwipe || !SelectPerson) return;
+    PointerScreen = gesture.position;
+    SelectPerson->Move(PointerScreen);
+    ChackSeat();
+}
+
+void MainGameControl::OnFingerUp() {
+    if (!IsSelect) return; // Idle or Settling: ignored
+    engine::LogDebug("OnFingerUp");
+    IsSelect = false;
+    DownTimeValue = 0;
+    std::shared_ptr<BasePerson> person = std::move(SelectPerson);
+    SelectPerson = nullptr;
+    if (!person) return;
+    person->CancelSelect();
+    if (!IsStartSwipe) return;
+    engine::Ref<MainGameControl> self(this);
+    person->TryEnterSeat(CurrentSelectSeat.Get(), [self](bool) {
+        if (auto* control = self.Get()) control->OnSettled();
+    });
+}
+
+void MainGameControl::OnSettled() {
+    CurrentSelectSeat.Reset();
+    if (GamePanel* panel = Panel()) {
+        panel->HideTempIcon();
+        panel->EndMovePerson();
+    }
+    IsStartSwipe = false;
+}
+
+void MainGameControl::StartMovePerson() {
+    if (!SelectPerson) return;
+    IsStartSwipe = true;
+    DownTimeValue = 0;
+    SelectPerson->StartMove(PointerScreen);
+    if (GamePanel* panel = Panel()) panel->StartMovePerson();
+}
+
+void MainGameControl::ChackSeat() {
+    GameSeat* seat = GetRaycastHit2(Const::SeatLayer, {0, Const::PersonOffset});
+    if (seat == CurrentSelectSeat.Get()) return;
+    CurrentSelectSeat = seat;
+    GamePanel* panel = Panel();
+    if (!panel) return;
+    if (seat && SelectPerson)
+        panel->ShowTempIcon(SelectPerson->Icon(), PuzzleSpace::WorldToPanel(seat->Pos()));
+    else
+        panel->HideTempIcon();
+}
+
+GameSeat* MainGameControl::GetRaycastHit2(int layerMask, engine::Vec2 offset) const {
+    const engine::Vec3 finger = PuzzleSpace::FingerWorld(PointerScreen);
+    engine::BoxCollider2D* hit =
+        engine::Physics2D::OverlapBox({finger.x + offset.x, finger.y + offset.y}, kSeatQuerySize, 0, layerMask);
+    return hit ? hit->GetGameObject()->GetComponent<GameSeat>() : nullptr;
+}
+
+BaseMap* MainGameControl::Map() const { return map_.Get(); }
+
+} // namespace seatwise

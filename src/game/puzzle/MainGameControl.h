@@ -1,0 +1,114 @@
+#pragma once
+// The level controller of the level scene. It loads the level's map, builds
+// the person records, opens the in-level panel, and turns the finger's
+// gestures into the drag of one card at a time:
+//
+//   Idle     --press on a waiting card-->                  Held (hold timer 1 s)
+//   Held     --hold timer runs out / upward swipe start--> Lifted (icon floats above the finger)
+//   Held     --finger up-->                                Idle (put-down sound)
+//   Lifted   --swipe--> icon follows, seat under it looked up and ghosted
+//   Lifted   --finger up--> the person judges the drop -->  Settling
+//   Settling --the person's settle callback-->             Idle
+//
+// The whole drag is plain values (DragState) so a recorded gesture stream
+// replays exactly. When every person is seated the level-complete panel opens.
+#include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
+#include "engine/ui/events/CallbackList.h"
+#include "game/startup/BaseGameControl.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+struct Gesture;
+}
+
+namespace seatwise {
+
+class BaseLevelModel;
+class BaseMap;
+class BasePerson;
+class GamePanel;
+class GameSeat;
+class PersonItem;
+
+class MainGameControl : public engine::Cloneable<MainGameControl, BaseGameControl> {
+public:
+    static constexpr const char* kTypeName = "MainGameControl";
+    static constexpr float kHoldSeconds = 1.0f;
+    static constexpr engine::Vec2 kSeatQuerySize{0.5f, 0.5f};
+
+    // Opens the level-complete panel; set by the level results (the level stays as won until then).
+    static inline std::function<void()> OpenFinishPanel;
+
+    MainGameControl() = default;
+    MainGameControl(const MainGameControl& other);
+
+    static MainGameControl* Inst() { return inst_.Get(); }
+
+    void Init() override;
+    void InitMap() override;
+    void UpdatePersonData(BaseLevelModel& level);
+    void StartGame() override;
+
+    // Called by the panel for each card it creates; seats a given person at once.
+    std::shared_ptr<BasePerson> AddPerson(PersonItem& card);
+    std::shared_ptr<BasePerson> GetPerson(int personId) const;
+    GameSeat* GetSeat(int seatId) const;
+    // Seats a waiting person on its own seat with the full right-drop sequence (the props use this).
+    void FinishPerson(int personId);
+    void ChackFinish();
+    void Finish();
+
+    // ---- the four gesture handlers ----
+    void OnFingerDown(const engine::Gesture& gesture);
+    void On_SwipeStart(const engine::Gesture& gesture);
+    void On_Swipe(const engine::Gesture& gesture);
+    // Also called directly (with no gesture) to release a held card.
+    void OnFingerUp();
+    void OnFingerUp(const engine::Gesture&) { OnFingerUp(); }
+
+    void StartMovePerson();
+    void ChackSeat();
+    // The first collider on `layerMask` in a 0.5 × 0.5 box at the finger's map point + `offset`.
+    GameSeat* GetRaycastHit2(int layerMask, engine::Vec2 offset) const;
+
+    BaseMap* Map() const;
+    const std::vector<engine::Ref<GameSeat>>& AllSeatList() const { return seats_; }
+    const std::vector<std::shared_ptr<BasePerson>>& AllPerson() const { return persons_; }
+    // How many times the level-complete panel was asked for (once per level).
+    int FinishCount() const { return finishCount_; }
+
+    // ---- drag state ----
+    bool IsSelect = false;
+    std::shared_ptr<BasePerson> SelectPerson;
+    bool IsStartSwipe = false;
+    float DownTimeValue = 0;
+    engine::Ref<GameSeat> CurrentSelectSeat;
+    bool IsPause = false;
+    // The finger's last screen position (for the seat query and the icon).
+    engine::Vec2 PointerScreen;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    GamePanel* Panel() const;
+    void SubscribeGestures();
+    void UnsubscribeGestures();
+    void OnSettled();
+    void StartTutorials();
+
+    engine::Ref<BaseMap> map_;
+    engine::Ref<engine::GameObject> mapObject_;
+    std::vector<engine::Ref<GameSeat>> seats_;
+    std::vector<std::shared_ptr<BasePerson>> persons_;
+    engine::ListenerId gestureIds_[4] = {0, 0, 0, 0};
+    int finishCount_ = 0;
+    static inline engine::Ref<MainGameControl> inst_;
+};
+
+} // namespace seatwise

@@ -1,0 +1,49 @@
+#pragma once
+// One person card of the in-level panel. The card's own image is its
+// background and the only part that takes touches; its child "Icon" is the
+// portrait that gets dragged, "Name" the person's name for this play.
+#include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec3.h"
+#include "game/model/PersonData.h"
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+namespace seatwise {
+
+class PersonItem : public engine::Cloneable<PersonItem> {
+public:
+    static constexpr const char* kTypeName = "PersonItem";
+    // Where the icon sits inside its card.
+    static constexpr engine::Vec3 kIconHome{0, 16.4f, 0};
+
+    // Shows the portrait and the name, and starts the icon's breathing.
+    void Init(const PersonData& data, const std::string& name);
+    // A short pulse of the whole card.
+    void Show();
+    // The background goes off: the card stands for a seated person and takes no more touches.
+    void Finish();
+
+    int ID() const { return Data.PersonID; }
+    engine::Image* IconImg() const;
+    engine::Text* NameTmp() const;
+    engine::Image* Background() const;
+
+    PersonData Data;
+    engine::Vec3 InitScale{1, 1, 1};
+
+protected:
+    void Awake() override;
+
+private:
+    void StartBreathing();
+
+    engine::Ref<engine::Image> icon_;
+    engine::Ref<engine::Text> name_;
+    engine::Ref<engine::Image> background_;
+};
+
+} // namespace seatwise

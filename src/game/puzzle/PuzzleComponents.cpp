@@ -1,0 +1,138 @@
+#include "game/puzzle/PuzzleComponents.h"
+
+#include "engine/render/WorldText.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "game/puzzle/BaseMap.h"
+#include "game/puzzle/CameraControl.h"
+#include "game/puzzle/ConditionItem.h"
+#include "game/puzzle/GamePanel.h"
+#include "game/puzzle/GameSeat.h"
+#include "game/puzzle/MainGameControl.h"
+#include "game/puzzle/PersonDataOBJ.h"
+#include "game/puzzle/PersonItem.h"
+#include "game/puzzle/PersonModel.h"
+#include "game/puzzle/ReadySeat.h"
+#include "game/startup/GameScene.h"
+#include "game/ui/PanelRegistry.h"
+
+#include <cmath>
+
+namespace seatwise {
+namespace {
+
+using engine::ComponentRegistry;
+using engine::FieldReader;
+using engine::GameObject;
+
+struct Empty {};
+
+template <typename T> void RegisterPlain() {
+    ComponentRegistry::Register<Empty>(
+        T::kTypeName, [](FieldReader&) { return Empty{}; }, [](GameObject& o, const Empty&) { o.AddComponent<T>(); });
+}
+
+void RegisterMap() {
+    struct MapFields {
+        engine::Vec3 camPos;
+        float camSize;
+    };
+    ComponentRegistry::Register<MapFields>(
+        BaseMap::kTypeName,
+        [](FieldReader& r) {
+            auto p = r.Float3("CamPos", {0, 0, -20});
+            const float size = r.Float("CamSize", 0);
+            if (!std::isfinite(size) || size < 0) r.Fail("CamSize", "must be 0 (default camera) or a positive size");
+            return MapFields{{p[0], p[1], p[2]}, size};
+        },
+        [](GameObject& o, const MapFields& f) { o.AddComponent<BaseMap>(f.camPos, f.camSize); });
+
+    ComponentRegistry::Register<int>(
+        GameSeat::kTypeName,
+        [](FieldReader& r) {
+            const int id = r.Int("ID");
+            if (id < 0) r.Fail("ID", "a seat number is 1 or more (0: not yet numbered)");
+            return id;
+        },
+        [](GameObject& o, const int& id) { o.AddComponent<GameSeat>(id); });
+    RegisterPlain<ReadySeat>();
+}
+
+void RegisterPerson() {
+    ComponentRegistry::Register<PersonDataFields>(
+        PersonDataOBJ::kTypeName,
+        [](FieldReader& r) {
+            PersonDataFields f;
+            f.Seat = r.Ref("Seat");
+            f.IsInit = r.Bool("IsInit", false);
+            f.PersonType = r.Int("PersonType", 0);
+            if (f.PersonType < 0 || f.PersonType > 9) r.Fail("PersonType", "a person kind is 0..9");
+            f.Icon = r.String("Icon", "");
+            f.IconInfo = r.String("IconInfo", "");
+            f.nameType = r.Int("nameType", 0);
+            if (f.nameType < 0 || f.nameType > 5) r.Fail("nameType", "a name kind is 0..5");
+            f.Name = r.String("Name", "");
+            return f;
+        },
+        [](GameObject& o, const PersonDataFields& f) { o.AddComponent<PersonDataOBJ>(f); });
+
+    ComponentRegistry::Register<PersonModelFields>(
+        PersonModel::kTypeName,
+        [](FieldReader& r) {
+            PersonModelFields f;
+            f.ChildModel = r.Strings("ChildModel");
+            f.AdultModel = r.Strings("AdultModel");
+            f.ChangePosModel = r.Strings("ChangePosModel");
+            f.HeadModel = r.Strings("HeadModel");
+            f.FaceModel = r.String("FaceModel", "");
+            f.FaceModel_Other = r.String("FaceModel_Other", "");
+            f.EyelashModel = r.String("EyelashModel", "");
+            return f;
+        },
+        [](GameObject& o, const PersonModelFields& f) { o.AddComponent<PersonModel>(f); });
+}
+
+// The seat labels of the map prefabs: world text whose size is given in world units.
+void RegisterTextMesh() {
+    struct TextMeshFields {
+        std::string text;
+        float fontSize;
+        engine::Color color;
+    };
+    ComponentRegistry::Register<TextMeshFields>(
+        "TextMesh",
+        [](FieldReader& r) {
+            TextMeshFields f{r.String("text", ""), r.Float("fontSize", 0.5f),
+                             engine::Color::FromArray(r.Color("color", {1, 1, 1, 1}))};
+            if (!(f.fontSize > 0)) r.Fail("fontSize", "must be a positive size in world units");
+            return f;
+        },
+        [](GameObject& o, const TextMeshFields& f) {
+            auto* t = o.AddComponent<engine::WorldText>();
+            auto& style = t->Block().MutableStyle();
+            style.fontSize = static_cast<int>(std::lround(f.fontSize * engine::WorldText::kUnitsPerWorldUnit));
+            style.color = f.color;
+            style.horizontal = engine::HorizontalAlign::Center;
+            style.vertical = engine::VerticalAlign::Middle;
+            t->SetText(f.text);
+            t->SetSortingOrder(3);
+        });
+}
+
+} // namespace
+
+void RegisterPuzzleComponents() {
+    RegisterMap();
+    RegisterPerson();
+    RegisterTextMesh();
+    RegisterPlain<PersonItem>();
+    RegisterPlain<ConditionItem>();
+    RegisterPlain<CameraControl>();
+    RegisterPanel<GamePanel>();
+    GameScene::AddLevelController = [](GameObject& scene) -> BaseGameControl* {
+        // The level scene's rig: the map camera that the touch queries are cast through.
+        if (!CameraControl::Inst()) CameraControl::CreateRig();
+        return scene.AddComponent<MainGameControl>();
+    };
+}
+
+} // namespace seatwise

@@ -1,0 +1,10 @@
+#include "game/puzzle/ReadySeat.h"
+
+namespace seatwise {
+
+void ReadySeat::Awake() {
+    BaseSeat::Awake();
+    floor_ = GetGameObject()->FindChecked("Floor");
+}
+
+} // namespace seatwise
