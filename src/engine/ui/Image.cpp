@@ -143,6 +143,17 @@ void Image::DrawSliced(Painter& painter, const Affine& model, const Rect& rect, 
     const float ys[4] = {rect.y, rect.y + bottom, rect.y + rect.height - top, rect.y + rect.height};
     const float us[4] = {0, border_[0] / native.x, 1 - border_[2] / native.x, 1};
     const float vs[4] = {1, 1 - border_[1] / native.y, border_[3] / native.y, 0};
+    if (model.b == 0.0f && model.c == 0.0f) {
+        // Unrotated: nine plain copies, much cheaper than triangles in software.
+        for (int j = 0; j < 3; ++j) {
+            for (int i = 0; i < 3; ++i) {
+                if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                const Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+                painter.DrawTexturedQuad(model, Corners(cell), texture, {us[i], vs[j + 1]}, {us[i + 1], vs[j]}, color);
+            }
+        }
+        return;
+    }
     std::vector<MeshVertex> vertices;
     vertices.reserve(16);
     for (int j = 0; j < 4; ++j) {
