@@ -4,6 +4,7 @@
 #include "Campaign.h"
 #include "ContentExport.h"
 #include "LevelCommands.h"
+#include "PreviewCommands.h"
 
 #include <CLI/CLI.hpp>
 
@@ -67,6 +68,24 @@ int main(int argc, char** argv) {
     exp->add_option("--assets", o.assets, "Asset root for Map/<name>.json")->required();
     exp->add_option("--stamp", o.stamp, "File to write when done");
 
+    levels::PreviewCommandOptions v;
+    auto* preview = app.add_subcommand("preview", "Render a level headless to a PNG: map, seats, portraits, cards and clues");
+    preview->add_option("level", v.level, "Level file")->required();
+    preview->add_option("-o,--out", v.out, "PNG file to write")->required();
+    preview->add_flag("--solution", v.solution, "Show every person on its solution seat");
+    preview->add_option("--seed", v.seed, "Seed for the names drawn from the pools")->capture_default_str();
+    preview->add_option("--assets", v.assets, "Built asset tree with the game's font (default: the build's)");
+    preview->add_option("--levels-dir", v.levelsDir, "Folder with names.json and scenes/")->capture_default_str();
+
+    auto* sheet = app.add_subcommand("contact-sheet", "Render one preview per scene and every portrait folder to one PNG");
+    sheet->add_option("-o,--out", v.out, "PNG file to write")->required();
+    sheet->add_option("--levels", v.levels, "Level keys such as main/048 (default: per scene its level with the most persons)");
+    sheet->add_flag("--start", v.start, "Show the start of play instead of the solution");
+    sheet->add_option("--columns", v.columns, "Previews per row")->capture_default_str()->check(CLI::Range(1, 16));
+    sheet->add_option("--seed", v.seed, "Seed for the names drawn from the pools")->capture_default_str();
+    sheet->add_option("--assets", v.assets, "Built asset tree with the game's font (default: the build's)");
+    sheet->add_option("--levels-dir", v.levelsDir, "Folder with campaign.json")->capture_default_str();
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*check) return levels::RunCheck(o);
@@ -77,6 +96,8 @@ int main(int argc, char** argv) {
         if (*portraits) return levels::RunAssignPortraits(o);
         if (*camera) return levels::RunSaveCamera(o);
         if (*exp) return levels::RunExport(o);
+        if (*preview) return levels::RunPreview(v);
+        if (*sheet) return levels::RunContactSheet(v);
     } catch (const std::exception& e) {
         std::cerr << "seatwise-levels: " << e.what() << "\n";
         return 1;
