@@ -10,6 +10,7 @@
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/screens/Monkey.h"
 #include "game/startup/Game.h"
 #include "game/util/GameRandom.h"
 #include "engine/input/InputSystem.h"
@@ -21,10 +22,68 @@
 namespace {
 
 engine::App* g_app = nullptr;
+volatile std::sig_atomic_t g_interrupted = 0;
 
 // Ctrl-C and SIGTERM end the loop after the current frame, so quit hooks still save.
 void RequestQuitOnSignal(int) {
+    g_interrupted = 1;
     if (g_app) g_app->RequestQuit();
+}
+
+// One launch of the game: an app, its presentation and the game, run to the end of its loop.
+// `gameQuit` tells whether the game itself asked to quit (rather than --frames or a signal).
+int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock& clock, std::uint64_t seed,
+            seatwise::Monkey* monkey, bool& gameQuit) {
+    engine::App app;
+    app.SetClock(&clock);
+    g_app = &app;
+    std::signal(SIGINT, RequestQuitOnSignal);
+    std::signal(SIGTERM, RequestQuitOnSignal);
+
+    engine::RunOptions run;
+    run.fixedStep = options.headless;
+    if (options.frames) run.maxFrames = *options.frames;
+    std::string viewError;
+    auto presentation = Presentation::Start(app, options.view, viewError);
+    if (!presentation) {
+        std::cerr << "seatwise: " << viewError << "\n";
+        g_app = nullptr;
+        return 2;
+    }
+    seatwise::GameOptions gameOptions;
+    gameOptions.dataDir = paths.data;
+    gameOptions.configDir = paths.config;
+    gameOptions.silentAudio = options.headless;
+    gameOptions.tweenSeed = seed;
+    std::string gameError;
+    auto game = seatwise::Game::Create(app, gameOptions, gameError);
+    if (!game) {
+        std::cerr << "seatwise: cannot open the save store in " << paths.data.string() << ": " << gameError << "\n";
+        presentation.reset();
+        g_app = nullptr;
+        return 2;
+    }
+    game->SetScreen(presentation->OutputSize());
+    if (monkey) monkey->Attach(app, game->Input().Injector(), presentation->OutputSize(), [g = game.get()] { g->Back(); });
+    if (engine::Window* window = presentation->GetWindow()) {
+        window->SetBackHandler([g = game.get()] { g->Back(); });
+        window->AddEventListener([g = game.get()](const SDL_Event& e) { g->Input().HandleEvent(e); });
+    }
+    // --show only views a prefab; otherwise the game boots.
+    if (!options.view.show) game->Start();
+
+    int code = app.Run(run);
+    if (options.printPanels) {
+        for (const std::string& name : seatwise::Game::OpenPanels()) std::cout << name << "\n";
+    }
+    if (!presentation->Finish() && code == 0) code = 1;
+    gameQuit = app.IsQuitRequested() && !g_interrupted;
+    if (monkey) monkey->Detach();
+    game.reset();
+    presentation.reset();
+    engine::LogInfo("stopped after {} frames", app.GetTime().FrameCount());
+    g_app = nullptr;
+    return code;
 }
 
 } // namespace
@@ -63,51 +122,18 @@ int main(int argc, char** argv) {
     engine::LogInfo("seatwise {} starting (seed {}, local time {})", SEATWISE_VERSION, random.SeedValue(),
                     clock.NowLocal().ToString());
 
-    engine::App app;
-    app.SetClock(&clock);
-    g_app = &app;
-    std::signal(SIGINT, RequestQuitOnSignal);
-    std::signal(SIGTERM, RequestQuitOnSignal);
-
-    engine::RunOptions run;
-    run.fixedStep = options->headless;
-    if (options->frames) run.maxFrames = *options->frames;
-    std::string viewError;
-    auto presentation = Presentation::Start(app, options->view, viewError);
-    if (!presentation) {
-        std::cerr << "seatwise: " << viewError << "\n";
-        g_app = nullptr;
-        return 2;
+    if (!options->monkey) {
+        bool gameQuit = false;
+        return RunGame(*options, paths, clock, random.SeedValue(), nullptr, gameQuit);
     }
-    seatwise::GameOptions gameOptions;
-    gameOptions.dataDir = paths.data;
-    gameOptions.configDir = paths.config;
-    gameOptions.silentAudio = options->headless;
-    gameOptions.tweenSeed = random.SeedValue();
-    std::string gameError;
-    auto game = seatwise::Game::Create(app, gameOptions, gameError);
-    if (!game) {
-        std::cerr << "seatwise: cannot open the save store in " << paths.data.string() << ": " << gameError << "\n";
-        presentation.reset();
-        g_app = nullptr;
-        return 2;
+    // The monkey plays until its events are done; when the game quits (a declined consent), it opens
+    // the game again, as a child would.
+    seatwise::Monkey monkey(random.SeedValue(), *options->monkey);
+    int code = 0;
+    bool gameQuit = true;
+    while (code == 0 && gameQuit && !monkey.Finished() && !g_interrupted) {
+        code = RunGame(*options, paths, clock, random.SeedValue(), &monkey, gameQuit);
     }
-    game->SetScreen(presentation->OutputSize());
-    if (engine::Window* window = presentation->GetWindow()) {
-        window->SetBackHandler([g = game.get()] { g->Back(); });
-        window->AddEventListener([g = game.get()](const SDL_Event& e) { g->Input().HandleEvent(e); });
-    }
-    // --show only views a prefab; otherwise the game boots.
-    if (!options->view.show) game->Start();
-
-    int code = app.Run(run);
-    if (options->printPanels) {
-        for (const std::string& name : seatwise::Game::OpenPanels()) std::cout << name << "\n";
-    }
-    if (!presentation->Finish() && code == 0) code = 1;
-    game.reset();
-    presentation.reset();
-    engine::LogInfo("stopped after {} frames", app.GetTime().FrameCount());
-    g_app = nullptr;
-    return code;
+    std::cout << monkey.Summary() << "\n";
+    return monkey.GetFailure() ? 1 : code;
 }

@@ -24,10 +24,8 @@ std::string_view LaterPanelName(LaterPanel panel) {
     case LaterPanel::PlotPanel: return "PlotPanel";
     case LaterPanel::WeekTaskPanel: return "WeekTaskPanel";
     case LaterPanel::ShopPanel: return "ShopPanel";
-    case LaterPanel::NoHPPanel: return "NoHPPanel";
     case LaterPanel::LevelPanel: return "LevelPanel";
     case LaterPanel::BaconBoxPanel: return "BaconBoxPanel";
-    case LaterPanel::GamePanel: return "GamePanel";
     }
     return {};
 }
@@ -38,10 +36,8 @@ void OpenLaterPanel(LaterPanel panel) {
     case LaterPanel::PlotPanel: return Open<LaterPanel::PlotPanel>();
     case LaterPanel::WeekTaskPanel: return Open<LaterPanel::WeekTaskPanel>();
     case LaterPanel::ShopPanel: return Open<LaterPanel::ShopPanel>();
-    case LaterPanel::NoHPPanel: return Open<LaterPanel::NoHPPanel>();
     case LaterPanel::LevelPanel: return Open<LaterPanel::LevelPanel>();
     case LaterPanel::BaconBoxPanel: return Open<LaterPanel::BaconBoxPanel>();
-    case LaterPanel::GamePanel: return Open<LaterPanel::GamePanel>();
     }
 }
 

@@ -13,10 +13,8 @@ enum class LaterPanel {
     PlotPanel,
     WeekTaskPanel,
     ShopPanel,
-    NoHPPanel,
     LevelPanel,
     BaconBoxPanel,
-    GamePanel,
 };
 
 // The panel's type name, which is also its resource "UI/" + name.

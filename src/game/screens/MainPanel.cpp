@@ -19,6 +19,8 @@
 #include "game/model/GameSupport.h"
 #include "game/model/PlayerInfo.h"
 #include "game/model/WorldModel.h"
+#include "game/puzzle/GamePanel.h"
+#include "game/puzzle/panel/NoHPPanel.h"
 #include "game/screens/LaterPanels.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelRoad.h"
@@ -69,6 +71,10 @@ constexpr const char* kFlyingIcon = "CurrencyIcon";
 engine::GameObject* TakeCurrencyIcon(engine::GameObject& parent) { return Pool_OBJ::GetResources(kFlyingIcon, &parent); }
 
 void ReturnCurrencyIcon(engine::GameObject& icon) { Pool_OBJ::RemoveResources(&icon); }
+
+void OpenNoHPPanel() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Add<NoHPPanel>();
+}
 
 } // namespace
 
@@ -140,7 +146,7 @@ void MainPanel::WireButtons() {
     Listen(SpecialLockBtn, [] { OpenLaterPanel(LaterPanel::PlotPanel); });
     Listen(DayTaskBtn, [] { OpenLaterPanel(LaterPanel::WeekTaskPanel); });
     Listen(ShopBtn, [] { OpenLaterPanel(LaterPanel::ShopPanel); });
-    Listen(Currency1Btn, [] { OpenLaterPanel(LaterPanel::NoHPPanel); });
+    Listen(Currency1Btn, [] { OpenNoHPPanel(); });
     Listen(Currency2Btn, [] { OpenLaterPanel(LaterPanel::ShopPanel); });
     Listen(RankBtn, [] {});
     Listen(Debug1Btn, [this] { Debug1BtnCB(); });
@@ -264,7 +270,7 @@ void MainPanel::StartGame(SceneType scene, LevelType levelType, std::function<vo
     WorldModel* world = World();
     if (!world || world->GetCurrency(CurrencyType::Coin) < 1) {
         if (cb) cb(false);
-        OpenLaterPanel(LaterPanel::NoHPPanel);
+        OpenNoHPPanel();
         return;
     }
     if (cb) cb(true);
@@ -348,7 +354,7 @@ void MainPanel::Debug3BtnCB() {
     UIRoot* ui = UIRoot::Inst();
     if (ui) {
         ui->Close<MainPanel>(true);
-        ui->ClosePanelByName(LaterPanelName(LaterPanel::GamePanel), true);
+        ui->Close<GamePanel>(true);
     }
     SceneControl::LoadSceneFast(SceneType::ReadyScene, LevelType::Main, nullptr);
 }
