@@ -16,7 +16,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -29,7 +29,13 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Clock = std::chrono::steady_clock;
+// Thread CPU time: the machines that run this are shared, and a single-threaded
+// decode's CPU time (page faults included) does not count time spent preempted.
+double ThreadCpuNanoseconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e9 + static_cast<double>(ts.tv_nsec);
+}
 
 constexpr int kLevels = 1000, kMaps = 1000, kClues = 2000, kNames = 993, kDays = 7; // 5,000 rows
 constexpr int kRows = kLevels + kMaps + kClues + kNames + kDays;
@@ -119,14 +125,14 @@ const Bytes& TablesFile() {
 
 double DecodeNanoseconds(const Bytes& bytes) {
     std::string error;
-    const auto start = Clock::now();
+    const double start = ThreadCpuNanoseconds();
     auto data = seatwise::TablesFile::Decode(bytes, error);
-    const auto end = Clock::now();
+    const double end = ThreadCpuNanoseconds();
     if (!data || data->m_infodata_size() != kClues) {
         std::fprintf(stderr, "decode failed: %s\n", error.c_str());
         std::exit(1);
     }
-    return std::chrono::duration<double, std::nano>(end - start).count();
+    return end - start;
 }
 
 void BM_CopyBytes(benchmark::State& state) {
@@ -180,11 +186,11 @@ void BM_DecodeAndBuildWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeAndBuildWorld);
 
-// Keeps the real time per iteration of every benchmark run, for the ratios.
+// Keeps the CPU time per iteration of every benchmark run, for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
