@@ -44,6 +44,8 @@ int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock
     run.fixedStep = options.headless;
     if (options.frames) run.maxFrames = *options.frames;
     std::string viewError;
+    // --show instantiates its prefab while the presentation starts: the game's component types first.
+    seatwise::Game::RegisterComponents();
     auto presentation = Presentation::Start(app, options.view, viewError);
     if (!presentation) {
         std::cerr << "seatwise: " << viewError << "\n";

@@ -1,22 +1,49 @@
 #include "game/sdk/SDKManager.h"
+
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include <nlohmann/json.hpp>
-#include <fstream>
+#include "game/config/Settings.h"
+#include "game/model/CurrencyType.h"
+#include "game/model/DataContral.h"
+#include "game/model/PlayerInfo.h"
+#include "game/model/WorldModel.h"
+#include "game/screens/ad/ADPanel.h"
+#include "game/sdk/AnalyticsWriter.h"
+#include "game/sdk/BaseADHandler.h"
+#include "game/sdk/LocalAdNetwork.h"
+#include "game/sdk/MediationADHandler.h"
+#include "game/startup/EvtDispatcher.h"
+#include "game/ui/UIRoot.h"
+#include "game/util/ToolManager.h"
+
+#include <fmt/format.h>
 
 namespace seatwise {
+namespace {
 
-void SDKManager::SetDataDir(std::filesystem::path dir) {
-    dataDir_ = std::move(dir);
-    warnedNoDir_ = false;
+void SetTimeScale(double scale) {
+    if (engine::App* app = engine::App::Current()) app->GetTime().SetTimeScale(scale);
 }
 
-const std::filesystem::path& SDKManager::DataDir() {
-    return dataDir_;
+void CloseWaitingPanel() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Close<ADPanel>(true);
+}
+
+} // namespace
+
+void SDKManager::SetDataDir(std::filesystem::path dir) { AnalyticsWriter::SetDataDir(std::move(dir)); }
+
+const std::filesystem::path& SDKManager::DataDir() { return AnalyticsWriter::DataDir(); }
+
+void SDKManager::UseSettings(const Settings& settings) {
+    MediationADHandler::UseLocalOptions(LocalAdNetwork::Options::FromSettings(settings));
 }
 
 void SDKManager::Awake() {
     inst_ = engine::Ref<SDKManager>(this);
     IsReadey = false;
+    adInst_ = engine::Ref<BaseADHandler>(GetGameObject()->AddComponent<MediationADHandler>());
 }
 
 void SDKManager::OnDestroy() {
@@ -24,23 +51,100 @@ void SDKManager::OnDestroy() {
 }
 
 void SDKManager::Init() {
+    if (BaseADHandler* ad = adInst_.Get()) ad->Init();
+    else engine::LogError("SDKManager: no advert handler; adverts are unavailable");
     IsReadey = true;
 }
 
+BaseADHandler* SDKManager::ADInst() const { return adInst_.Get(); }
+
+bool SDKManager::IsRewardADReady() const {
+    BaseADHandler* ad = adInst_.Get();
+    return ad && ad->IsRewardADReady();
+}
+
+void SDKManager::ShowRewardAD(const std::string& evtName, std::function<void(bool)> value) {
+    if (!value) {
+        engine::LogError("rewarded advert \"{}\" requested without a result callback; nothing done", evtName);
+        return;
+    }
+    WorldModel* world = DataContral::CurrentWorld();
+    if (world && world->GetCurrency(CurrencyType::ADTicket) > 0) {
+        world->SetCurrency(CurrencyType::ADTicket, -1);
+        EvtDispatcher::Trigger(Events::OnFinishRewardVideo);
+        value(true);
+        return;
+    }
+    BaseADHandler* ad = adInst_.Get();
+    if (ad && ad->VideoCB) {
+        // A second request would replace the first one's callback and lose its result.
+        engine::LogWarning("rewarded advert \"{}\": another advert is still open; refused", evtName);
+        value(false);
+        return;
+    }
+    if (!DataContral::IsDebug) {
+        if (UIRoot* ui = UIRoot::Inst()) ui->Add<ADPanel>();
+    }
+    SendEvent("adclick", {{"placement", evtName}});
+    if (ad && ad->IsRewardADReady()) {
+        SetTimeScale(0.0);
+        engine::Ref<SDKManager> self(this);
+        ad->ShowVideo(evtName, [self, evtName, value](bool t) {
+            if (SDKManager* sdk = self.Get()) sdk->Completion(evtName, value, t);
+            else value(t); // the facade went away: the result still reaches the caller
+        });
+        return;
+    }
+    CloseWaitingPanel();
+    value(false);
+    SendEvent("adfailure", {{"placement", evtName}, {"result", "NotReady"}});
+}
+
+void SDKManager::Completion(const std::string& evtName, std::function<void(bool)> value, bool t) {
+    CloseWaitingPanel();
+    SetTimeScale(DataContral::TimeScale);
+    engine::Ref<SDKManager> self(this);
+    ToolManager::DoActionRealtime(kResultDelay, [self, evtName, value, t] {
+        if (value) value(t);
+        if (t) {
+            AnalyticsWriter::Write("adsuccess", {{"placement", evtName}});
+            EvtDispatcher::Trigger(Events::OnFinishRewardVideo);
+            return;
+        }
+        SDKManager* sdk = self.Get();
+        BaseADHandler* ad = sdk ? sdk->ADInst() : nullptr;
+        AnalyticsWriter::Write("adfailure", {{"placement", evtName}, {"result", ad ? ad->FailureResult : ""}});
+    });
+}
+
 void SDKManager::SendEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
-    if (dataDir_.empty()) {
-        if (!warnedNoDir_) engine::LogWarning("analytics: no data folder set; \"{}\" and later events are dropped", name);
-        warnedNoDir_ = true;
+    AnalyticsWriter::Write(name, parameters);
+}
+
+std::string SDKManager::NumberText(double value) { return fmt::format("{}", value); }
+
+void SDKManager::Share(const std::string& info, std::function<void(bool)> cb) {
+    if (!DataContral::IsDebug) {
+        engine::LogInfo("share not available: \"{}\"", info);
         return;
     }
-    nlohmann::json line = {{"event", name}, {"parameters", parameters}};
-    const std::filesystem::path file = dataDir_ / kAnalyticsFile;
-    std::ofstream out(file, std::ios::app);
-    if (!out) {
-        engine::LogWarning("analytics: cannot append to {}", file.string());
-        return;
-    }
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (cb) cb(true);
+}
+
+void SDKManager::TriggerTaptic(TapticType type) {
+    const bool vibrate = DataContral::playerData && DataContral::playerData->HasVibrations;
+    if (vibrate) engine::LogDebug("haptic tap {}", static_cast<int>(type));
+}
+
+bool SDKManager::IsInterstitialADReady() const {
+    BaseADHandler* ad = adInst_.Get();
+    return ad && ad->IsInterstitialReady();
+}
+
+void SDKManager::ShowInterstitialAD(const std::string& evtName) {
+    BaseADHandler* ad = adInst_.Get();
+    if (!ad) return;
+    ad->ShowInterstitial(evtName, [](bool) { ToolManager::DoActionRealtime(kResultDelay, [] {}); });
 }
 
 } // namespace seatwise

@@ -14,6 +14,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/WidgetComponents.h"
 #include "game/audio/AudioControl.h"
+#include "game/config/Const.h"
 #include "game/config/Settings.h"
 #include "game/model/DataContral.h"
 #include "game/model/GameSupport.h"
@@ -21,6 +22,7 @@
 #include "game/screens/MainPanel.h"
 #include "game/screens/PrivacyPanel.h"
 #include "game/screens/Screens.h"
+#include "game/screens/ad/AdComponents.h"
 #include "game/sdk/SDKManager.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/startup/GameScene.h"
@@ -75,7 +77,10 @@ std::unique_ptr<Game> Game::Create(engine::App& app, const GameOptions& options,
     DataContral::SetStore(game->store_.get());
     DataContral::SetClock(app.GetClock());
     SDKManager::SetDataDir(options.dataDir);
-    PrivacyPanel::UseSettings(Settings::Load(options.configDir));
+    const Settings settings = Settings::Load(options.configDir);
+    PrivacyPanel::UseSettings(settings);
+    Const::UseSettings(settings);
+    SDKManager::UseSettings(settings);
 
     game->tweens_ = std::make_unique<engine::TweenSystem>(app, options.tweenSeed);
     game->input_ = std::make_unique<engine::InputSystem>(app);
@@ -113,6 +118,7 @@ void Game::RegisterComponents() {
     RegisterUIComponents();
     RegisterPoolComponents();
     RegisterScreens();
+    RegisterAdComponents();
     RegisterPlain<Trigeer>();
     RegisterPlain<LoadScene>();
     RegisterPlain<TempGameControl>();

@@ -1,0 +1,16 @@
+#include "game/screens/ad/ADPanel.h"
+
+#include "game/screens/PanelChildren.h"
+#include "game/ui/UIRoot.h"
+
+namespace seatwise {
+
+void ADPanel::Awake() {
+    RootTra = PanelChildren(*GetGameObject(), kTypeName).Object("Root");
+}
+
+void ADPanel::CloseBtnCB() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Close<ADPanel>(true);
+}
+
+} // namespace seatwise

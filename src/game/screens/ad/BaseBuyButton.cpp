@@ -1,0 +1,67 @@
+#include "game/screens/ad/BaseBuyButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/model/DataContral.h"
+#include "game/model/WorldModel.h"
+#include "game/screens/PanelChildren.h"
+#include "game/util/EngineExtension.h"
+
+#include <any>
+
+namespace seatwise {
+
+void BaseBuyButton::Awake() {
+    engine::GameObject& self = *GetGameObject();
+    Btn = self.GetComponent<engine::Button>();
+    if (!Btn) engine::LogError("BaseBuyButton on \"{}\": no button on the same object", self.Name());
+    NumTmp = PanelChildren(self, kTypeName).Get<engine::Text>("Num");
+    EvtDispatcher::AddListener(Events::OnCurrencyChange, Listener());
+    if (Btn) clickId_ = Btn->OnClick().AddListener([this] { BtnCB(); }, engine::Ref<engine::Component>(this));
+}
+
+// A button placed with its settings shows them from its first frame.
+void BaseBuyButton::Start() { RefreshUI(); }
+
+void BaseBuyButton::OnDestroy() {
+    EvtDispatcher::RemoveListener(Events::OnCurrencyChange, Listener());
+    if (Btn && clickId_) Btn->OnClick().RemoveListener(clickId_);
+    clickId_ = 0;
+}
+
+EvtListener BaseBuyButton::Listener() {
+    return EvtListener::Bind(this, &BaseBuyButton::OnCurrencyChange, std::weak_ptr<const void>(weak_from_this()));
+}
+
+void BaseBuyButton::SetConsoume(CurrencyType type, float num) {
+    currencyType = type;
+    Num = num;
+    RefreshUI();
+}
+
+void BaseBuyButton::AddCustomState(std::function<bool()> state) {
+    CustomState = std::move(state);
+    RefreshUI();
+}
+
+void BaseBuyButton::RefreshUI() {
+    if (NumTmp) NumTmp->SetText(EngineExtension::ToNumString(Num, 0));
+    WorldModel* world = DataContral::CurrentWorld();
+    // The extra condition is only asked while the currency is enough.
+    const bool clickable = world && world->IsCurrencyEnough(currencyType, Num) && (!CustomState || CustomState());
+    if (Btn) Btn->SetInteractable(clickable);
+}
+
+void BaseBuyButton::BtnCB() {
+    if (WorldModel* world = DataContral::CurrentWorld()) world->SetCurrency(currencyType, -Num);
+}
+
+void BaseBuyButton::OnCurrencyChange(const EvtArgs& args) {
+    if (args.empty()) return;
+    const auto* type = std::any_cast<CurrencyType>(&args[0]);
+    if (type && *type == currencyType) RefreshUI();
+}
+
+} // namespace seatwise

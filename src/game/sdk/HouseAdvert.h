@@ -1,0 +1,65 @@
+#pragma once
+// The full-screen house advert of the local advert network (prefab
+// "UI/HouseAdvert"): a picture of the game, a countdown of the seconds left
+// before the reward, a close button, and a hint that changes once the reward
+// is earned. It sits above every panel and takes every tap while it shows.
+// The network drives it; the advert only reports its two buttons.
+#include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/events/CallbackList.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Text;
+} // namespace engine
+
+namespace seatwise {
+
+class HouseAdvert : public engine::Cloneable<HouseAdvert> {
+public:
+    static constexpr const char* kTypeName = "HouseAdvert";
+    static constexpr const char* kResource = "UI/HouseAdvert";
+    // Above every panel (the consent screen is 9999), below the scene-fade mask.
+    static constexpr int kSortLayer = 29000;
+    static constexpr const char* kHintWatching = "看完广告即可获得奖励，提前关闭将没有奖励";
+    static constexpr const char* kHintRewarded = "奖励已获得，点击关闭返回游戏";
+
+    HouseAdvert() = default;
+    HouseAdvert(const HouseAdvert& other) : engine::Cloneable<HouseAdvert>(other) {}
+
+    // Puts the advert on the interface above every panel. Null, logged, without the
+    // interface root or the prefab.
+    static HouseAdvert* Open(std::function<void()> onClose, std::function<void()> onClick);
+
+    // Shows whole seconds left, rounded up (never below 0).
+    void SetSecondsLeft(double seconds);
+    void ShowRewarded();
+    // Destroyed at the end of the frame.
+    void Remove();
+
+    void CloseBtnCB();
+    void PlayBtnCB();
+
+    engine::Text* NumTxt = nullptr;
+    engine::Text* HintTxt = nullptr;
+    engine::Button* CloseBtn = nullptr;
+    engine::Button* PlayBtn = nullptr;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Listen(engine::Button* button, std::function<void()> action);
+
+    std::function<void()> onClose_;
+    std::function<void()> onClick_;
+    int shownSeconds_ = -1;
+    std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> listeners_;
+};
+
+} // namespace seatwise
