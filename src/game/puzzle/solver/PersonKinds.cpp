@@ -16,8 +16,9 @@ struct ClassInfo {
 };
 constexpr unsigned Bit(UnitType t) { return 1u << static_cast<int>(t); }
 constexpr std::array<ClassInfo, PersonKinds::kClassCount> kClasses = {{
-    {"男士", "位", Bit(UnitType::男)},
-    {"女士", "位", Bit(UnitType::女)},
+    // 叔叔 / 阿姨, not 男士 / 女士: those would also take in the old men and women.
+    {"叔叔", "位", Bit(UnitType::男)},
+    {"阿姨", "位", Bit(UnitType::女)},
     {"猫", "只", Bit(UnitType::猫)},
     {"狗", "只", Bit(UnitType::狗)},
     {"怪物", "只", Bit(UnitType::怪物)},
