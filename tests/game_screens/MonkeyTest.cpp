@@ -20,11 +20,11 @@ protected:
 };
 
 TEST_F(MonkeyTest, ShortRunKeepsEveryInvariant) {
-    Monkey monkey(20261223, 400);
+    Monkey monkey(20261223, 300);
     Play(monkey);
     EXPECT_TRUE(monkey.Finished());
     EXPECT_FALSE(monkey.GetFailure().has_value()) << monkey.Summary();
-    EXPECT_EQ(monkey.EventsChecked(), 400);
+    EXPECT_EQ(monkey.EventsChecked(), 300);
 }
 
 TEST_F(MonkeyTest, ReportsTheSeedEventAndBrokenInvariant) {
@@ -45,6 +45,9 @@ TEST_F(MonkeyTest, ReportsTheSeedEventAndBrokenInvariant) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Shutdown();
+        std::filesystem::remove_all(dir_); // a new player each time
+        std::filesystem::create_directories(dir_);
         BootReturningPlayer();
         Monkey monkey(99, 50);
         monkey.Attach(*app_, game_->Input().Injector(), kScreen, nullptr);

@@ -103,15 +103,15 @@ protected:
     static WorldModel* World() { return DataContral::CurrentWorld(); }
     std::string SceneName() const { return app_->Scenes().ActiveScene().Name(); }
 
-    // New player: launch, agree on the consent screen; with `tutorialDone` the first-run start of
-    // level 1 is over (as after the new-player tutorial), so the home screen stays.
+    // New player: launch and agree on the consent screen, as one who has done the new-player
+    // tutorial already (so the first-run start of level 1 does not take the home screen away).
     void BootReturningPlayer() {
         Launch();
         ASSERT_TRUE(RunUntil([] { return IsOpen("PrivacyPanel"); })) << "the consent screen opens for a new player";
-        TapChild(UIRoot::Inst()->Get<PrivacyPanel>()->GetGameObject(), "Root/Yes");
         DataContral::playerData->ShowNewTutorial = false;
+        TapChild(UIRoot::Inst()->Get<PrivacyPanel>()->GetGameObject(), "Root/Yes");
         ASSERT_TRUE(RunUntil([] { return OpenPanels() == std::vector<std::string>{"MainPanel"}; }, 400))
-            << "home after the loading bar";
+            << "home after the loading bar; open: " << ::testing::PrintToString(OpenPanels()) << " in " << SceneName();
     }
 
     // Comes back to the home scene for a fresh home panel, as the way back from a level does.
