@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "game/audio/AudioControl.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"

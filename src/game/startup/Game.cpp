@@ -19,8 +19,9 @@
 #include "game/model/DataContral.h"
 #include "game/model/GameSupport.h"
 #include "game/model/OfflineControl.h"
-#include "game/screens/MainPanel.h"
 #include "game/screens/PrivacyPanel.h"
+#include "game/puzzle/PuzzleComponents.h"
+#include "game/puzzle/panel/LevelPanels.h"
 #include "game/screens/Screens.h"
 #include "game/screens/ad/AdComponents.h"
 #include "game/sdk/SDKManager.h"
@@ -119,6 +120,8 @@ void Game::RegisterComponents() {
     RegisterPoolComponents();
     RegisterScreens();
     RegisterAdComponents();
+    RegisterLevelPanels();
+    RegisterPuzzleComponents();
     RegisterPlain<Trigeer>();
     RegisterPlain<LoadScene>();
     RegisterPlain<TempGameControl>();
@@ -163,16 +166,9 @@ void Game::Back() {
     std::vector<std::string> open = ui->OpenPanelNames();
     if (open.empty()) return;
     const std::string& top = open.back();
-    // The loading and consent screens ignore the key, and so does a level's own panel.
-    if (top == "LoadPanel" || top == "PrivacyPanel" || top == "GamePanel") return;
-    if (top == "MainPanel") {
-        // A level scene without its in-level panel (no gameplay yet) goes back home.
-        if (app_.Scenes().ActiveScene().Name() == SceneControl::SceneName(SceneType::MainScene)) {
-            ui->Close<MainPanel>(true);
-            SceneControl::LoadSceneFast(SceneType::ReadyScene, LevelType::Main);
-        }
-        return;
-    }
+    // The loading and consent screens, the home screen and a level's own panel ignore the key;
+    // any other panel on top closes as its close button would.
+    if (top == "LoadPanel" || top == "PrivacyPanel" || top == "MainPanel" || top == "GamePanel") return;
     if (BasePanel* panel = ui->GetPanelByName(top)) panel->CloseBtnCB();
 }
 

@@ -40,7 +40,8 @@ public:
 
     // Requests the boot scene at the end of the current frame.
     void Start();
-    // The platform's back key: leaves a level for home, else closes the top pop-up's dialog.
+    // The platform's back key: closes the top panel unless it is a screen of its own (loading,
+    // consent, home, level).
     void Back();
     // The open panels' type names, in the panel manager's order.
     static std::vector<std::string> OpenPanels();

@@ -19,14 +19,7 @@ void LoadPanel::Awake() {
     resetBtn_ = FindChild("Root/ResetBtn");
     if (auto* reset = resetBtn_.Get()) {
         reset->SetActive(false);
-        if (auto* button = reset->GetComponent<engine::Button>()) {
-            engine::Ref<LoadPanel> self(this);
-            button->OnClick().AddListener(
-                [self] {
-                    if (auto* p = self.Get()) p->ResetData();
-                },
-                engine::Ref<engine::Component>(this));
-        }
+        Wire(reset->GetComponent<engine::Button>(), &LoadPanel::ResetData);
     }
 }
 

@@ -81,3 +81,17 @@ engine::Button* BasePanel::FindButton(const char* path) const {
 }
 
 } // namespace seatwise
+
+namespace seatwise {
+
+engine::ListenerId BasePanel::WireButton(engine::Button* button, std::function<void()> action) {
+    if (!button) return 0;
+    return button->OnClick().AddListener(std::move(action), engine::Ref<engine::Component>(this));
+}
+
+void BasePanel::Unwire(engine::Button* button, engine::ListenerId& id) {
+    if (button && id) button->OnClick().RemoveListener(id);
+    id = 0;
+}
+
+} // namespace seatwise

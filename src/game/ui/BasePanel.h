@@ -18,6 +18,8 @@
 // and one RegisterPanel<ShopPanel>() at start-up (PanelRegistry.h).
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/events/CallbackList.h"
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -60,6 +62,16 @@ public:
     // Any child at `path`, or null with the panel and path logged.
     engine::GameObject* FindChild(const char* path) const;
 
+    // Wires a click of `button` to `method` of this panel while the panel lives; 0 without a button.
+    template <typename T> engine::ListenerId Wire(engine::Button* button, void (T::*method)()) {
+        engine::Ref<T> self(static_cast<T*>(this));
+        return WireButton(button, [self, method] {
+            if (T* p = self.Get()) (p->*method)();
+        });
+    }
+    // Removes a listener added by Wire (nothing for 0 or a gone button) and clears the id.
+    static void Unwire(engine::Button* button, engine::ListenerId& id);
+
 protected:
     BasePanel() = default;
     BasePanel(const BasePanel& other) : engine::Behaviour(other), currentSortLayer(other.currentSortLayer) {}
@@ -67,6 +79,7 @@ protected:
     void Start() override;
 
 private:
+    engine::ListenerId WireButton(engine::Button* button, std::function<void()> action);
     std::string panelTypeName_;
 };
 

@@ -16,12 +16,7 @@ void PopupPanel::Init() {
     if (engine::GameObject* background = FindChild("BackGround")) {
         if (auto* button = background->GetComponent<engine::Button>()) {
             background_ = engine::Ref<engine::Button>(button);
-            engine::Ref<PopupPanel> self(this);
-            backgroundListener_ = button->OnClick().AddListener(
-                [self] {
-                    if (auto* p = self.Get()) p->CloseBtnCB();
-                },
-                engine::Ref<engine::Component>(this));
+            backgroundListener_ = Wire(button, &PopupPanel::CloseBtnCB);
         }
         if (auto* image = background->GetComponent<engine::Image>()) {
             const float alpha = image->Alpha();
@@ -42,8 +37,7 @@ void PopupPanel::Init() {
 
 void PopupPanel::Close() {
     BasePanel::Close();
-    if (auto* button = background_.Get()) button->OnClick().RemoveListener(backgroundListener_);
-    backgroundListener_ = 0;
+    Unwire(background_.Get(), backgroundListener_);
 }
 
 } // namespace seatwise

@@ -4,7 +4,21 @@
 #include "game/util/RegisterPlain.h"
 #include "engine/tween/Ease.h"
 #include "game/startup/LoadPanel.h"
+#include "game/ui/BackPanel.h"
 #include "game/ui/ButtonHelper.h"
+#include "game/ui/CurrencyTip.h"
+#include "game/ui/CustomButton.h"
+#include "game/ui/CustomSelectable.h"
+#include "game/ui/LongPressButton.h"
+#include "game/ui/ProgressUI.h"
+#include "game/ui/ProgressUI_3D.h"
+#include "game/ui/RootPanel.h"
+#include "game/ui/TipPanel.h"
+#include "game/ui/UIArrow.h"
+#include "game/ui/UIRoot.h"
+#include "game/ui/UIState.h"
+#include "game/ui/UITipFollow.h"
+#include "game/ui/UITool.h"
 #include "game/ui/PanelRegistry.h"
 #include "game/ui/Tip.h"
 
@@ -56,12 +70,41 @@ void RegisterTip() {
         });
 }
 
+template <typename T, typename V> void RegisterOneField(const char* key, V fallback, V T::*field) {
+    struct F {
+        V value;
+    };
+    ComponentRegistry::Register<F>(
+        T::kTypeName,
+        [key, fallback](FieldReader& r) {
+            if constexpr (std::is_same_v<V, bool>) return F{r.Bool(key, fallback)};
+            else if constexpr (std::is_same_v<V, int>) return F{r.Int(key, fallback)};
+            else return F{r.Float(key, fallback)};
+        },
+        [field](GameObject& o, const F& f) {
+            if (T* c = o.AddComponent<T>()) c->*field = f.value;
+        });
+}
+
 } // namespace
 
 void RegisterUIComponents() {
     RegisterPanel<LoadPanel>();
+    RegisterPanel<BackPanel>();
+    RegisterPanel<Root>();
+    RegisterPanel<TipPanel>();
     RegisterButtonHelper();
     RegisterTip();
+    RegisterPlain<UITool>();
+    RegisterPlain<CustomButton>();
+    RegisterPlain<CustomSelectable>();
+    RegisterOneField<LongPressButton, float>("LongPressTime", 2.0f, &LongPressButton::LongPressTime);
+    RegisterOneField<ProgressUI, bool>("IsShowFull", false, &ProgressUI::IsShowFull);
+    RegisterOneField<ProgressUI_3D, bool>("HasSlow", false, &ProgressUI_3D::HasSlow);
+    RegisterOneField<CurrencyTip, int>("LineNum", 2, &CurrencyTip::LineNum);
+    RegisterPlain<UIArrow>();
+    RegisterPlain<UITipFollow>();
+    RegisterPlain<UIState>();
 }
 
 } // namespace seatwise

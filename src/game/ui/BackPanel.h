@@ -1,0 +1,43 @@
+#pragma once
+// The leave-level confirmation: "continue" closes it and reports false;
+// "back" costs one energy (never below 0), closes it and reports true. While
+// it is open the home panel's currency bar is shown in front.
+#include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/events/CallbackList.h"
+#include "game/ui/PopupPanel.h"
+#include <functional>
+
+namespace seatwise {
+
+class BackPanel : public engine::Cloneable<BackPanel, PopupPanel> {
+public:
+    static constexpr const char* kTypeName = "BackPanel";
+    BackPanel() = default;
+    BackPanel(const BackPanel& other) : engine::Cloneable<BackPanel, PopupPanel>(other) {}
+
+    // Shows (true) or hides (false) the home panel's currency bar in front of pop-ups; set by the home
+    // screen, which owns that bar.
+    static inline std::function<void(bool)> CurrencyBar;
+
+    void Init() override;
+    // The opener's result callback: false = continue playing, true = leave.
+    void Init(std::function<void(bool)> cb) { CloseCB = std::move(cb); }
+    void ContinueBtnCB();
+    void BackBtnCB();
+    void CloseBtnCB() override;
+    void Close() override;
+
+    std::function<void(bool)> CloseCB;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Ref<engine::Button> continueBtn_;
+    engine::Ref<engine::Button> backBtn_;
+    engine::ListenerId continueListener_ = 0;
+    engine::ListenerId backListener_ = 0;
+};
+
+} // namespace seatwise

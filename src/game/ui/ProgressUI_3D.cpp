@@ -1,0 +1,37 @@
+#include "engine/core/Time.h"
+#include "game/ui/ProgressUI_3D.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include <algorithm>
+#include <cmath>
+
+namespace seatwise {
+
+engine::SpriteRenderer* ProgressUI_3D::Value() const { return value_.Get(); }
+engine::SpriteRenderer* ProgressUI_3D::SlowSprite() const { return slow_.Get(); }
+
+void ProgressUI_3D::Awake() {
+    engine::GameObject* self = GetGameObject();
+    if (engine::GameObject* v = self->FindChecked("ProgressValue")) value_ = v->GetComponent<engine::SpriteRenderer>();
+    if (engine::GameObject* s = self->FindChecked("SlowProgressValue")) {
+        slow_ = s->GetComponent<engine::SpriteRenderer>();
+        if (!HasSlow) s->SetActive(false);
+    }
+}
+
+void ProgressUI_3D::RefreshValue(float value, bool isFast) {
+    CurrentValue = value;
+    if (auto* v = value_.Get()) v->SetSize(SizeFor(value));
+    if (isFast && HasSlow) {
+        if (auto* s = slow_.Get()) s->SetSize(SizeFor(value));
+        Speed = std::fabs(SlowValue - value) / 0.15f;
+    }
+}
+
+void ProgressUI_3D::Update() {
+    if (!HasSlow || SlowValue == CurrentValue) return;
+    SlowValue = std::max(CurrentValue, SlowValue - Speed * static_cast<float>(GetTime().DeltaTime()));
+    if (auto* s = slow_.Get()) s->SetSize(SizeFor(SlowValue));
+}
+
+} // namespace seatwise

@@ -1,0 +1,70 @@
+#include "game/ui/TipPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/ui/UIRoot.h"
+
+namespace seatwise {
+namespace {
+
+void FadeIn(engine::Graphic* g, float time) {
+    if (!g) return;
+    engine::Ref<engine::Graphic> ref(g);
+    engine::Tween::Fade(
+        g, [ref] { return ref.Get()->GetColor(); }, [ref](engine::Color c) { ref.Get()->SetColor(c); }, 1.0f, time);
+}
+
+} // namespace
+
+void TipPanel::Awake() {
+    showImg_ = FindChild("Image/Show");
+    if (engine::GameObject* tip = FindChild("Image/Show/Tip")) tipImg_ = tip->GetComponent<engine::Image>();
+    if (engine::GameObject* info = FindChild("Image/Show/Tip/Info")) infoTmp_ = info->GetComponent<engine::Text>();
+    closeBtn_ = FindButton("Image");
+}
+
+void TipPanel::Init() {
+    BasePanel::Init();
+    closeListener_ = Wire(closeBtn_.Get(), &TipPanel::CloseBtnCB);
+}
+
+void TipPanel::Close() {
+    BasePanel::Close();
+    Unwire(closeBtn_.Get(), closeListener_);
+}
+
+void TipPanel::CloseBtnCB() {
+    StopAllRoutines();
+    if (UIRoot* ui = UIRoot::Inst()) ui->Close<TipPanel>(true);
+}
+
+void TipPanel::Show(const std::string& text, std::function<void()> cb) {
+    if (auto* info = infoTmp_.Get()) info->SetText(text);
+    StartRoutine(ShowRoutine(std::move(cb)));
+}
+
+engine::Routine TipPanel::ShowRoutine(std::function<void()> cb) {
+    engine::Text* info = infoTmp_.Get();
+    engine::Image* tip = tipImg_.Get();
+    if (info) info->SetAlpha(0.0f);
+    if (tip) {
+        tip->SetAlpha(0.0f);
+        engine::Transform& t = tip->GetGameObject()->GetTransform();
+        engine::Vec3 p = t.LocalPosition();
+        t.SetLocalPosition({p.x, -300.0f, p.z});
+        engine::TransformTweens::MoveLocalY(t, 0.0f, 0.8f);
+    }
+    FadeIn(tip, 0.8f);
+    FadeIn(info, 0.8f);
+    co_await engine::WaitForSeconds(kShowTime);
+    // The panel is gone once it closes; keep the callback out of the destroyed frame.
+    std::function<void()> done = std::move(cb);
+    CloseBtnCB();
+    if (done) done();
+}
+
+} // namespace seatwise

@@ -1,0 +1,159 @@
+// Start-up and scene switching through the real game: the boot scene, the
+// privacy gate, the init routine, the loading panel and the way to a level
+// and back.
+#include "BootHarness.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/widgets/Slider.h"
+#include "game/model/PlayerInfo.h"
+#include "game/model/WorldModel.h"
+#include "game/startup/BaseGameControl.h"
+#include "game/startup/LoadPanel.h"
+#include "game/startup/SceneControl.h"
+
+namespace seatwise::boot {
+namespace {
+
+constexpr const char* kAgree = "Root/Yes";
+constexpr const char* kDecline = "Root/No";
+
+// Boots a new player up to the consent screen.
+void BootToPrivacy(Harness& h) {
+    h.Start();
+    ASSERT_TRUE(h.RunUntil([] { return Harness::IsOpen("PrivacyPanel"); }, 30)) << "the consent screen opens";
+}
+
+// Boots a new player and agrees (as one who finished the first-run tutorial, so the home panel
+// does not start level 1 by itself); home remains once the loading bar closes.
+void AgreeAndReachHome(Harness& h) {
+    BootToPrivacy(h);
+    DataContral::playerData->ShowNewTutorial = false;
+    engine::GameObject* yes = Harness::PanelChild("PrivacyPanel", kAgree);
+    ASSERT_TRUE(yes);
+    h.Tap(*yes);
+    ASSERT_TRUE(h.RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 200));
+}
+
+TEST(Boot, NewPlayerSeesPrivacyAndSendsLoadOnceTheSdkIsReady) {
+    TempDir dir;
+    Harness h(dir.Path());
+    BootToPrivacy(h);
+    EXPECT_EQ(Harness::Panels(), (Names{"LoadPanel", "PrivacyPanel"}));
+    ASSERT_TRUE(DataContral::playerData);
+    EXPECT_TRUE(DataContral::playerData->ShowNewTutorial);
+    h.RunSeconds(2);
+    EXPECT_EQ(h.AnalyticsCount("load"), 0) << "the advert facade starts only after consent";
+    EXPECT_EQ(h.loads.size(), 1u) << "still in the boot scene";
+
+    h.Tap(*Harness::PanelChild("PrivacyPanel", kAgree));
+    EXPECT_EQ(h.AnalyticsCount("load"), 1);
+    EXPECT_TRUE(DataContral::playerData->IsAgreePrivacy);
+    ASSERT_TRUE(h.RunUntil([] { return !Harness::IsOpen("LoadPanel"); }, 200));
+    ASSERT_GE(h.loads.size(), 2u);
+    EXPECT_EQ(h.loads[1].scene, "ReadyScene");
+    EXPECT_EQ(h.AnalyticsCount("load"), 1) << "sent once";
+}
+
+TEST(Boot, ReturningPlayerGetsNoPrivacyAndHomeIsRequestedInTheFirstFrame) {
+    TempDir dir;
+    {
+        Harness first(dir.Path());
+        AgreeAndReachHome(first);
+    }
+    Harness h(dir.Path());
+    Problems problems;
+    h.Start();
+    h.Run(1); // the boot scene is built at the end of this frame
+    ASSERT_EQ(h.loads.size(), 1u);
+    const std::int64_t bootFrame = h.loads[0].frame;
+    h.Run(1); // S0 starts: data, gate and the init routine's first frame
+    ASSERT_EQ(h.loads.size(), 2u);
+    EXPECT_EQ(h.loads[1].scene, "ReadyScene");
+    EXPECT_EQ(h.loads[1].frame, bootFrame + 1) << "requested in the same frame as the init routine began";
+    EXPECT_FALSE(Harness::IsOpen("PrivacyPanel"));
+    EXPECT_EQ(problems.Count("PrivacyPanel"), 0);
+}
+
+TEST(Boot, DecliningQuitsAndAsksAgainNextTime) {
+    TempDir dir;
+    {
+        Harness h(dir.Path());
+        BootToPrivacy(h);
+        h.Tap(*Harness::PanelChild("PrivacyPanel", kDecline));
+        EXPECT_TRUE(h.App().IsQuitRequested());
+        EXPECT_EQ(h.AnalyticsCount("load"), 0);
+        EXPECT_EQ(h.loads.size(), 1u) << "the home scene is never requested";
+    }
+    Harness again(dir.Path());
+    BootToPrivacy(again);
+    EXPECT_FALSE(DataContral::playerData->IsAgreePrivacy);
+}
+
+class LoadingPanel : public ::testing::Test {
+protected:
+    // A returning player: the loading bar starts in the second frame of the launch.
+    void SetUp() override {
+        {
+            Harness first(dir.Path());
+            AgreeAndReachHome(first);
+        }
+        h = std::make_unique<Harness>(dir.Path());
+        h->Start();
+        h->Run(2);
+        ASSERT_EQ(Harness::Panels(), (Names{"LoadPanel"}));
+        ASSERT_TRUE(UIRoot::Inst()->Get<LoadPanel>()) << "the boot scene's loading panel is the one shown";
+    }
+    static float Progress() { return UIRoot::Inst()->Get<LoadPanel>()->Progress()->Value(); }
+
+    TempDir dir;
+    std::unique_ptr<Harness> h;
+};
+
+TEST_F(LoadingPanel, FillsAndClosesAtOnePointFiveSecondsLeavingHome) {
+    h->Run(1); // the home scene opens its panel under the loading bar
+    EXPECT_EQ(Harness::Panels(), (Names{"LoadPanel", "MainPanel"}));
+    h->RunSeconds(1.4);
+    ASSERT_TRUE(Harness::IsOpen("LoadPanel"));
+    EXPECT_GT(Progress(), 0.9f);
+    EXPECT_LT(Progress(), 1.0f);
+    h->RunSeconds(0.2);
+    EXPECT_EQ(Harness::Panels(), (Names{"MainPanel"}));
+}
+
+TEST_F(LoadingPanel, StaysOpenWhileTheTimeScaleIsZero) {
+    BaseGameControl::SetTime(0);
+    h->RunSeconds(3);
+    EXPECT_TRUE(Harness::IsOpen("LoadPanel"));
+    BaseGameControl::SetTime(1);
+    h->RunSeconds(1.6);
+    EXPECT_FALSE(Harness::IsOpen("LoadPanel"));
+}
+
+TEST(Scenes, StartReachesTheLevelSceneAndTheWayBackReachesAFreshHome) {
+    TempDir dir;
+    Harness h(dir.Path());
+    AgreeAndReachHome(h);
+    WorldModel* world = DataContral::CurrentWorld();
+    ASSERT_TRUE(world);
+    ASSERT_GE(world->GetCurrency(CurrencyType::Coin), 1.0f);
+    engine::GameObject* start = Harness::PanelChild("MainPanel", "Root/Middle/Start");
+    ASSERT_TRUE(start);
+    h.Tap(*start);
+    ASSERT_TRUE(h.RunUntil([&] { return h.App().Scenes().ActiveScene().Name() == "MainScene"; }, 60));
+    EXPECT_FLOAT_EQ(h.loads.back().maskAlpha, 1.0f) << "black when the level scene replaces home";
+    h.Run(2);
+    EXPECT_TRUE(BaseGameControl::Inst()) << "the level scene carries its controller";
+    h.RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(UIRoot::Inst()->MaskImg()->Alpha(), 0.0f) << "faded back in 0.5 s";
+
+    // The way back every leaving screen takes: close the level's and the home panel, fade home.
+    UIRoot::Inst()->ClosePanelByName("GamePanel", true);
+    UIRoot::Inst()->ClosePanelByName("MainPanel", true);
+    SceneControl::LoadSceneFast(SceneType::ReadyScene, LevelType::Main);
+    ASSERT_TRUE(h.RunUntil([&] { return h.App().Scenes().ActiveScene().Name() == "ReadyScene"; }, 60))
+        << ::testing::PrintToString(Harness::Panels());
+    ASSERT_TRUE(h.RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 60)) << "a fresh home panel";
+    EXPECT_FALSE(BaseGameControl::Inst());
+}
+
+} // namespace
+} // namespace seatwise::boot
