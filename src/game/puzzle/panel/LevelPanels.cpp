@@ -6,7 +6,9 @@
 #include "game/puzzle/panel/DeathPanel.h"
 #include "game/puzzle/panel/FailPanel.h"
 #include "game/puzzle/panel/FinishPanel.h"
+#include "game/puzzle/panel/NoDiamondPanel.h"
 #include "game/puzzle/panel/NoHPPanel.h"
+#include "game/puzzle/panel/PropPanel.h"
 #include "game/puzzle/panel/SkipPanel.h"
 #include "game/ui/PanelRegistry.h"
 #include "game/ui/UIRoot.h"
@@ -37,6 +39,8 @@ void RegisterLevelPanels() {
     RegisterPanel<FailPanel>();
     RegisterPanel<NoHPPanel>();
     RegisterPanel<SkipPanel>();
+    RegisterPanel<PropPanel>();
+    RegisterPanel<NoDiamondPanel>();
     MainGameControl::OpenFinishPanel = OpenFinish;
     GamePanel::OpenDeathPanel = OpenDeath;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the level's result panels (FinishPanel, DeathPanel, FailPanel,
-// NoHPPanel, SkipPanel) as prefab component types and plugs them into the
+// NoHPPanel, SkipPanel) and the prop offers (PropPanel,
+// NoDiamondPanel) as prefab component types and plugs them into the
 // level: the controller's win opens FinishPanel, the in-level panel's loss
 // opens DeathPanel with its revival callback. Call once at start-up.
 namespace seatwise {
