@@ -184,7 +184,8 @@ void MainGameControl::ChackFinish() {
 }
 
 void MainGameControl::Finish() {
-    if (finishCount_++ > 0) return;
+    if (finishCount_ > 0) return; // the level ends once
+    ++finishCount_;
     engine::LogInfo("level {} complete", DataContral::CurrentLevel());
     if (OpenFinishPanel)
         OpenFinishPanel();

@@ -1,5 +1,6 @@
 #include "game/puzzle/PuzzleComponents.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 #include "engine/resources/ComponentRegistry.h"
 #include "game/puzzle/BaseMap.h"
@@ -129,8 +130,14 @@ void RegisterPuzzleComponents() {
     RegisterPlain<CameraControl>();
     RegisterPanel<GamePanel>();
     GameScene::AddLevelController = [](GameObject& scene) -> BaseGameControl* {
-        // The level scene's rig: the map camera that the touch queries are cast through.
-        if (!CameraControl::Inst()) CameraControl::CreateRig();
+        // The level scene's rig: the map camera that draws the map and casts the touch queries. A plain
+        // camera the scene was built with would otherwise draw instead of it.
+        CameraControl* rig = CameraControl::Inst() ? CameraControl::Inst() : CameraControl::CreateRig();
+        for (int guard = 0; guard < 8; ++guard) {
+            engine::Camera* main = engine::Camera::Main();
+            if (!main || main == rig->Cam()) break;
+            main->SetEnabled(false);
+        }
         return scene.AddComponent<MainGameControl>();
     };
 }
