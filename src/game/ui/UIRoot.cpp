@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/ui/UIGraphicRaycaster.h"
+#include "game/ui/UITool.h"
 #include <algorithm>
 
 namespace seatwise {
@@ -75,6 +76,8 @@ UIRoot* UIRoot::CreateObject() {
     // The fade never takes taps: input during a scene switch reaches the panels below.
     maskImage->SetRaycastTarget(false);
 
+    // Every press of a button with press feedback plays it.
+    object->AddComponent<UITool>();
     return object->AddComponent<UIRoot>();
 }
 

@@ -4,6 +4,9 @@
 #include "game/util/RegisterPlain.h"
 #include "game/util/EffectHelper.h"
 #include "game/util/FollowEffect.h"
+#include "game/util/FollowTip.h"
+#include "game/util/Fragment.h"
+#include "game/util/VFX.h"
 #include "game/util/ParticleDestroySelf.h"
 #include "game/util/Pool_Effect.h"
 #include "game/util/Pool_OBJ.h"
@@ -70,6 +73,9 @@ void RegisterPoolComponents() {
         EffectHelper::kTypeName, [](FieldReader& r) { return EffectFields{r.Bool("PlayOnEnable", true)}; },
         [](GameObject& o, const EffectFields& f) { o.AddComponent<EffectHelper>()->PlayOnEnable = f.playOnEnable; });
     RegisterPlain<FollowEffect>();
+    RegisterPlain<FollowTip>();
+    RegisterPlain<Fragment>();
+    RegisterPlain<VFX>();
 }
 
 } // namespace seatwise
