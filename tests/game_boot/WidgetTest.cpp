@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "game/ui/ButtonHelper.h"
 #include "game/ui/CurrencyTip.h"
+#include "game/ui/CustomButton.h"
 #include "game/ui/LongPressButton.h"
 #include "game/ui/ProgressUI.h"
 #include "game/ui/TipPanel.h"
@@ -123,6 +124,25 @@ TEST_F(WidgetTest, FullMarkerShowsOnlyAtExactlyOne) {
     }
     bar->RefreshValue(3, 4);
     EXPECT_EQ(widgets->Find("Bar/ProgressScale")->GetComponent<engine::Text>()->GetText(), "3/4");
+}
+
+TEST_F(WidgetTest, CustomButtonReportsEachChangeOfItsInteractableState) {
+    engine::GameObject* object = engine::GameObject::Create("Custom", widgets);
+    object->AddComponent<engine::Image>();
+    auto* button = object->AddComponent<CustomButton>();
+    std::vector<bool> on, off;
+    button->onInteractableOn.AddListener([&](bool v) { on.push_back(v); });
+    button->onInteractableOff.AddListener([&](bool v) { off.push_back(v); });
+    Run(1);
+    button->SetInteractable(false);
+    Run(1);
+    ASSERT_FALSE(on.empty());
+    EXPECT_FALSE(on.back());
+    EXPECT_TRUE(off.back());
+    button->SetInteractable(true);
+    Run(1);
+    EXPECT_TRUE(on.back());
+    EXPECT_FALSE(off.back());
 }
 
 } // namespace

@@ -1,23 +1,22 @@
 #pragma once
-// A toggle that reports its interactable state like CustomButton; when
+// A toggle that reports its interactable state (InteractableEvents); when
 // created it first raises its value-changed event with its current value.
 #include "engine/ui/widgets/Toggle.h"
+#include "game/ui/InteractableEvents.h"
 
 namespace seatwise {
 
-class CustomSelectable : public engine::Cloneable<CustomSelectable, engine::Toggle> {
+class CustomSelectable : public engine::Cloneable<CustomSelectable, InteractableEvents<engine::Toggle>> {
 public:
     static constexpr const char* kTypeName = "CustomSelectable";
     CustomSelectable() = default;
-    engine::CallbackList<bool> onInteractableOn;
-    engine::CallbackList<bool> onInteractableOff;
 
 protected:
-    void Awake() override;
-    void DoStateTransition(engine::SelectionState state, bool instant) override;
-
-private:
-    void Report();
+    void Awake() override {
+        engine::Toggle::Awake();
+        OnValueChanged().Invoke(IsOn());
+        Report();
+    }
 };
 
 } // namespace seatwise
