@@ -12,6 +12,7 @@
 #include "game/screens/PanelChildren.h"
 #include "game/sdk/SDKManager.h"
 #include "game/startup/EvtDispatcher.h"
+#include "game/ui/BackPanel.h"
 #include "game/ui/UIRoot.h"
 
 namespace seatwise {
@@ -67,11 +68,14 @@ void DeathPanel::BackBtnCB() {
         if (!leave) return; // continue: nothing changes
         if (DeathPanel* panel = self.Get()) panel->GiveUp();
     };
-    if (ConfirmLeave) {
-        ConfirmLeave(answer);
+    // The leave dialog charges the one energy that giving up costs.
+    UIRoot* ui = UIRoot::Inst();
+    if (BackPanel* confirm = ui ? ui->Add<BackPanel>() : nullptr) {
+        confirm->Init(answer);
         return;
     }
-    // No leave dialog is built: giving up costs its one energy here, as the dialog would charge it.
+    // Without the dialog (its resource missing, logged by the panel manager) the player is not
+    // stuck: giving up charges the energy here and leaves.
     if (WorldModel* world = DataContral::CurrentWorld()) world->SetCurrency(CurrencyType::Coin, -1);
     answer(true);
 }

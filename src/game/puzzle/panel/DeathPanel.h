@@ -34,11 +34,6 @@ public:
     void AddTimeBtnCB();
     void BackBtnCB();
 
-    // How giving up is confirmed; gets the answer (true: leave). Set where the leave dialog is built;
-    // without it, giving up spends the energy itself and leaves at once.
-    using LeaveConfirm = std::function<void(std::function<void(bool)> answer)>;
-    static inline LeaveConfirm ConfirmLeave;
-
     std::function<void(bool)> FinishCB;
     bool Result = false;
     int DeathNum = 0;
