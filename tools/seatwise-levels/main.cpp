@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
 
     auto* sheet = app.add_subcommand("contact-sheet", "Render one preview per scene and every portrait folder to one PNG");
     sheet->add_option("-o,--out", v.out, "PNG file to write")->required();
-    sheet->add_option("--levels", v.levels, "Level keys such as main/048 (default: per scene its level with the most persons)");
+    sheet->add_option("--levels", v.levels, "Level keys such as main/048 (default: per scene its level with the most persons)")
+        ->delimiter(',');
     sheet->add_flag("--start", v.start, "Show the start of play instead of the solution");
     sheet->add_option("--columns", v.columns, "Previews per row")->capture_default_str()->check(CLI::Range(1, 16));
     sheet->add_option("--seed", v.seed, "Seed for the names drawn from the pools")->capture_default_str();
