@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "game/ui/ButtonHelper.h"
 
 namespace seatwise::boot {
 namespace {
@@ -167,6 +168,32 @@ TEST_F(UiTest, MaskFadesLinearlyAndRunsItsAction) {
     RunSeconds(0.3);
     EXPECT_FLOAT_EQ(ui->MaskImg()->Alpha(), 1.0f);
     EXPECT_TRUE(done);
+}
+
+TEST_F(UiTest, ButtonAddGivesPressFeedbackToEveryButtonButTheBackground) {
+    ShopPanel* shop = ui->Add<ShopPanel>();
+    std::vector<std::string> lines;
+    engine::Log::SetObserver([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    shop->ButtonAdd();
+    shop->ButtonAdd(); // a second walk adds nothing
+    engine::Log::SetObserver(nullptr);
+    EXPECT_TRUE(shop->GetGameObject()->Find("Root/Buy")->GetComponent<ButtonHelper>());
+    EXPECT_FALSE(shop->GetGameObject()->Find("BackGround")->GetComponent<ButtonHelper>());
+    EXPECT_EQ(lines, (std::vector<std::string>{"ShopPanel---Buy"}));
+}
+
+TEST_F(UiTest, ScreenPointsMapOntoThePanelPlane) {
+    struct Case {
+        engine::Vec2 screen, expected;
+    };
+    SetScreen({540, 1170}); // half the reference size: one canvas unit is half a pixel
+    Run(1);
+    for (const Case& c : {Case{{270, 585}, {0, 0}}, Case{{0, 0}, {-540, 1170}}, Case{{540, 1170}, {540, -1170}}}) {
+        const engine::Vec3 p = ui->ScreenToUI(c.screen);
+        EXPECT_FLOAT_EQ(p.x, c.expected.x);
+        EXPECT_FLOAT_EQ(p.y, c.expected.y);
+        EXPECT_FLOAT_EQ(p.z, 0.0f);
+    }
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #pragma once
 // A level controller for a scene that already contains its map: InitMap does nothing.
-#include "game/startup/BaseGameControl.h"
+#include "game/puzzle/MainGameControl.h"
 
 namespace seatwise {
 
-class TempGameControl : public engine::Cloneable<TempGameControl, BaseGameControl> {
+class TempGameControl : public engine::Cloneable<TempGameControl, MainGameControl> {
 public:
     static constexpr const char* kTypeName = "TempGameControl";
     TempGameControl() = default;
