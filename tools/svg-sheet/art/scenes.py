@@ -126,7 +126,7 @@ def grass(w, h):
 
 # ---------------------------------------------------------------- tables and furniture
 
-def round_table(d, cloth=P.WOOD_LIGHT, edge=P.WOOD, decor=True, flowers=False):
+def round_table(d, cloth=P.WOOD_LIGHT, edge=P.WOOD, decor=True, flowers=False, card=False):
     px = d * U
     c = px / 2
     out = [circle(c, c + 8, c - 6, fill=darker(edge, 0.2)),
@@ -140,7 +140,12 @@ def round_table(d, cloth=P.WOOD_LIGHT, edge=P.WOOD, decor=True, flowers=False):
             x, y = c + (c - 62) * math.cos(a), c + (c - 62) * math.sin(a)
             out.append(circle(x, y, 26, fill="#FFFFFF", stroke=INK, width=3))
             out.append(circle(x, y, 15, fill=P.BG, stroke=P.CARD_EDGE, width=3))
-    if flowers:
+    if card:
+        # A plain table card where the map writes the table's name, a small posy above it.
+        for dx, dy, fill in [(-12, -31, "#F27CA8"), (12, -31, "#F27CA8"), (0, -36, P.ACCENT)]:
+            out.append(circle(c + dx, c + dy, 8, fill=fill, stroke=INK, width=2.5))
+        out.append(rect(c - 58, c - 19, 116, 38, 10, fill=P.BG, stroke=P.CARD_EDGE, width=3))
+    elif flowers:
         for dx, dy in [(-18, -10), (16, -14), (0, 14), (-4, -2)]:
             out.append(circle(c + dx, c + dy, 16, fill="#F27CA8", stroke=INK, width=3))
             out.append(circle(c + dx, c + dy, 6, fill=P.ACCENT))
@@ -279,7 +284,8 @@ def arch():
 
 
 def wedding_table():
-    out = round_table(2.6, cloth="#FFFFFF", edge="#F6D5DF", decor=True, flowers=True)
+    # The table's name (主桌, 亲友桌, 同事桌) is written on its middle: a card there keeps it legible.
+    out = round_table(2.6, cloth="#FFFFFF", edge="#F6D5DF", decor=True, card=True)
     return out
 
 
