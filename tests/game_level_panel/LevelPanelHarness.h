@@ -49,7 +49,13 @@ public:
 
     // Home, then main level `level` through the start button, until its cards exist.
     void StartLevel(int level) {
+        StartLevel([level](WorldModel&) { return level; });
+    }
+    // The same with the level chosen once the world is loaded.
+    void StartLevel(const std::function<int(WorldModel&)>& pick) {
         ReachHome();
+        const int level = pick(World());
+        ASSERT_GT(level, 0) << "no such level in the content";
         World().SetLevel(level);
         World().SetCurrency(CurrencyType::Coin, 3);
         h_->Tap(*Harness::PanelChild("MainPanel", "Root/Middle/Start"));
