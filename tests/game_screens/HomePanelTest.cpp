@@ -3,6 +3,7 @@
 // that are not built yet.
 #include "ScreensHarness.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -216,6 +217,42 @@ TEST_F(HomeTest, DiamondCreditLandsOnceAfterAboutASecond) {
     EXPECT_EQ(changes.size(), 1u) << "credited once";
     EXPECT_EQ(flyingIcons(), 0) << "every icon went back to the pool";
     EvtDispatcher::RemoveListener(Events::OnCurrencyChange, EvtListener::Callable(&key, nullptr));
+}
+
+TEST_F(HomeTest, CreditWithoutACounterStillLandsAndItsIconsGoBack) {
+    // Advert tickets have no counter on the home screen: the icons shrink where they are.
+    EXPECT_EQ(Home()->GetCurrencyTra(CurrencyType::ADTicket), nullptr);
+    const float before = World()->GetCurrency(CurrencyType::ADTicket);
+    Home()->ShowCurrency(CurrencyType::ADTicket, engine::Vec3{0, 0, 0}, 2.9, 15);
+    RunSeconds(1.05);
+    EXPECT_EQ(World()->GetCurrency(CurrencyType::ADTicket), before);
+    RunSeconds(0.1);
+    EXPECT_EQ(World()->GetCurrency(CurrencyType::ADTicket), before + 2) << "the whole part is credited";
+    RunSeconds(1.0);
+    for (std::size_t i = 0; i < Home()->CurrencyTra->ChildCount(); ++i) {
+        const engine::GameObject* child = Home()->CurrencyTra->GetChild(i);
+        EXPECT_FALSE(child->Name() == "CurrencyIcon" && child->IsActiveSelf()) << "an icon was left behind";
+    }
+}
+
+TEST_F(HomeTest, CurrencyBarOrderBehindAndInFrontOfPopUps) {
+    const int layer = Home()->GetCurrentSortLayer();
+    const engine::Canvas* bar = Home()->CurrencyTra->GetComponent<engine::Canvas>();
+    ASSERT_TRUE(bar);
+    RunSeconds(0.2);
+    EXPECT_EQ(bar->SortingOrder(), layer + 2) << "raised over the panel once its raycaster is in";
+    EXPECT_EQ(Home()->GetCurrencyTra(CurrencyType::Coin), Home()->Currency1Btn->GetTransform());
+    EXPECT_EQ(Home()->GetCurrencyTra(CurrencyType::Diamond), Home()->Currency2Btn->GetTransform());
+
+    Home()->HideCurrency(true);
+    EXPECT_FALSE(Home()->CurrencyTra->IsActiveSelf());
+    EXPECT_EQ(bar->SortingOrder(), layer + 1);
+    Home()->ShowCurrency();
+    EXPECT_TRUE(Home()->CurrencyTra->IsActiveSelf());
+    EXPECT_EQ(bar->SortingOrder(), 999) << "above every pop-up, below the loading panel";
+    Home()->HideCurrency(false);
+    EXPECT_TRUE(Home()->CurrencyTra->IsActiveSelf());
+    EXPECT_EQ(bar->SortingOrder(), layer + 1);
 }
 
 TEST_F(HomeTest, ButtonsToScreensNotBuiltYetChangeNothing) {
