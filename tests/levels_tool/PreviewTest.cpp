@@ -31,9 +31,9 @@ SceneFile RowScene() {
 }
 
 // A man given on seat 1, a cat and a special character to place on seats 2 and 3.
-LevelFile RowLevel(const SceneFile& scene, const json& clues) {
+LevelFile RowLevel(const SceneFile& scene, const json& clues, const std::string& catIcon = "Mao_1") {
     json persons = {{{"seat", 1}, {"kind", "男"}, {"given", true}, {"icon", "Nan_1"}},
-                    {{"seat", 2}, {"kind", "猫"}, {"icon", "Mao_1"}},
+                    {{"seat", 2}, {"kind", "猫"}, {"icon", catIcon}},
                     {{"seat", 3}, {"kind", "特殊"}, {"name", "机器人小七"}, {"icon", "TeShu_1"}}};
     return LevelSource::ParseLevel({{"mapId", 1}, {"mapName", "Preview_1"}, {"scene", "row3"}, {"persons", persons}, {"clues", clues}},
                                    "preview-1.json", scene);
@@ -124,7 +124,7 @@ TEST_F(PreviewTest, StartShowsOnlyTheGivenPersonsAndTheSolutionSeatsEveryone) {
     EXPECT_NE(PixelAt(start.image.get(), -2, 4, 50), PixelAt(start.image.get(), 0, 4, 50));
 }
 
-TEST_F(PreviewTest, ThePanelGrowsWithTheCluesAndReportsCharactersTheFontLacks) {
+TEST_F(PreviewTest, ThePanelGrowsWithTheCluesAndWhatCannotBeDrawnIsReported) {
     const std::vector<std::string> names{"李明", "咪咪", "机器人小七"};
     const auto one = levels::LevelPreview::Render(RowLevel(scene, {{{"kind", "RightOf"}, {"persons", {3, 2}}}}), scene, names, {});
     const auto three = levels::LevelPreview::Render(RowLevel(scene, {{{"kind", "RightOf"}, {"persons", {3, 2}}},
@@ -138,6 +138,14 @@ TEST_F(PreviewTest, ThePanelGrowsWithTheCluesAndReportsCharactersTheFontLacks) {
                                                   scene, names, {});
     ASSERT_EQ(odd.warnings.size(), 1u);
     EXPECT_NE(odd.warnings[0].find("龘"), std::string::npos) << odd.warnings[0];
+
+    // A portrait the asset tree lacks, and one not yet assigned.
+    for (const std::string icon : {"Mao_99", ""}) {
+        const auto lost = levels::LevelPreview::Render(RowLevel(scene, json::array(), icon), scene, names, {true});
+        ASSERT_EQ(lost.warnings.size(), 1u) << "icon \"" << icon << "\"";
+        EXPECT_NE(lost.warnings[0].find(icon.empty() ? "person 2 has no portrait" : "Icon/Character/Mao/Mao_99"), std::string::npos)
+            << lost.warnings[0];
+    }
 }
 
 TEST_F(PreviewTest, AnAssetRootWithoutTheBuiltFontIsAClearError) {

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Random.h"
 #include "engine/render/Fonts.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/TextBlock.h"
 #include "game/puzzle/solver/ClueText.h"
 
@@ -192,6 +193,18 @@ std::vector<std::string> MissingGlyphs(const std::vector<std::string>& texts) {
     return out;
 }
 
+// Sprites the picture asks for that the asset tree does not have (they would be drawn as nothing).
+void MissingSprites(const json& node, std::set<std::string>& missing) {
+    if (node.contains("components"))
+        for (const json& c : node.at("components"))
+            if (c.value("type", "") == "SpriteRenderer") {
+                const std::string sprite = c.value("sprite", "");
+                if (!sprite.empty() && !engine::Resources::Exists(sprite, engine::ResourceKind::Sprite)) missing.insert(sprite);
+            }
+    if (node.contains("children"))
+        for (const json& child : node.at("children")) MissingSprites(child, missing);
+}
+
 } // namespace
 
 std::vector<std::string> LevelPreview::DrawNames(const Puzzle& puzzle, const std::map<int, std::vector<std::string>>& pools,
@@ -250,6 +263,11 @@ PreviewResult LevelPreview::Render(const LevelFile& level, const SceneFile& scen
     texts.push_back(title["components"][0]["text"].get<std::string>());
     texts.insert(texts.end(), names.begin(), names.end());
     for (const auto& c : MissingGlyphs(texts)) result.warnings.push_back(fmt::format("the game font has no glyph for \"{}\"", c));
+    for (const Person& p : level.puzzle.persons)
+        if (p.icon.empty()) result.warnings.push_back(fmt::format("person {} has no portrait (see assign-portraits)", p.number));
+    std::set<std::string> missing;
+    MissingSprites(root, missing);
+    for (const auto& sprite : missing) result.warnings.push_back(fmt::format("sprite \"{}\" is not in the assets", sprite));
 
     const WorldRect area{kLeft, panel.y, kRight, kTitleTop};
     result.image = WorldSnapshot::Render(root, area, options.pixelsPerUnit, kPanelBg);
