@@ -55,11 +55,17 @@ std::vector<std::string> ContactSheet::LevelPerScene(const Campaign& campaign) {
 Surface ContactSheet::PortraitRows(float width, float pixelsPerUnit) {
     json rows{{"name", "Portraits"}, {"children", json::array()}};
     const int kinds = 10;
+    std::vector<std::vector<std::string>> folders;
+    for (int kind = 0; kind < kinds; ++kind) {
+        const std::string folder{game::solver::PersonKinds::PortraitFolder(kind)};
+        folders.push_back(engine::Resources::List("Icon/Character/" + folder, engine::ResourceKind::Sprite));
+        if (folders.back().empty()) throw game::solver::SourceError(fmt::format("no portraits in \"Icon/Character/{}/\"", folder));
+        width = std::max(width, kLabelWidth + 0.4f + kPortraitPitch * static_cast<float>(folders.back().size()));
+    }
     float top = 0;
     for (int kind = 0; kind < kinds; ++kind) {
         const std::string folder{game::solver::PersonKinds::PortraitFolder(kind)};
-        const std::vector<std::string> portraits = engine::Resources::List("Icon/Character/" + folder, engine::ResourceKind::Sprite);
-        if (portraits.empty()) throw game::solver::SourceError(fmt::format("no portraits in \"Icon/Character/{}/\"", folder));
+        const std::vector<std::string>& portraits = folders[kind];
         const float y = top - kRowHeight / 2;
         const std::string label = fmt::format("{}\n{}", folder, game::solver::PersonKinds::UnitTypeName(static_cast<game::solver::UnitType>(kind)));
         rows["children"].push_back(Placed(folder, kLabelWidth / 2 + 0.1f, y, Text(label, 36, kLabelWidth, 1.2f, "Left")));
@@ -94,7 +100,7 @@ Surface ContactSheet::Render(const Campaign& campaign, const ContactSheetOptions
 
     const int columns = std::max(1, std::min<int>(options.columns, static_cast<int>(tiles.size())));
     const int tileW = tiles.front()->w;
-    const int sheetW = columns * tileW + (columns + 1) * kGap;
+    int sheetW = columns * tileW + (columns + 1) * kGap;
     std::vector<int> rowHeights;
     for (std::size_t i = 0; i < tiles.size(); i += columns) {
         int h = 0;
@@ -102,6 +108,7 @@ Surface ContactSheet::Render(const Campaign& campaign, const ContactSheetOptions
         rowHeights.push_back(h);
     }
     Surface portraits = PortraitRows((sheetW - 2 * kGap) / kSheetPixelsPerUnit, kSheetPixelsPerUnit);
+    sheetW = std::max(sheetW, portraits->w + 2 * kGap);
     int sheetH = kGap;
     for (int h : rowHeights) sheetH += h + kGap;
     const int portraitsY = sheetH;

@@ -22,7 +22,8 @@ class ContactSheet {
 public:
     // For every scene the campaign uses (by scene name), its level with the most persons.
     static std::vector<std::string> LevelPerScene(const Campaign& campaign);
-    // One row per portrait folder of the ten person kinds. Throws when a folder has no portrait.
+    // One row per portrait folder of the ten person kinds, at least `width` units wide (wider when a
+    // folder needs it). Throws when a folder has no portrait.
     static Surface PortraitRows(float width, float pixelsPerUnit);
     // Renders the sheet; `warnings` collects what the previews reported, each prefixed with its level.
     static Surface Render(const Campaign& campaign, const ContactSheetOptions& options, std::vector<std::string>& warnings);
