@@ -24,7 +24,8 @@ engine::GameObject* UiChild(const char* name, engine::GameObject* parent) {
 ADButton* MakeAdButton() {
     engine::GameObject* object = UiChild("ADButton", UIRoot::Inst()->RootTra());
     object->AddComponent<engine::Button>();
-    for (const char* look : {"Active", "UnActive", "ADTicket"}) UiChild(look, object);
+    for (const char* look : {"Active", "UnActive", "ADTicket"})
+        UiChild(look, object);
     return object->AddComponent<ADButton>();
 }
 
@@ -34,7 +35,8 @@ struct Looks {
 };
 
 Looks LooksOf(const ADButton& b) {
-    return {b.Btn->IsInteractable(), b.Active->IsActiveSelf(), b.UnActive->IsActiveSelf(), b.ADTicket->IsActiveSelf()};
+    return {b.Btn->IsInteractable(), b.Active->IsActiveSelf(), b.UnActive->IsActiveSelf(),
+            b.ADTicket->IsActiveSelf()};
 }
 
 TEST(ADButtonLooks, FollowTicketsAndAdvertReadiness) {
@@ -89,7 +91,8 @@ TEST(ADButtonLooks, AskForTheAdvertInLowerCase) {
 
 TEST(BaseBuyButton, ClickableOnlyWhileAffordableAndSpendsOnClick) {
     AdvertWorld w(Instant());
-    w.World().SetCurrency(CurrencyType::Diamond, 99 - static_cast<int>(w.World().GetCurrency(CurrencyType::Diamond)));
+    w.World().SetCurrency(CurrencyType::Diamond,
+                          99 - static_cast<int>(w.World().GetCurrency(CurrencyType::Diamond)));
     engine::GameObject* object = UiChild("Buy", UIRoot::Inst()->RootTra());
     auto* btn = object->AddComponent<engine::Button>();
     UiChild("Num", object)->AddComponent<engine::Text>();

@@ -14,9 +14,11 @@ namespace {
 TEST(LocalAdNetworkOptions, OutOfRangeValuesFallBackToTheDefaults) {
     const LocalAdNetwork::Options defaults;
     const auto read = [](nlohmann::json local) {
-        return LocalAdNetwork::Options::FromSettings(Settings::FromJson({{"ads", {{"local", local}}}}, nullptr));
+        return LocalAdNetwork::Options::FromSettings(
+            Settings::FromJson({{"ads", {{"local", local}}}}, nullptr));
     };
-    const auto good = read({{"FillRate", 0.25}, {"LoadDelay", 0}, {"RetryDelay", 1.5}, {"Length", 3}, {"AutoClose", true}});
+    const auto good =
+        read({{"FillRate", 0.25}, {"LoadDelay", 0}, {"RetryDelay", 1.5}, {"Length", 3}, {"AutoClose", true}});
     EXPECT_EQ(good.FillRate, 0.25);
     EXPECT_EQ(good.LoadDelay, 0.0);
     EXPECT_EQ(good.RetryDelay, 1.5);
@@ -35,13 +37,15 @@ TEST(MainThreadQueue, CallsPostedFromAnotherThreadRunOnlyInDrainInOrder) {
     MainThreadQueue queue;
     std::vector<int> ran;
     std::thread producer([&] {
-        for (int i = 0; i < 100; ++i) queue.Post([&ran, i] { ran.push_back(i); });
+        for (int i = 0; i < 100; ++i)
+            queue.Post([&ran, i] { ran.push_back(i); });
     });
     producer.join();
     EXPECT_TRUE(ran.empty());
     queue.Drain();
     ASSERT_EQ(ran.size(), 100u);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(ran[i], i);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(ran[i], i);
 }
 
 TEST(MainThreadQueue, ACallPostedWhileDrainingWaitsForTheNextDrain) {

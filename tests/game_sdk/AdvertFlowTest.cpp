@@ -153,8 +153,9 @@ TEST(AdvertFlow, AnalyticsLinesAreOneJsonObjectPerEvent) {
     w.sdk->SendEvent("load", {});
     w.sdk->SendEvent("levelstart", std::map<std::string, int>{{"number", 12}});
     w.sdk->SendEvent("share", std::map<std::string, double>{{"number", 2.5}});
-    EXPECT_EQ(w.Analytics(), (std::vector<AnalyticsLine>{
-                                 {"load", {}}, {"levelstart", {{"number", "12"}}}, {"share", {{"number", "2.5"}}}}));
+    EXPECT_EQ(w.Analytics(),
+              (std::vector<AnalyticsLine>{
+                  {"load", {}}, {"levelstart", {{"number", "12"}}}, {"share", {{"number", "2.5"}}}}));
 }
 
 } // namespace

@@ -75,9 +75,11 @@ public:
         EXPECT_TRUE(DataContral::LoadData(nullptr, &error)) << error;
         DataContral::IsDebug = false; // the shipped flag is on; the waiting panel shows only without it
 
-        Const::UseSettings(Settings::FromJson(
-            {{"ads", {{"AppId", appId}, {"AppKey", "dev-key-0000000000000000000000001"}, {"RewardedVideoID", "dev-rv-0000001"}}}},
-            nullptr));
+        Const::UseSettings(Settings::FromJson({{"ads",
+                                                {{"AppId", appId},
+                                                 {"AppKey", "dev-key-0000000000000000000000001"},
+                                                 {"RewardedVideoID", "dev-rv-0000001"}}}},
+                                              nullptr));
         MediationADHandler::UseLocalOptions(options);
         SDKManager::SetDataDir(dir_);
         engine::Canvas::SetScreenSizeForAll({1080, 2340});

@@ -13,11 +13,14 @@ void AnalyticsWriter::SetDataDir(std::filesystem::path dir) {
     warnedNoDir_ = false;
 }
 
-const std::filesystem::path& AnalyticsWriter::DataDir() { return dataDir_; }
+const std::filesystem::path& AnalyticsWriter::DataDir() {
+    return dataDir_;
+}
 
 void AnalyticsWriter::Write(const std::string& name, const std::map<std::string, std::string>& parameters) {
     if (dataDir_.empty()) {
-        if (!warnedNoDir_) engine::LogWarning("analytics: no data folder set; \"{}\" and later events are dropped", name);
+        if (!warnedNoDir_)
+            engine::LogWarning("analytics: no data folder set; \"{}\" and later events are dropped", name);
         warnedNoDir_ = true;
         return;
     }

@@ -16,7 +16,9 @@ void SetTimeScale(double scale) {
 
 } // namespace
 
-void BaseADHandler::Awake() { inst_ = engine::Ref<BaseADHandler>(this); }
+void BaseADHandler::Awake() {
+    inst_ = engine::Ref<BaseADHandler>(this);
+}
 
 void BaseADHandler::OnDestroy() {
     if (inst_.Get() == this || inst_.IsNull()) inst_.Reset();

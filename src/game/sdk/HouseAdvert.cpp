@@ -45,7 +45,8 @@ void HouseAdvert::Awake() {
 
 void HouseAdvert::Listen(engine::Button* button, std::function<void()> action) {
     if (!button) return;
-    const engine::ListenerId id = button->OnClick().AddListener(std::move(action), engine::Ref<engine::Component>(this));
+    const engine::ListenerId id =
+        button->OnClick().AddListener(std::move(action), engine::Ref<engine::Component>(this));
     listeners_.emplace_back(engine::Ref<engine::Button>(button), id);
 }
 

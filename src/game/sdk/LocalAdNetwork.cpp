@@ -12,7 +12,8 @@ namespace {
 double Seconds(const Settings& settings, std::string_view key, double fallback) {
     const double value = settings.GetDouble(key, fallback);
     if (!std::isfinite(value) || value < 0.0) {
-        engine::LogWarning("settings: \"{}\" should be a number of seconds of 0 or more; using {}", key, fallback);
+        engine::LogWarning("settings: \"{}\" should be a number of seconds of 0 or more; using {}", key,
+                           fallback);
         return fallback;
     }
     return value;
@@ -26,7 +27,8 @@ LocalAdNetwork::Options LocalAdNetwork::Options::FromSettings(const Settings& se
     if (std::isfinite(fill) && fill >= 0.0 && fill <= 1.0) {
         o.FillRate = fill;
     } else {
-        engine::LogWarning("settings: \"ads.local.FillRate\" should be between 0 and 1; using {}", o.FillRate);
+        engine::LogWarning("settings: \"ads.local.FillRate\" should be between 0 and 1; using {}",
+                           o.FillRate);
     }
     o.LoadDelay = Seconds(settings, "ads.local.LoadDelay", o.LoadDelay);
     o.RetryDelay = Seconds(settings, "ads.local.RetryDelay", o.RetryDelay);
@@ -43,7 +45,9 @@ LocalAdNetwork::~LocalAdNetwork() {
     if (HouseAdvert* view = view_.Get()) view->Remove();
 }
 
-HouseAdvert* LocalAdNetwork::ShownAdvert() const { return view_.Get(); }
+HouseAdvert* LocalAdNetwork::ShownAdvert() const {
+    return view_.Get();
+}
 
 void LocalAdNetwork::Log(std::string_view what, const std::string& id) const {
     if (debugLog_) engine::LogDebug("house adverts: {} ({})", what, id);
@@ -62,8 +66,10 @@ void LocalAdNetwork::FinishInit() {
     init_ = initError_.empty() ? InitState::Done : InitState::Failed;
     auto listener = std::move(initListener_);
     if (!listener) return;
-    if (init_ == InitState::Done) listener->initSuccess();
-    else listener->initFail(initError_);
+    if (init_ == InitState::Done)
+        listener->initSuccess();
+    else
+        listener->initFail(initError_);
 }
 
 void LocalAdNetwork::SetRewardedVideoListener(std::shared_ptr<RewardedVideoListener> listener) {
@@ -134,7 +140,8 @@ void LocalAdNetwork::Update(double realSeconds) {
         return; // loading starts with the next frame's time
     }
     if (init_ != InitState::Done) return;
-    for (auto& [id, slot] : slots_) UpdateSlot(id, slot, realSeconds);
+    for (auto& [id, slot] : slots_)
+        UpdateSlot(id, slot, realSeconds);
 }
 
 void LocalAdNetwork::UpdateSlot(const std::string& id, Slot& slot, double realSeconds) {
@@ -161,7 +168,8 @@ void LocalAdNetwork::UpdateSlot(const std::string& id, Slot& slot, double realSe
 
 void LocalAdNetwork::EndLoad(const std::string& id, Slot& slot) {
     // A fill rate of 1 always fills and 0 never does; nothing is drawn for them.
-    const bool filled = options_.FillRate >= 1.0 || (options_.FillRate > 0.0 && random_.Value() < options_.FillRate);
+    const bool filled =
+        options_.FillRate >= 1.0 || (options_.FillRate > 0.0 && random_.Value() < options_.FillRate);
     if (filled) {
         slot = Slot{SlotState::Ready, 0.0, false};
         Log("loaded", id);
@@ -186,7 +194,8 @@ void LocalAdNetwork::CloseAdvert() {
     const std::string id = std::exchange(showing_, std::string{});
     if (HouseAdvert* view = view_.Get()) view->Remove();
     view_.Reset();
-    if (auto it = slots_.find(id); it != slots_.end()) it->second = Slot{SlotState::Loading, options_.LoadDelay, false};
+    if (auto it = slots_.find(id); it != slots_.end())
+        it->second = Slot{SlotState::Loading, options_.LoadDelay, false};
     Log("closed", id);
     if (listener_) listener_->onRewardAdVideoClosedEvent(id);
 }

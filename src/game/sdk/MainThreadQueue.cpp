@@ -14,7 +14,8 @@ void MainThreadQueue::Drain() {
         std::lock_guard lock(mutex_);
         calls.swap(pending_);
     }
-    for (auto& call : calls) call();
+    for (auto& call : calls)
+        call();
 }
 
 bool MainThreadQueue::Empty() const {

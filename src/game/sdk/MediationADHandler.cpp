@@ -87,7 +87,8 @@ void MediationADHandler::InitResult(bool ok) {
 void MediationADHandler::LoadAD() {
     BaseADHandler::LoadAD();
     if (!network_) return;
-    network_->SetRewardedVideoListener(std::make_shared<VideoEvents>(calls_, engine::Ref<MediationADHandler>(this)));
+    network_->SetRewardedVideoListener(
+        std::make_shared<VideoEvents>(calls_, engine::Ref<MediationADHandler>(this)));
     network_->AutoLoadRewardedVideo({Const::RewardedVideoID()});
 }
 

@@ -29,7 +29,8 @@ public:
 
     MediationADHandler() = default;
     // A copy gets its own network when it is initialised.
-    MediationADHandler(const MediationADHandler& other) : engine::Cloneable<MediationADHandler, BaseADHandler>(other) {}
+    MediationADHandler(const MediationADHandler& other)
+        : engine::Cloneable<MediationADHandler, BaseADHandler>(other) {}
 
     // Options of the local network made by Init when no network was handed in.
     static void UseLocalOptions(LocalAdNetwork::Options options) { localOptions_ = options; }

@@ -32,9 +32,13 @@ void CloseWaitingPanel() {
 
 } // namespace
 
-void SDKManager::SetDataDir(std::filesystem::path dir) { AnalyticsWriter::SetDataDir(std::move(dir)); }
+void SDKManager::SetDataDir(std::filesystem::path dir) {
+    AnalyticsWriter::SetDataDir(std::move(dir));
+}
 
-const std::filesystem::path& SDKManager::DataDir() { return AnalyticsWriter::DataDir(); }
+const std::filesystem::path& SDKManager::DataDir() {
+    return AnalyticsWriter::DataDir();
+}
 
 void SDKManager::UseSettings(const Settings& settings) {
     MediationADHandler::UseLocalOptions(LocalAdNetwork::Options::FromSettings(settings));
@@ -51,12 +55,16 @@ void SDKManager::OnDestroy() {
 }
 
 void SDKManager::Init() {
-    if (BaseADHandler* ad = adInst_.Get()) ad->Init();
-    else engine::LogError("SDKManager: no advert handler; adverts are unavailable");
+    if (BaseADHandler* ad = adInst_.Get())
+        ad->Init();
+    else
+        engine::LogError("SDKManager: no advert handler; adverts are unavailable");
     IsReadey = true;
 }
 
-BaseADHandler* SDKManager::ADInst() const { return adInst_.Get(); }
+BaseADHandler* SDKManager::ADInst() const {
+    return adInst_.Get();
+}
 
 bool SDKManager::IsRewardADReady() const {
     BaseADHandler* ad = adInst_.Get();
@@ -90,8 +98,10 @@ void SDKManager::ShowRewardAD(const std::string& evtName, std::function<void(boo
         SetTimeScale(0.0);
         engine::Ref<SDKManager> self(this);
         ad->ShowVideo(evtName, [self, evtName, value](bool t) {
-            if (SDKManager* sdk = self.Get()) sdk->Completion(evtName, value, t);
-            else value(t); // the facade went away: the result still reaches the caller
+            if (SDKManager* sdk = self.Get())
+                sdk->Completion(evtName, value, t);
+            else
+                value(t); // the facade went away: the result still reaches the caller
         });
         return;
     }
@@ -113,7 +123,8 @@ void SDKManager::Completion(const std::string& evtName, std::function<void(bool)
         }
         SDKManager* sdk = self.Get();
         BaseADHandler* ad = sdk ? sdk->ADInst() : nullptr;
-        AnalyticsWriter::Write("adfailure", {{"placement", evtName}, {"result", ad ? ad->FailureResult : ""}});
+        AnalyticsWriter::Write("adfailure",
+                               {{"placement", evtName}, {"result", ad ? ad->FailureResult : ""}});
     });
 }
 
@@ -121,7 +132,9 @@ void SDKManager::SendEvent(const std::string& name, const std::map<std::string, 
     AnalyticsWriter::Write(name, parameters);
 }
 
-std::string SDKManager::NumberText(double value) { return fmt::format("{}", value); }
+std::string SDKManager::NumberText(double value) {
+    return fmt::format("{}", value);
+}
 
 void SDKManager::Share(const std::string& info, std::function<void(bool)> cb) {
     if (!DataContral::IsDebug) {

@@ -55,7 +55,8 @@ public:
     template <typename V, typename = std::enable_if_t<!std::is_same_v<V, std::string>>>
     void SendEvent(const std::string& name, const std::map<std::string, V>& parameters) {
         std::map<std::string, std::string> texts;
-        for (const auto& [key, value] : parameters) texts.emplace(key, EventText(value));
+        for (const auto& [key, value] : parameters)
+            texts.emplace(key, EventText(value));
         SendEvent(name, texts);
     }
 
@@ -75,10 +76,14 @@ protected:
 private:
     void Completion(const std::string& evtName, std::function<void(bool)> value, bool t);
     template <typename V> static std::string EventText(const V& value) {
-        if constexpr (std::is_same_v<V, bool>) return value ? "true" : "false";
-        else if constexpr (std::is_integral_v<V>) return std::to_string(value);
-        else if constexpr (std::is_floating_point_v<V>) return NumberText(static_cast<double>(value));
-        else return std::string(value);
+        if constexpr (std::is_same_v<V, bool>)
+            return value ? "true" : "false";
+        else if constexpr (std::is_integral_v<V>)
+            return std::to_string(value);
+        else if constexpr (std::is_floating_point_v<V>)
+            return NumberText(static_cast<double>(value));
+        else
+            return std::string(value);
     }
     static std::string NumberText(double value);
 

@@ -32,10 +32,13 @@ void ADButton::Awake() {
 }
 
 EvtListener ADButton::Listener() {
-    return EvtListener::Bind(this, &ADButton::OnRewardADStateChange, std::weak_ptr<const void>(weak_from_this()));
+    return EvtListener::Bind(this, &ADButton::OnRewardADStateChange,
+                             std::weak_ptr<const void>(weak_from_this()));
 }
 
-void ADButton::OnEnable() { ChackBtnState(); }
+void ADButton::OnEnable() {
+    ChackBtnState();
+}
 
 void ADButton::Start() {
     EvtDispatcher::AddListener(Events::OnRewardADStateChange, Listener());
@@ -48,7 +51,9 @@ void ADButton::OnDestroy() {
     subscribed_ = false;
 }
 
-void ADButton::OnRewardADStateChange(const EvtArgs&) { ChackBtnState(); }
+void ADButton::OnRewardADStateChange(const EvtArgs&) {
+    ChackBtnState();
+}
 
 void ADButton::ChackBtnState() {
     WorldModel* world = DataContral::CurrentWorld();

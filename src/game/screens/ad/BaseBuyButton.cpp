@@ -23,7 +23,9 @@ void BaseBuyButton::Awake() {
 }
 
 // A button placed with its settings shows them from its first frame.
-void BaseBuyButton::Start() { RefreshUI(); }
+void BaseBuyButton::Start() {
+    RefreshUI();
+}
 
 void BaseBuyButton::OnDestroy() {
     EvtDispatcher::RemoveListener(Events::OnCurrencyChange, Listener());
@@ -32,7 +34,8 @@ void BaseBuyButton::OnDestroy() {
 }
 
 EvtListener BaseBuyButton::Listener() {
-    return EvtListener::Bind(this, &BaseBuyButton::OnCurrencyChange, std::weak_ptr<const void>(weak_from_this()));
+    return EvtListener::Bind(this, &BaseBuyButton::OnCurrencyChange,
+                             std::weak_ptr<const void>(weak_from_this()));
 }
 
 void BaseBuyButton::SetConsoume(CurrencyType type, float num) {
@@ -50,7 +53,8 @@ void BaseBuyButton::RefreshUI() {
     if (NumTmp) NumTmp->SetText(EngineExtension::ToNumString(Num, 0));
     WorldModel* world = DataContral::CurrentWorld();
     // The extra condition is only asked while the currency is enough.
-    const bool clickable = world && world->IsCurrencyEnough(currencyType, Num) && (!CustomState || CustomState());
+    const bool clickable =
+        world && world->IsCurrencyEnough(currencyType, Num) && (!CustomState || CustomState());
     if (Btn) Btn->SetInteractable(clickable);
 }
 
