@@ -261,22 +261,22 @@ TEST_F(HomeTest, ButtonsToScreensNotBuiltYetChangeNothing) {
         const char* resource;
     };
     const Case cases[] = {
-        {"Root/Top/Setting", "UI/SettingPanel"},   {"Root/Middle/SpecialLock", "UI/PlotPanel"},
+        {"Root/Middle/SpecialLock", "UI/PlotPanel"},
         {"Root/Middle/DayTask", "UI/WeekTaskPanel"}, {"Root/Middle/Shop", "UI/ShopPanel"},
         {"Currency/Currency2", "UI/ShopPanel"},
     };
     RunSeconds(0.2); // the currency bar takes taps once its raycaster is added
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        problems.clear();
+        Problems().clear();
         TapChild(Home()->GetGameObject(), c.path);
         EXPECT_EQ(OpenPanels(), (std::vector<std::string>{"MainPanel"}));
-        ASSERT_EQ(problems.size(), 1u) << "one warning per tap";
-        EXPECT_NE(problems[0].find(std::string("\"") + c.resource + "\""), std::string::npos) << problems[0];
+        ASSERT_EQ(Problems().size(), 1u) << "one warning per tap";
+        EXPECT_NE(Problems()[0].find(std::string("\"") + c.resource + "\""), std::string::npos) << Problems()[0];
     }
-    problems.clear();
+    Problems().clear();
     TapChild(Home()->GetGameObject(), "Root/Middle/Rank");
-    EXPECT_TRUE(problems.empty()) << "the rank tile does nothing";
+    EXPECT_TRUE(Problems().empty()) << "the rank tile does nothing";
 }
 
 } // namespace

@@ -45,9 +45,7 @@ TEST_F(MonkeyTest, ReportsTheSeedEventAndBrokenInvariant) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Shutdown();
-        std::filesystem::remove_all(dir_); // a new player each time
-        std::filesystem::create_directories(dir_);
+        ForgetThePlayer();
         BootReturningPlayer();
         Monkey monkey(99, 50);
         monkey.Attach(*app_, game_->Input().Injector(), kScreen, nullptr);

@@ -1,32 +1,19 @@
 #pragma once
-// Boots the real game on a test app (fixed 1/60 s step, fixed clock) with a
-// fresh data folder, the built assets and a 1080 x 2340 screen, and taps
-// through the real input path. Warnings and errors logged meanwhile are kept.
-#include "engine/core/GameObject.h"
-#include "engine/core/TestApp.h"
-#include "engine/input/InputInjector.h"
-#include "engine/input/InputSystem.h"
-#include "engine/platform/Log.h"
-#include "engine/resources/Resources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+// The screens' tests on the game's headless harness (real boot, real prefabs,
+// taps through the real input path): launches on one data folder per test,
+// a returning player, the way back home, and the warnings logged meanwhile.
+#include "../game_boot/BootHarness.h"
+
 #include "game/model/DataContral.h"
 #include "game/model/PlayerInfo.h"
 #include "game/model/WorldInfo.h"
 #include "game/model/WorldModel.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/PrivacyPanel.h"
-#include "game/startup/Game.h"
 #include "game/startup/SceneControl.h"
-#include "game/ui/UIRoot.h"
-#include "game/util/GameRandom.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
+#include <algorithm>
+#include <optional>
 
 namespace seatwise::testing {
 
@@ -35,62 +22,43 @@ protected:
     static constexpr engine::Vec2 kScreen{1080, 2340};
 
     void SetUp() override {
-        engine::Resources::SetRoot(SEATWISE_TEST_ASSETS);
-        engine::Log::SetStderrLevel(engine::LogLevel::Error);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("seatwise-screens-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_.emplace();
         PrivacyPanel::OpenUrl = [this](const std::string& url) { openedUrls.push_back(url); };
     }
 
     void TearDown() override {
         Shutdown();
         PrivacyPanel::OpenUrl = nullptr;
-        engine::Log::SetObserver(nullptr);
-        std::filesystem::remove_all(dir_);
+        dir_.reset();
     }
 
     // A launch of the game on the test's data folder (a second call is the player opening it again).
     void Launch() {
         Shutdown();
-        GameRandom::Seed(7);
-        app_ = std::make_unique<engine::TestApp>();
-        GameOptions options;
-        options.dataDir = dir_;
-        options.configDir = dir_;
-        options.silentAudio = true;
-        std::string error;
-        game_ = Game::Create(*app_, options, error);
-        ASSERT_TRUE(game_) << error;
-        engine::Log::SetObserver([this](engine::LogLevel level, std::string_view line) {
-            if (level >= engine::LogLevel::Warning) problems.emplace_back(line);
-        });
-        game_->Start();
+        harness_ = std::make_unique<boot::Harness>(dir_->Path(), kScreen);
+        app_ = &harness_->App();
+        game_ = &harness_->GetGame();
+        problems_.emplace();
+        harness_->Start();
         Run(2);
     }
 
     void Shutdown() {
-        engine::Log::SetObserver(nullptr);
-        game_.reset();
-        app_.reset();
+        problems_.reset();
+        harness_.reset();
+        app_ = nullptr;
+        game_ = nullptr;
     }
 
-    // Frames of 1/60 s, telling the canvases the screen size as a renderer would.
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            game_->SetScreen(kScreen);
-            app_->RunFrames(1);
-        }
+    // A new player's data folder from now on.
+    void ForgetThePlayer() {
+        Shutdown();
+        dir_.emplace();
     }
-    void RunSeconds(double seconds) { Run(static_cast<int>(seconds * 60.0 + 0.5)); }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Run(1);
-        }
-        return done();
-    }
+
+    void Run(int frames) { harness_->Run(frames); }
+    void RunSeconds(double seconds) { harness_->RunSeconds(seconds); }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) { return harness_->RunUntil(done, maxFrames); }
 
     static std::vector<std::string> OpenPanels() { return Game::OpenPanels(); }
     static bool IsOpen(const std::string& name) {
@@ -131,23 +99,8 @@ protected:
         for (int l = 1; l <= level; ++l) World()->SetLevelState(l, 1);
     }
 
-    // The centre of an object's rect in screen pixels.
-    static engine::Vec2 ScreenPoint(const engine::GameObject& object) {
-        const auto* rect = object.GetComponent<engine::RectTransform>();
-        const engine::Canvas* canvas = object.GetComponentInParent<engine::Canvas>(true);
-        EXPECT_TRUE(rect && canvas) << object.Name() << " is not on a canvas";
-        if (!rect || !canvas) return {};
-        const auto corners = rect->WorldCorners();
-        const engine::Vec2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-        return canvas->RootCanvas()->CanvasToScreen(centre);
-    }
-
-    // A finger tap on the object, then a few frames for its handlers.
-    void Tap(const engine::GameObject& object) {
-        engine::InputInjector& injector = game_->Input().Injector();
-        injector.Tap(ScreenPoint(object));
-        Run(injector.FramesQueued() + 1);
-    }
+    static engine::Vec2 ScreenPoint(const engine::GameObject& object) { return boot::ScreenPoint(object); }
+    void Tap(const engine::GameObject& object) { harness_->Tap(object); }
     void TapChild(engine::GameObject* root, const char* path) {
         ASSERT_TRUE(root);
         engine::GameObject* child = root->Find(path);
@@ -158,16 +111,19 @@ protected:
     // Warning and error lines that are not the manager's note about a screen not built yet.
     std::vector<std::string> UnexpectedProblems() const {
         std::vector<std::string> out;
-        for (const auto& line : problems) {
+        for (const auto& line : problems_->lines) {
             if (line.find("panel resource not found") == std::string::npos) out.push_back(line);
         }
         return out;
     }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::TestApp> app_;
-    std::unique_ptr<Game> game_;
-    std::vector<std::string> problems;
+    std::vector<std::string>& Problems() { return problems_->lines; }
+
+    std::optional<boot::TempDir> dir_;
+    std::unique_ptr<boot::Harness> harness_;
+    std::optional<boot::Problems> problems_;
+    engine::TestApp* app_ = nullptr;
+    Game* game_ = nullptr;
     std::vector<std::string> openedUrls;
 };
 
