@@ -7,6 +7,7 @@
 #include "game/model/PlayerInfo.h"
 #include "game/model/WorldModel.h"
 #include "game/startup/BaseGameControl.h"
+#include "game/ui/BackPanel.h"
 #include "game/startup/LoadPanel.h"
 #include "game/startup/SceneControl.h"
 
@@ -153,6 +154,38 @@ TEST(Scenes, StartReachesTheLevelSceneAndTheWayBackReachesAFreshHome) {
         << ::testing::PrintToString(Harness::Panels());
     ASSERT_TRUE(h.RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 60)) << "a fresh home panel";
     EXPECT_FALSE(BaseGameControl::Inst());
+}
+
+} // namespace
+} // namespace seatwise::boot
+
+namespace seatwise::boot {
+namespace {
+
+TEST(LeaveDialog, LeavingCostsOneEnergyNeverBelowZeroAndContinuingCostsNothing) {
+    TempDir dir;
+    Harness h(dir.Path());
+    AgreeAndReachHome(h);
+    WorldModel* world = DataContral::CurrentWorld();
+    struct Case {
+        const char* button;
+        int energyBefore;
+        bool answer;
+        float energyAfter;
+    };
+    for (const Case& c : {Case{"Root/Back", 0, true, 0}, Case{"Root/Back", 2, true, 1}, Case{"Root/Continue", 2, false, 2}}) {
+        SCOPED_TRACE(c.button + std::string(" with ") + std::to_string(c.energyBefore));
+        world->SetCurrency(CurrencyType::Coin, c.energyBefore - world->GetCurrency(CurrencyType::Coin));
+        std::vector<bool> answers;
+        BackPanel* dialog = UIRoot::Inst()->Add<BackPanel>();
+        ASSERT_TRUE(dialog);
+        dialog->Init([&](bool leave) { answers.push_back(leave); });
+        h.RunSeconds(0.7); // the pop-up has settled
+        h.Tap(*Harness::PanelChild("BackPanel", c.button));
+        EXPECT_EQ(answers, (std::vector<bool>{c.answer}));
+        EXPECT_FLOAT_EQ(world->GetCurrency(CurrencyType::Coin), c.energyAfter);
+        EXPECT_FALSE(Harness::IsOpen("BackPanel"));
+    }
 }
 
 } // namespace
