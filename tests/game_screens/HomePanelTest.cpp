@@ -219,6 +219,16 @@ TEST_F(HomeTest, DiamondCreditLandsOnceAfterAboutASecond) {
     EvtDispatcher::RemoveListener(Events::OnCurrencyChange, EvtListener::Callable(&key, nullptr));
 }
 
+TEST_F(HomeTest, CreditInFlightLandsWhenTheHomePanelCloses) {
+    const float before = World()->GetCurrency(CurrencyType::Diamond);
+    Home()->ShowCurrency(CurrencyType::Diamond, engine::Vec3{0, 0, 0}, 200.0, 15);
+    RunSeconds(0.4);
+    UIRoot::Inst()->Close<MainPanel>(true); // e.g. the win panel's next level, right after its reward
+    EXPECT_EQ(World()->GetCurrency(CurrencyType::Diamond), before + 200) << "the reward is not lost";
+    RunSeconds(1.5);
+    EXPECT_EQ(World()->GetCurrency(CurrencyType::Diamond), before + 200) << "and not credited twice";
+}
+
 TEST_F(HomeTest, CreditWithoutACounterStillLandsAndItsIconsGoBack) {
     // Advert tickets have no counter on the home screen: the icons shrink where they are.
     EXPECT_EQ(Home()->GetCurrencyTra(CurrencyType::ADTicket), nullptr);

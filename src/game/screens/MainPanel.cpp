@@ -384,6 +384,8 @@ engine::Routine MainPanel::CreateObjEffect(CurrencyType type, engine::Vec3 start
                                            std::function<void()> finishCB, int objNum) {
     // Icons leave every 0.02 s measured from the call, so a frame longer than that launches several
     // at once instead of stretching the burst (and the credit) by the frame length.
+    const std::uint64_t creditId = nextCreditId_++;
+    pendingCredits_.push_back({creditId, type, WholeCredit(num)});
     const double t0 = GetTime().ScaledTime();
     for (int i = 1; i <= objNum; ++i) {
         const double due = t0 + 0.02 * i;
@@ -392,7 +394,12 @@ engine::Routine MainPanel::CreateObjEffect(CurrencyType type, engine::Vec3 start
     }
     const double landing = t0 + 0.02 * objNum * 2 + kCreditDelay;
     co_await engine::WaitUntil([landing] { return GetTime().ScaledTime() + 1e-9 >= landing; });
-    if (WorldModel* world = World()) world->SetCurrency(type, WholeCredit(num));
+    const auto pending = std::find_if(pendingCredits_.begin(), pendingCredits_.end(),
+                                      [creditId](const PendingCredit& c) { return c.id == creditId; });
+    if (pending == pendingCredits_.end()) co_return; // already landed when the panel closed
+    const std::int32_t amount = pending->amount;
+    pendingCredits_.erase(pending);
+    if (WorldModel* world = World()) world->SetCurrency(type, amount);
     if (finishCB && !IsDestroyPending()) finishCB();
 }
 
@@ -448,7 +455,17 @@ void MainPanel::CreateCoinAnim(CurrencyType type, engine::Vec3 start, engine::Tr
 
 // ---- closing --------------------------------------------------------------------------------------
 
+void MainPanel::LandPendingCredits() {
+    // The flights stop with the panel; the reward they carry must not.
+    std::vector<PendingCredit> pending;
+    pending.swap(pendingCredits_);
+    WorldModel* world = World();
+    if (!world) return;
+    for (const PendingCredit& credit : pending) world->SetCurrency(credit.type, credit.amount);
+}
+
 void MainPanel::Close() {
+    LandPendingCredits();
     BasePanel::Close();
     for (auto& [button, id] : listeners_) {
         if (engine::Button* b = button.Get()) b->OnClick().RemoveListener(id);
@@ -471,6 +488,7 @@ void MainPanel::Unsubscribe() {
 
 void MainPanel::OnDestroy() {
     // A panel torn down with its root (quit, tests) never ran Close.
+    LandPendingCredits();
     Unsubscribe();
 }
 

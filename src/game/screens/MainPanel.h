@@ -118,9 +118,18 @@ private:
                                     std::function<void()> finishCB, int objNum);
     void CreateCoinAnim(CurrencyType type, engine::Vec3 start, engine::Transform* target);
 
+    // Credits that have not landed yet land at once when the panel goes (nothing earned is lost).
+    void LandPendingCredits();
     void SetCurrencyOrder(int order);
     void Listen(engine::Button* button, std::function<void()> action);
 
+    struct PendingCredit {
+        std::uint64_t id;
+        CurrencyType type;
+        std::int32_t amount;
+    };
+    std::vector<PendingCredit> pendingCredits_;
+    std::uint64_t nextCreditId_ = 1;
     std::vector<engine::Ref<LevelItem>> levelItems_;
     std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> listeners_;
     engine::Canvas* currencyCanvas_ = nullptr;
