@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Color.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -66,7 +67,9 @@ void HouseAdvert::SetSecondsLeft(double seconds) {
 
 void HouseAdvert::ShowRewarded() {
     SetSecondsLeft(0);
-    if (HintTxt) HintTxt->SetText(kHintRewarded);
+    if (!HintTxt) return;
+    HintTxt->SetText(kHintRewarded);
+    HintTxt->SetColor(engine::Color::FromBytes(0x32, 0x9A, 0x4F)); // success green (shade), readable on cream
 }
 
 void HouseAdvert::Remove() {
