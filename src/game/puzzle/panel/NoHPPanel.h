@@ -1,40 +1,23 @@
 #pragma once
 // The no-energy dialog of the home screen: three energy for the "freepower"
-// advert (also above the usual maximum), or back.
+// advert (also above the usual maximum), or back. While it is open the home
+// panel's counters are shown in front.
 #include "engine/core/Cloneable.h"
-#include "engine/core/Ref.h"
-#include "game/puzzle/panel/PanelButtons.h"
-#include "game/ui/PopupPanel.h"
-
-namespace engine {
-class Button;
-class Text;
-} // namespace engine
+#include "game/puzzle/panel/AdvertGiftPanel.h"
 
 namespace seatwise {
 
-class NoHPPanel : public engine::Cloneable<NoHPPanel, PopupPanel> {
+class NoHPPanel : public engine::Cloneable<NoHPPanel, AdvertGiftPanel> {
 public:
     static constexpr const char* kTypeName = "NoHPPanel";
     static constexpr const char* kPlacement = "freepower";
 
+    NoHPPanel() : Cloneable(kTypeName, kPlacement, CurrencyType::Coin, 3) {}
+    NoHPPanel(const NoHPPanel& other) = default;
+
     void Init() override;
     void Close() override;
     void CloseBtnCB() override;
-
-    void ADButtonBtnCB();
-    void BackBtnCB() { CloseBtnCB(); }
-
-    int Num = 3;
-
-protected:
-    void Awake() override;
-
-private:
-    engine::Ref<engine::Button> adBtn_;
-    engine::Ref<engine::Button> backBtn_;
-    engine::Ref<engine::Text> numTmp_;
-    PanelButtons buttons_;
 };
 
 } // namespace seatwise
