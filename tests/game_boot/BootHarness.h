@@ -85,8 +85,10 @@ inline engine::Vec2 ScreenPoint(const engine::GameObject& object) {
 // opening the game again).
 class Harness {
 public:
-    explicit Harness(const std::filesystem::path& dataDir, engine::Vec2 screen = {1080, 2340}) : screen_(screen) {
-        engine::Resources::SetRoot(SEATWISE_TEST_ASSETS);
+    explicit Harness(const std::filesystem::path& dataDir, engine::Vec2 screen = {1080, 2340},
+                     const std::filesystem::path& assets = SEATWISE_TEST_ASSETS)
+        : screen_(screen) {
+        engine::Resources::SetRoot(assets);
         engine::Prefabs::ClearCache();
         engine::Log::SetStderrLevel(engine::LogLevel::Error);
         GameRandom::Seed(7);

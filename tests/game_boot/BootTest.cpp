@@ -9,6 +9,7 @@
 #include "game/startup/BaseGameControl.h"
 #include "game/ui/BackPanel.h"
 #include "game/startup/LoadPanel.h"
+#include "game/startup/S0.h"
 #include "game/startup/SceneControl.h"
 
 namespace seatwise::boot {
@@ -186,6 +187,28 @@ TEST(LeaveDialog, LeavingCostsOneEnergyNeverBelowZeroAndContinuingCostsNothing) 
         EXPECT_FLOAT_EQ(world->GetCurrency(CurrencyType::Coin), c.energyAfter);
         EXPECT_FALSE(Harness::IsOpen("BackPanel"));
     }
+}
+
+} // namespace
+} // namespace seatwise::boot
+
+namespace seatwise::boot {
+namespace {
+
+TEST(Boot, WithoutTheTablesStartUpStopsBehindTheLoadingScreen) {
+    TempDir dir, assets;
+    std::filesystem::copy(SEATWISE_TEST_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(assets.Path() / "ExcleData");
+    Harness h(dir.Path(), {1080, 2340}, assets.Path());
+    Problems problems;
+    h.Start();
+    h.Run(30);
+    auto* boot = h.App().Scenes().FindObjectOfType<S0>();
+    ASSERT_TRUE(boot);
+    EXPECT_EQ(boot->CurrentStage(), S0::Stage::Failed);
+    EXPECT_EQ(Harness::Panels(), (Names{"LoadPanel"})) << "no consent screen, no home";
+    EXPECT_EQ(h.loads.size(), 1u);
+    EXPECT_EQ(problems.Count("start-up stopped"), 1);
 }
 
 } // namespace

@@ -33,11 +33,9 @@ void S0::Start() {
             if (auto* s = self.Get()) s->PrivacyGate();
         },
         &error);
-    if (!loaded) {
-        // No fallback source for the tables: start-up stops here, the loading screen stays.
-        stage_ = Stage::Failed;
-        engine::LogError("start-up stopped: {}", error);
-    }
+    // No fallback source for the tables: start-up stops here (the data hub logs why) and the
+    // loading screen stays.
+    if (!loaded) stage_ = Stage::Failed;
 }
 
 void S0::PrivacyGate() {
