@@ -25,6 +25,7 @@
 #include "game/model/DataContral.h"
 #include "game/model/GameSupport.h"
 #include "game/model/WorldModel.h"
+#include "game/puzzle/BaseMap.h"
 #include "game/puzzle/BasePerson.h"
 #include "game/puzzle/CameraControl.h"
 #include "game/puzzle/GamePanel.h"
@@ -82,9 +83,18 @@ public:
         UIRoot::CreateObject();
         engine::GameObject::Create("GameSupport")->AddComponent<GameSupport>();
         CameraControl::CreateRig();
-        engine::GameObject::Create("GameScene")->AddComponent<MainGameControl>();
-        app.RunFrames(2);
-        lines.clear();
+        StartLevel();
+    }
+
+    // Leaves the level as the level scene's end would (panel closed, map and controller gone) and
+    // starts `level` in the same run.
+    void Restart(int level) {
+        if (UIRoot::Inst()->Get<GamePanel>()) UIRoot::Inst()->Close<GamePanel>(true);
+        engine::Destroy(Control().Map()->GetGameObject());
+        engine::Destroy(Control().GetGameObject());
+        app.RunFrames(1);
+        DataContral::CurrentWorld()->SetLevel(level);
+        StartLevel();
     }
 
     ~LevelWorld() {
@@ -100,6 +110,13 @@ public:
         store_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
+    }
+
+    void StartLevel() {
+        engine::GameObject::Create("GameScene")->AddComponent<MainGameControl>();
+        app.RunFrames(2);
+        lines.clear();
+        problems.clear();
     }
 
     MainGameControl& Control() { return *MainGameControl::Inst(); }

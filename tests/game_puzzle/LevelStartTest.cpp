@@ -65,5 +65,23 @@ TEST(LevelStart, PressOnASeatedCardSelectsNothing) {
     w.Deliver();
 }
 
+TEST(LevelStart, ASecondPlayInTheSameRunReusesThePersonListOfTheFirst) {
+    LevelWorld w(6);
+    ASSERT_TRUE(w.Level().PersonDatas);
+    // Mark the kept list: a rebuilt list would lose the mark.
+    PersonData& first = w.Level().PersonDatas->front();
+    first.Icon = "Icon/Character/Nv/Nv_1";
+    const auto kept = *w.Level().PersonDatas;
+    w.Restart(6);
+    ASSERT_EQ(w.Level().PersonDatas->size(), kept.size());
+    EXPECT_EQ(w.Level().PersonDatas->front().Icon, "Icon/Character/Nv/Nv_1");
+    EXPECT_EQ(w.Panel().PersonDictionary.at(first.PersonID).Get()->IconImg()->Sprite(), "Icon/Character/Nv/Nv_1");
+    for (const auto& s : w.Control().AllSeatList())
+        if (auto* obj = s.Get()->GetGameObject()->Find("Person")) {
+            EXPECT_FALSE(obj->IsActiveSelf()) << "the authoring objects are hidden on every play";
+        }
+    EXPECT_EQ(w.Control().AllPerson().size(), kept.size());
+}
+
 } // namespace
 } // namespace seatwise::testing

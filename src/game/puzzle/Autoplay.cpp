@@ -1,0 +1,139 @@
+#include "game/puzzle/Autoplay.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/LayoutRebuilder.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "game/config/Const.h"
+#include "game/model/DataContral.h"
+#include "game/puzzle/BasePerson.h"
+#include "game/puzzle/GamePanel.h"
+#include "game/puzzle/GameSeat.h"
+#include "game/puzzle/MainGameControl.h"
+#include "game/puzzle/PersonItem.h"
+#include "game/puzzle/PuzzleSpace.h"
+#include "game/ui/UIRoot.h"
+
+#include <vector>
+
+namespace seatwise {
+namespace {
+
+constexpr int kDragSteps = 6;
+
+GamePanel* Panel() {
+    UIRoot* ui = UIRoot::Inst();
+    return ui ? ui->Get<GamePanel>() : nullptr;
+}
+
+// Screen point of a UI object's centre, and whether it is inside `clip` (screen rectangle) if given.
+engine::Vec2 ScreenOf(const engine::GameObject& ui) {
+    auto* rect = ui.GetComponent<engine::RectTransform>();
+    engine::Canvas* canvas = UIRoot::Inst() ? UIRoot::Inst()->RootCanvas() : nullptr;
+    if (!rect || !canvas) return {};
+    auto corners = rect->WorldCorners();
+    engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    engine::Vec3 local = canvas->GetTransform()->InverseTransformPoint(centre);
+    return canvas->CanvasToScreen({local.x, local.y});
+}
+
+// Where the finger goes so that the lifted icon, PersonOffset above it, is over a world point.
+engine::Vec2 FingerFor(engine::Vec3 world) {
+    engine::Camera* cam = PuzzleSpace::LevelCamera();
+    if (!cam) return {};
+    engine::Vec3 s = cam->WorldToScreenPoint(world - engine::Vec3{0, Const::PersonOffset, 0});
+    return {s.x, s.y};
+}
+
+} // namespace
+
+void Autoplay::Update() {
+    MainGameControl* control = MainGameControl::Inst();
+    GamePanel* panel = Panel();
+    engine::InputSystem* input = engine::InputSystem::Current();
+    if (!control || !panel || !input) return;
+    if (control != level_) {
+        level_ = control;
+        phase_ = Phase::Playing;
+        startTime_ = GetTime().ScaledTime();
+        drops_ = wrongDrops_ = 0;
+    }
+    if (phase_ != Phase::Playing) return;
+    if (control->FinishCount() > 0) return ReportEnd(true);
+    if (control->IsPause && (panel->HPNum == 0 || (panel->GameTime <= 0 && panel->TimeImg() &&
+                                                   panel->TimeImg()->IsActiveSelf())))
+        return ReportEnd(false);
+    // One drop at a time: wait until the finger is up and the last drop has settled.
+    if (!input->Injector().Empty() || control->IsSelect || control->IsStartSwipe || control->IsPause) return;
+    PlanDrop();
+}
+
+void Autoplay::PlanDrop() {
+    std::shared_ptr<BasePerson> person = CardInView();
+    if (!person) return;
+    GameSeat* seat = ChooseSeat(*person);
+    if (!seat) return;
+    auto& inject = engine::InputSystem::Current()->Injector();
+    const engine::Vec2 card = ScreenOf(*person->UIItem()->GetGameObject());
+    inject.Press(card);
+    // Straight up: a lift whether or not the card list scrolls.
+    inject.MoveTo({card.x, card.y - 60});
+    inject.DragTo(FingerFor(seat->Pos()), kDragSteps);
+    inject.Release();
+    ++drops_;
+    if (seat->ID != person->SeatID()) ++wrongDrops_;
+    engine::LogDebug("autoplay: person {} to seat {}", person->ID(), seat->ID);
+}
+
+// A waiting person whose card is fully inside the card list's viewport (cards scrolled away are not
+// pressed, as a player would not press them).
+std::shared_ptr<BasePerson> Autoplay::CardInView() const {
+    MainGameControl* control = MainGameControl::Inst();
+    GamePanel* panel = Panel();
+    engine::ScrollRect* scroll = panel ? panel->PersonScrollRect() : nullptr;
+    engine::RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
+    if (!control || !viewport) return nullptr;
+    // A seating just moved the remaining cards; read where they are now, as the screen will show them.
+    if (engine::GameObject* content = panel->PersonContent()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    const engine::Vec2 lo = ScreenOf(*viewport->GetGameObject());
+    const float halfWidth = viewport->Size().x * 0.5f * UIRoot::Inst()->RootCanvas()->ScaleFactor();
+    for (const auto& p : control->AllPerson()) {
+        if (p->IsComplete() || !p->UIItem()) continue;
+        const engine::Vec2 at = ScreenOf(*p->UIItem()->GetGameObject());
+        if (at.x > lo.x - halfWidth + 40 && at.x < lo.x + halfWidth - 40) return p;
+    }
+    return nullptr;
+}
+
+GameSeat* Autoplay::ChooseSeat(const BasePerson& person) {
+    MainGameControl* control = MainGameControl::Inst();
+    GameSeat* own = control->GetSeat(person.SeatID());
+    if (random_.Value() >= mistakes_) return own;
+    std::vector<GameSeat*> wrong;
+    for (const auto& s : control->AllSeatList())
+        if (GameSeat* seat = s.Get(); seat && !seat->Person() && seat != own) wrong.push_back(seat);
+    if (wrong.empty()) return own;
+    return wrong[static_cast<std::size_t>(random_.Below(wrong.size()))];
+}
+
+void Autoplay::ReportEnd(bool won) {
+    phase_ = Phase::Ended;
+    ++levelsPlayed_;
+    LevelResult r;
+    r.level = DataContral::CurrentLevel();
+    r.won = won;
+    GamePanel* panel = Panel();
+    r.livesLeft = panel ? panel->HPNum : 0;
+    r.seconds = GetTime().ScaledTime() - startTime_;
+    r.drops = drops_;
+    r.wrongDrops = wrongDrops_;
+    engine::LogInfo("autoplay: level {} {} lives {} {:.1f} s", r.level, won ? "won" : "lost", r.livesLeft, r.seconds);
+    if (onResult_) onResult_(r);
+}
+
+} // namespace seatwise

@@ -1,0 +1,64 @@
+#pragma once
+// A test player for the running level: it plays through the real input path
+// like a finger would — press a waiting card that is in view, swipe up to
+// lift it, drag it over the map to a seat, let go — using each person's own
+// seat, except for a settable share of deliberate drops on another free
+// seat. It waits for each drop to settle before the next one and reports the
+// level's end once: won (every person seated) or lost (paused out of lives or
+// time). Randomness comes from its own seeded source, so a run replays.
+#include "engine/core/Cloneable.h"
+#include "engine/core/Vec2.h"
+#include "engine/platform/Random.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace seatwise {
+
+class BasePerson;
+class GameSeat;
+
+class Autoplay : public engine::Cloneable<Autoplay> {
+public:
+    struct LevelResult {
+        int level = 0;
+        bool won = false;
+        int livesLeft = 0;
+        double seconds = 0; // game time from the first frame of the level to its end
+        int drops = 0;
+        int wrongDrops = 0;
+    };
+    using ResultCB = std::function<void(const LevelResult&)>;
+
+    Autoplay() = default;
+    // `mistakes`: the share of drops (0..1, clamped) made on a wrong free seat on purpose.
+    Autoplay(float mistakes, std::uint64_t seed) : mistakes_(std::clamp(mistakes, 0.0f, 1.0f)), random_(seed) {}
+
+    void SetResultCB(ResultCB cb) { onResult_ = std::move(cb); }
+    float Mistakes() const { return mistakes_; }
+    int LevelsPlayed() const { return levelsPlayed_; }
+
+protected:
+    void Update() override;
+
+private:
+    enum class Phase { WaitLevel, Playing, Ended };
+    void PlanDrop();
+    std::shared_ptr<BasePerson> CardInView() const;
+    GameSeat* ChooseSeat(const BasePerson& person);
+    void ReportEnd(bool won);
+
+    float mistakes_ = 0;
+    engine::Random random_;
+    ResultCB onResult_;
+    Phase phase_ = Phase::WaitLevel;
+    const void* level_ = nullptr; // the controller of the level being played
+    double startTime_ = 0;
+    int drops_ = 0;
+    int wrongDrops_ = 0;
+    int levelsPlayed_ = 0;
+};
+
+} // namespace seatwise
