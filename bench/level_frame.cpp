@@ -28,6 +28,7 @@
 #include "game/puzzle/CameraControl.h"
 #include "game/puzzle/GameSeat.h"
 #include "game/puzzle/MainGameControl.h"
+#include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleComponents.h"
 #include "game/puzzle/PuzzleSpace.h"
 #include "game/ui/UIRoot.h"
@@ -111,24 +112,14 @@ struct DragLevel {
             if (!p->IsComplete()) person = p;
         const auto& seats = control->AllSeatList();
         if (!person || seats.size() < 2) return false;
-        a = Finger(seats.front().Get()->Pos());
-        b = Finger(seats.back().Get()->Pos());
+        a = PuzzleSpace::FingerFor(seats.front().Get()->Pos());
+        b = PuzzleSpace::FingerFor(seats.back().Get()->Pos());
         // Press where the card is on screen, then hold still for one second: the card lifts.
         auto& inject = input.Injector();
-        inject.Press(CardScreen(*person));
+        inject.Press(PuzzleSpace::ScreenOfPanelObject(*person->UIItem()->GetGameObject()));
         inject.Hold(62);
         app.RunFrames(inject.FramesQueued());
         return control->IsStartSwipe;
-    }
-    static engine::Vec2 Finger(engine::Vec3 world) {
-        engine::Vec3 s = PuzzleSpace::LevelCamera()->WorldToScreenPoint(world - engine::Vec3{0, Const::PersonOffset, 0});
-        return {s.x, s.y};
-    }
-    static engine::Vec2 CardScreen(const BasePerson& person) {
-        engine::Canvas* canvas = UIRoot::Inst()->RootCanvas();
-        engine::Vec3 world = person.UIItem()->GetGameObject()->GetTransform().Position();
-        engine::Vec3 local = canvas->GetTransform()->InverseTransformPoint(world);
-        return canvas->CanvasToScreen({local.x, local.y});
     }
     // One frame with the finger at the next end of the swing.
     void Frame(std::int64_t i) {

@@ -141,21 +141,10 @@ public:
         return nullptr;
     }
 
-    // Screen point of a UI object's centre.
-    engine::Vec2 ScreenOf(engine::GameObject& ui) {
-        auto corners = ui.GetComponent<engine::RectTransform>()->WorldCorners();
-        engine::Vec3 c = (corners[0] + corners[2]) * 0.5f;
-        engine::Canvas* canvas = UIRoot::Inst()->RootCanvas();
-        engine::Vec3 local = canvas->GetTransform()->InverseTransformPoint(c);
-        return canvas->CanvasToScreen({local.x, local.y});
+    engine::Vec2 CardScreen(const BasePerson& person) {
+        return PuzzleSpace::ScreenOfPanelObject(*person.UIItem()->GetGameObject());
     }
-    engine::Vec2 CardScreen(const BasePerson& person) { return ScreenOf(*person.UIItem()->GetGameObject()); }
-    // Where the finger goes so that the lifted icon (3 units above it) is over a world point.
-    engine::Vec2 FingerFor(engine::Vec3 world) {
-        engine::Camera* cam = CameraControl::Inst()->Cam();
-        engine::Vec3 s = cam->WorldToScreenPoint(world - engine::Vec3{0, Const::PersonOffset, 0});
-        return {s.x, s.y};
-    }
+    engine::Vec2 FingerFor(engine::Vec3 world) { return PuzzleSpace::FingerFor(world); }
 
     engine::InputInjector& Inject() { return input.Injector(); }
     void Deliver() { app.RunFrames(Inject().FramesQueued()); }

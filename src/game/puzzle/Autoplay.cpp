@@ -1,15 +1,12 @@
 #include "game/puzzle/Autoplay.h"
 
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/LayoutRebuilder.h"
 #include "engine/ui/widgets/ScrollRect.h"
-#include "game/config/Const.h"
 #include "game/model/DataContral.h"
 #include "game/puzzle/BasePerson.h"
 #include "game/puzzle/GamePanel.h"
@@ -29,25 +26,6 @@ constexpr int kDragSteps = 6;
 GamePanel* Panel() {
     UIRoot* ui = UIRoot::Inst();
     return ui ? ui->Get<GamePanel>() : nullptr;
-}
-
-// Screen point of a UI object's centre, and whether it is inside `clip` (screen rectangle) if given.
-engine::Vec2 ScreenOf(const engine::GameObject& ui) {
-    auto* rect = ui.GetComponent<engine::RectTransform>();
-    engine::Canvas* canvas = UIRoot::Inst() ? UIRoot::Inst()->RootCanvas() : nullptr;
-    if (!rect || !canvas) return {};
-    auto corners = rect->WorldCorners();
-    engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
-    engine::Vec3 local = canvas->GetTransform()->InverseTransformPoint(centre);
-    return canvas->CanvasToScreen({local.x, local.y});
-}
-
-// Where the finger goes so that the lifted icon, PersonOffset above it, is over a world point.
-engine::Vec2 FingerFor(engine::Vec3 world) {
-    engine::Camera* cam = PuzzleSpace::LevelCamera();
-    if (!cam) return {};
-    engine::Vec3 s = cam->WorldToScreenPoint(world - engine::Vec3{0, Const::PersonOffset, 0});
-    return {s.x, s.y};
 }
 
 } // namespace
@@ -79,11 +57,11 @@ void Autoplay::PlanDrop() {
     GameSeat* seat = ChooseSeat(*person);
     if (!seat) return;
     auto& inject = engine::InputSystem::Current()->Injector();
-    const engine::Vec2 card = ScreenOf(*person->UIItem()->GetGameObject());
+    const engine::Vec2 card = PuzzleSpace::ScreenOfPanelObject(*person->UIItem()->GetGameObject());
     inject.Press(card);
     // Straight up: a lift whether or not the card list scrolls.
     inject.MoveTo({card.x, card.y - 60});
-    inject.DragTo(FingerFor(seat->Pos()), kDragSteps);
+    inject.DragTo(PuzzleSpace::FingerFor(seat->Pos()), kDragSteps);
     inject.Release();
     ++drops_;
     if (seat->ID != person->SeatID()) ++wrongDrops_;
@@ -100,11 +78,11 @@ std::shared_ptr<BasePerson> Autoplay::CardInView() const {
     if (!control || !viewport) return nullptr;
     // A seating just moved the remaining cards; read where they are now, as the screen will show them.
     if (engine::GameObject* content = panel->PersonContent()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
-    const engine::Vec2 lo = ScreenOf(*viewport->GetGameObject());
+    const engine::Vec2 lo = PuzzleSpace::ScreenOfPanelObject(*viewport->GetGameObject());
     const float halfWidth = viewport->Size().x * 0.5f * UIRoot::Inst()->RootCanvas()->ScaleFactor();
     for (const auto& p : control->AllPerson()) {
         if (p->IsComplete() || !p->UIItem()) continue;
-        const engine::Vec2 at = ScreenOf(*p->UIItem()->GetGameObject());
+        const engine::Vec2 at = PuzzleSpace::ScreenOfPanelObject(*p->UIItem()->GetGameObject());
         if (at.x > lo.x - halfWidth + 40 && at.x < lo.x + halfWidth - 40) return p;
     }
     return nullptr;

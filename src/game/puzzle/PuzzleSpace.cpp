@@ -1,6 +1,9 @@
 #include "game/puzzle/PuzzleSpace.h"
 
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/config/Const.h"
 #include "game/puzzle/CameraControl.h"
 #include "game/ui/UIRoot.h"
@@ -32,6 +35,23 @@ engine::Vec3 PuzzleSpace::WorldToPanel(engine::Vec3 world) {
     if (!cam) return world;
     engine::Vec3 screen = cam->WorldToScreenPoint(world);
     return ui ? ui->ScreenToUI({screen.x, screen.y}) : screen;
+}
+
+engine::Vec2 PuzzleSpace::FingerFor(engine::Vec3 world) {
+    engine::Camera* cam = LevelCamera();
+    if (!cam) return {world.x, world.y};
+    engine::Vec3 s = cam->WorldToScreenPoint(world - engine::Vec3{0, Const::PersonOffset, 0});
+    return {s.x, s.y};
+}
+
+engine::Vec2 PuzzleSpace::ScreenOfPanelObject(const engine::GameObject& object) {
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    engine::Canvas* canvas = UIRoot::Inst() ? UIRoot::Inst()->RootCanvas() : nullptr;
+    if (!rect || !canvas) return {};
+    auto corners = rect->WorldCorners();
+    engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    engine::Vec3 local = canvas->GetTransform()->InverseTransformPoint(centre);
+    return canvas->CanvasToScreen({local.x, local.y});
 }
 
 } // namespace seatwise

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Camera;
-}
+class GameObject;
+} // namespace engine
 
 namespace seatwise {
 
@@ -22,6 +23,10 @@ public:
     static engine::Vec3 DragPoint(engine::Vec2 screen);
     // A world point of the map -> the interface plane (where panels live).
     static engine::Vec3 WorldToPanel(engine::Vec3 world);
+    // Where the finger goes so that the lifted icon is over a world point (the reverse of DragPoint).
+    static engine::Vec2 FingerFor(engine::Vec3 world);
+    // The screen point of the centre of an interface object (one with a RectTransform).
+    static engine::Vec2 ScreenOfPanelObject(const engine::GameObject& object);
 };
 
 } // namespace seatwise
