@@ -1,0 +1,181 @@
+#include "game/screens/SettingPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/audio/AudioControl.h"
+#include "game/model/DataContral.h"
+#include "game/model/PlayerInfo.h"
+#include "game/puzzle/MainGameControl.h"
+#include "game/puzzle/panel/LevelExit.h"
+#include "game/screens/PanelChildren.h"
+#include "game/ui/BackPanel.h"
+#include "game/ui/PanelRegistry.h"
+#include "game/ui/TipPanel.h"
+#include "game/ui/UIRoot.h"
+
+namespace seatwise {
+
+namespace {
+
+// A saved switch is on only at exactly 1: anything else (0, or a stray 0.5) shows off, and a tap
+// turns it on.
+bool IsOn(float scale) { return scale == 1.0f; }
+float Flipped(float scale) { return IsOn(scale) ? 0.0f : 1.0f; }
+
+// Fades one of the knob's two faces; straight to the end for 0 s.
+void FadeFace(engine::GameObject* knob, const char* face, float alpha, float seconds) {
+    engine::GameObject* object = knob->Find(face);
+    engine::Image* image = object ? object->GetComponent<engine::Image>() : nullptr;
+    if (!image) {
+        engine::LogError("SettingPanel: switch knob \"{}\" has no image \"{}\"", knob->Name(), face);
+        return;
+    }
+    engine::Tweens::Kill(image);
+    if (seconds <= 0) {
+        image->SetAlpha(alpha);
+        return;
+    }
+    engine::Ref<engine::Image> ref(image);
+    engine::Tween::Fade(
+        image, [ref] { return ref.Get()->GetColor(); }, [ref](engine::Color c) { ref.Get()->SetColor(c); }, alpha,
+        seconds);
+}
+
+} // namespace
+
+void SettingPanel::Register() { RegisterPanel<SettingPanel>(); }
+
+std::string SettingPanel::VersionText() { return std::string("V ") + SEATWISE_VERSION; }
+
+void SettingPanel::Awake() {
+    PanelChildren c(*GetGameObject(), kTypeName);
+    RootImg = c.Get<engine::Image>("Root");
+    NameTmp = c.Get<engine::Text>("Root/Name");
+    Debug1Btn = c.Get<engine::Button>("Root/Debug1");
+    MusicImg = c.Get<engine::Image>("Root/Music");
+    MusicBtn = c.Get<engine::Button>("Root/Music/MusicBtn");
+    SFXImg = c.Get<engine::Image>("Root/SFX");
+    SFXBtn = c.Get<engine::Button>("Root/SFX/SFXBtn");
+    VibrationtImg = c.Get<engine::Image>("Root/Vibrationt");
+    VibrationtBtn = c.Get<engine::Button>("Root/Vibrationt/VibrationtBtn");
+    PrivacyBtn = c.Get<engine::Button>("Root/Privacy");
+    TermsBtn = c.Get<engine::Button>("Root/Terms");
+    CloseBtn = c.Get<engine::Button>("Root/Close");
+    LVTmp = c.Get<engine::Text>("Root/LV");
+    BackBtn = c.Get<engine::Button>("Root/Back");
+}
+
+void SettingPanel::Init() {
+    PopupPanel::Init();
+    Listen(Debug1Btn, &SettingPanel::Debug1BtnCB);
+    Listen(MusicBtn, &SettingPanel::MusicBtnCB);
+    Listen(SFXBtn, &SettingPanel::SFXBtnCB);
+    Listen(VibrationtBtn, &SettingPanel::VibrationtBtnCB);
+    Listen(PrivacyBtn, &SettingPanel::PrivacyBtnCB);
+    Listen(TermsBtn, &SettingPanel::TermsBtnCB);
+    Listen(CloseBtn, &SettingPanel::CloseBtnCB);
+    Listen(BackBtn, &SettingPanel::BackBtnCB);
+    InitUI();
+}
+
+void SettingPanel::Listen(engine::Button* button, void (SettingPanel::*method)()) {
+    if (!button) return;
+    const engine::ListenerId id = Wire(button, method);
+    listeners_.emplace_back(engine::Ref<engine::Button>(button), id);
+}
+
+void SettingPanel::InitUI() {
+    // The way home is offered only inside a level.
+    SetActive(BackBtn, MainGameControl::Inst() != nullptr);
+    if (LVTmp) LVTmp->SetText(VersionText());
+    const PlayerInfo* player = DataContral::playerData.get();
+    if (!player) {
+        engine::LogError("SettingPanel: no player record; the switches show off");
+    }
+    SetButtonOnOff(player && IsOn(player->MusicScale), MusicBtn, 0);
+    SetButtonOnOff(player && IsOn(player->SFXScale), SFXBtn, 0);
+    SetButtonOnOff(player && player->HasVibrations, VibrationtBtn, 0);
+}
+
+void SettingPanel::SetButtonOnOff(bool isOn, engine::Button* button, float seconds) {
+    if (!button) return;
+    engine::GameObject* knob = button->GetGameObject()->Find("Icon");
+    if (!knob) {
+        engine::LogError("SettingPanel: switch \"{}\" has no knob \"Icon\"", button->GetGameObject()->Name());
+        return;
+    }
+    const float x = isOn ? kKnobX : -kKnobX;
+    engine::Transform& transform = knob->GetTransform();
+    engine::Tweens::Kill(transform);
+    if (seconds <= 0) {
+        engine::Vec3 p = transform.LocalPosition();
+        p.x = x;
+        transform.SetLocalPosition(p);
+    } else {
+        engine::TransformTweens::MoveLocalX(transform, x, seconds);
+    }
+    FadeFace(knob, "Off", isOn ? 0.0f : 1.0f, seconds);
+    FadeFace(knob, "On", isOn ? 1.0f : 0.0f, seconds);
+}
+
+void SettingPanel::MusicBtnCB() {
+    PlayerInfo* player = DataContral::playerData.get();
+    if (!player) return;
+    player->MusicScale = Flipped(player->MusicScale);
+    SetButtonOnOff(IsOn(player->MusicScale), MusicBtn, kToggleSeconds);
+    if (AudioControl* audio = AudioControl::Inst()) audio->RefreshMusicScale();
+}
+
+void SettingPanel::SFXBtnCB() {
+    PlayerInfo* player = DataContral::playerData.get();
+    if (!player) return;
+    player->SFXScale = Flipped(player->SFXScale);
+    SetButtonOnOff(IsOn(player->SFXScale), SFXBtn, kToggleSeconds);
+    if (AudioControl* audio = AudioControl::Inst()) audio->RefreshSFXScale();
+}
+
+void SettingPanel::VibrationtBtnCB() {
+    PlayerInfo* player = DataContral::playerData.get();
+    if (!player) return;
+    player->HasVibrations = !player->HasVibrations;
+    SetButtonOnOff(player->HasVibrations, VibrationtBtn, kToggleSeconds);
+}
+
+void SettingPanel::Debug1BtnCB() {
+    if (++time1 < kResetTaps) return;
+    time1 = 0;
+    DataContral::CleanData();
+    engine::LogInfo("saved data reset from the settings panel");
+    UIRoot* ui = UIRoot::Inst();
+    if (TipPanel* tip = ui ? ui->Add<TipPanel>() : nullptr) tip->Show(kResetTip);
+}
+
+void SettingPanel::BackBtnCB() {
+    CloseBtnCB();
+    UIRoot* ui = UIRoot::Inst();
+    BackPanel* confirm = ui ? ui->Add<BackPanel>() : nullptr;
+    // Without the dialog the player stays in the level; the manager has logged the missing prefab.
+    if (confirm) confirm->Init(&SettingPanel::LeaveLevelCB);
+}
+
+void SettingPanel::LeaveLevelCB(bool leave) {
+    if (leave) LevelExit::GoHome();
+}
+
+void SettingPanel::CloseBtnCB() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Close<SettingPanel>(true);
+}
+
+void SettingPanel::Close() {
+    PopupPanel::Close();
+    for (auto& [button, id] : listeners_) Unwire(button.Get(), id);
+    listeners_.clear();
+}
+
+} // namespace seatwise

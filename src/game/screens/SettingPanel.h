@@ -1,0 +1,87 @@
+#pragma once
+// The settings pop-up, opened from the home panel and from inside a level.
+// Its three sliding switches flip the saved music, sound and vibration
+// settings; the version reads "V <version>"; "Back" (shown only inside a
+// level) asks the leave dialog and, on leaving, goes home. Five taps on the
+// hidden "Debug1" button within one opening reset the saved data.
+#include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/events/CallbackList.h"
+#include "game/ui/PopupPanel.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace seatwise {
+
+class SettingPanel : public engine::Cloneable<SettingPanel, PopupPanel> {
+public:
+    static constexpr const char* kTypeName = "SettingPanel";
+    static constexpr int kResetTaps = 5;
+    static constexpr float kToggleSeconds = 0.5f;
+    // Local x of a switch's knob when on; off is the negative.
+    static constexpr float kKnobX = 60.0f;
+    static constexpr const char* kResetTip = "数据重置成功！请重启游戏！";
+
+    SettingPanel() = default;
+    SettingPanel(const SettingPanel& other) : engine::Cloneable<SettingPanel, PopupPanel>(other) {}
+
+    // Registers the prefab component type "SettingPanel".
+    static void Register();
+    // The text of "Root/LV".
+    static std::string VersionText();
+
+    void Init() override;
+    void InitUI();
+    // Slides the knob "Icon" of `button` to ±kKnobX and cross-fades its "Off" and "On" images over
+    // `seconds` (at once for 0).
+    static void SetButtonOnOff(bool isOn, engine::Button* button, float seconds);
+
+    void Debug1BtnCB();
+    void Debug2BtnCB() {}
+    void Debug3BtnCB() {}
+    void MusicBtnCB();
+    void SFXBtnCB();
+    void VibrationtBtnCB();
+    void PrivacyBtnCB() {}
+    void TermsBtnCB() {}
+    void BackBtnCB();
+    void CloseBtnCB() override;
+    void Close() override;
+
+    engine::Image* RootImg = nullptr;
+    engine::Text* NameTmp = nullptr;
+    engine::Button* Debug1Btn = nullptr;
+    engine::Button* MusicBtn = nullptr;
+    engine::Button* SFXBtn = nullptr;
+    engine::Button* VibrationtBtn = nullptr;
+    engine::Button* PrivacyBtn = nullptr;
+    engine::Button* TermsBtn = nullptr;
+    engine::Button* CloseBtn = nullptr;
+    engine::Button* BackBtn = nullptr;
+    engine::Image* MusicImg = nullptr;
+    engine::Image* SFXImg = nullptr;
+    engine::Image* VibrationtImg = nullptr;
+    engine::Text* LVTmp = nullptr;
+    int time1 = 0;
+
+protected:
+    void Awake() override;
+
+private:
+    void Listen(engine::Button* button, void (SettingPanel::*method)());
+    // What the leave dialog's answer does: on true, the level's panels go and the home scene loads.
+    static void LeaveLevelCB(bool leave);
+
+    std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> listeners_;
+};
+
+} // namespace seatwise
