@@ -22,6 +22,7 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/util/EngineExtension.h"
+#include "game/screens/SettingPanel.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/ToolManager.h"
 
@@ -71,6 +72,7 @@ void GamePanel::Init() {
     BasePanel::Init();
     EvtDispatcher::AddListener(Events::OnCurrencyChange,
                                EvtListener::Bind(this, &GamePanel::OnCurrencyChange, life_));
+    Wire(FindButton("Root/Top/Setting"), &GamePanel::SettingBtnCB);
     InitLevelInfo();
     HideTempIcon();
     RefreshConditionProp();
@@ -96,6 +98,10 @@ void GamePanel::Close() {
 
 void GamePanel::CloseBtnCB() {
     if (UIRoot* ui = UIRoot::Inst()) ui->Close<GamePanel>(true);
+}
+
+void GamePanel::SettingBtnCB() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Add<SettingPanel>();
 }
 
 // ---- level info ---------------------------------------------------------------------------------

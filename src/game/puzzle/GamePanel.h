@@ -45,6 +45,8 @@ public:
     void Init() override;
     void Close() override;
     void CloseBtnCB() override;
+    // "Root/Top/Setting": the settings pop-up, which is also the way back home.
+    void SettingBtnCB();
 
     // Lives + change, kept in 0..2; a loss fades the lost life, the last one pauses the level and opens
     // the out-of-lives panel 1 s later.

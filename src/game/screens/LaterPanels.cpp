@@ -1,5 +1,6 @@
 #include "game/screens/LaterPanels.h"
 
+#include "game/screens/SettingPanel.h"
 #include "game/ui/UIRoot.h"
 
 #include <string>
@@ -32,7 +33,9 @@ std::string_view LaterPanelName(LaterPanel panel) {
 
 void OpenLaterPanel(LaterPanel panel) {
     switch (panel) {
-    case LaterPanel::SettingPanel: return Open<LaterPanel::SettingPanel>();
+    case LaterPanel::SettingPanel:
+        if (UIRoot* ui = UIRoot::Inst()) ui->Add<SettingPanel>();
+        return;
     case LaterPanel::PlotPanel: return Open<LaterPanel::PlotPanel>();
     case LaterPanel::WeekTaskPanel: return Open<LaterPanel::WeekTaskPanel>();
     case LaterPanel::ShopPanel: return Open<LaterPanel::ShopPanel>();

@@ -3,6 +3,7 @@
 #include "game/screens/LevelItem.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/PrivacyPanel.h"
+#include "game/screens/SettingPanel.h"
 #include "game/ui/PanelRegistry.h"
 
 namespace seatwise {
@@ -10,6 +11,7 @@ namespace seatwise {
 void RegisterScreens() {
     RegisterPanel<MainPanel>();
     RegisterPanel<PrivacyPanel>();
+    SettingPanel::Register();
     LevelItem::Register();
 }
 
