@@ -47,7 +47,9 @@ protected:
     // The emitter of the most recent one-shot.
     static engine::AudioSource* LastOnce() {
         engine::AudioSource* last = nullptr;
-        for (engine::AudioSource* s : Pool_Sound::Tra.Get()->GetComponentsInChildren<engine::AudioSource>(false)) last = s;
+        for (engine::AudioSource* s :
+             Pool_Sound::Tra.Get()->GetComponentsInChildren<engine::AudioSource>(false))
+            last = s;
         return last;
     }
 

@@ -10,20 +10,20 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/model/DataContral.h"
 #include "game/startup/Game.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/GameRandom.h"
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -64,7 +64,8 @@ public:
     Problems& operator=(const Problems&) = delete;
     int Count(std::string_view needle) const {
         int n = 0;
-        for (const auto& l : lines) n += l.find(needle) != std::string::npos ? 1 : 0;
+        for (const auto& l : lines)
+            n += l.find(needle) != std::string::npos ? 1 : 0;
         return n;
     }
     std::vector<std::string> lines;
@@ -164,7 +165,8 @@ public:
     }
     int AnalyticsCount(const std::string& name) const {
         int n = 0;
-        for (const auto& e : Analytics()) n += e.value("event", "") == name ? 1 : 0;
+        for (const auto& e : Analytics())
+            n += e.value("event", "") == name ? 1 : 0;
         return n;
     }
 

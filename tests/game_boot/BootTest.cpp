@@ -7,10 +7,10 @@
 #include "game/model/PlayerInfo.h"
 #include "game/model/WorldModel.h"
 #include "game/startup/BaseGameControl.h"
-#include "game/ui/BackPanel.h"
 #include "game/startup/LoadPanel.h"
 #include "game/startup/S0.h"
 #include "game/startup/SceneControl.h"
+#include "game/ui/BackPanel.h"
 
 namespace seatwise::boot {
 namespace {
@@ -153,7 +153,8 @@ TEST(Scenes, StartReachesTheLevelSceneAndTheWayBackReachesAFreshHome) {
     SceneControl::LoadSceneFast(SceneType::ReadyScene, LevelType::Main);
     ASSERT_TRUE(h.RunUntil([&] { return h.App().Scenes().ActiveScene().Name() == "ReadyScene"; }, 60))
         << ::testing::PrintToString(Harness::Panels());
-    ASSERT_TRUE(h.RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 60)) << "a fresh home panel";
+    ASSERT_TRUE(h.RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 60))
+        << "a fresh home panel";
     EXPECT_FALSE(BaseGameControl::Inst());
 }
 
@@ -174,7 +175,8 @@ TEST(LeaveDialog, LeavingCostsOneEnergyNeverBelowZeroAndContinuingCostsNothing) 
         bool answer;
         float energyAfter;
     };
-    for (const Case& c : {Case{"Root/Back", 0, true, 0}, Case{"Root/Back", 2, true, 1}, Case{"Root/Continue", 2, false, 2}}) {
+    for (const Case& c :
+         {Case{"Root/Back", 0, true, 0}, Case{"Root/Back", 2, true, 1}, Case{"Root/Continue", 2, false, 2}}) {
         SCOPED_TRACE(c.button + std::string(" with ") + std::to_string(c.energyBefore));
         world->SetCurrency(CurrencyType::Coin, c.energyBefore - world->GetCurrency(CurrencyType::Coin));
         std::vector<bool> answers;

@@ -73,22 +73,46 @@ TEST_F(UiTest, BackToHomeIsRaisedOnlyWhenHomeIsAloneOrUnderTheTutorial) {
         bool raised;
     };
     const std::vector<Case> cases = {
-        {"home and a pop-up", [](UIRoot& u) { u.Add<HomeStandIn>(); u.Add<ShopPanel>(); }, true},
-        {"home, tutorial, pop-up", [](UIRoot& u) { u.Add<HomeStandIn>(); u.Add<TutorialStandIn>(); u.Add<ShopPanel>(); }, true},
-        {"home and two others", [](UIRoot& u) { u.Add<HomeStandIn>(); u.Add<APanel>(); u.Add<ShopPanel>(); }, false},
-        {"no home", [](UIRoot& u) { u.Add<APanel>(); u.Add<ShopPanel>(); }, false},
+        {"home and a pop-up",
+         [](UIRoot& u) {
+             u.Add<HomeStandIn>();
+             u.Add<ShopPanel>();
+         },
+         true},
+        {"home, tutorial, pop-up",
+         [](UIRoot& u) {
+             u.Add<HomeStandIn>();
+             u.Add<TutorialStandIn>();
+             u.Add<ShopPanel>();
+         },
+         true},
+        {"home and two others",
+         [](UIRoot& u) {
+             u.Add<HomeStandIn>();
+             u.Add<APanel>();
+             u.Add<ShopPanel>();
+         },
+         false},
+        {"no home",
+         [](UIRoot& u) {
+             u.Add<APanel>();
+             u.Add<ShopPanel>();
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.open(*ui);
         auto back = Count(Events::OnBackMainPanel);
         int backLines = 0;
-        engine::Log::SetObserver([&](engine::LogLevel, std::string_view line) { backLines += line == "Back!"; });
+        engine::Log::SetObserver(
+            [&](engine::LogLevel, std::string_view line) { backLines += line == "Back!"; });
         ui->Close<ShopPanel>(true);
         engine::Log::SetObserver(nullptr);
         EXPECT_EQ(*back, c.raised ? 1 : 0);
         EXPECT_EQ(backLines, c.raised ? 1 : 0);
-        for (const std::string& name : ui->OpenPanelNames()) ui->ClosePanelByName(name, true);
+        for (const std::string& name : ui->OpenPanelNames())
+            ui->ClosePanelByName(name, true);
         EvtDispatcher::RemoveAllListener();
         Run(1);
     }
@@ -134,7 +158,8 @@ TEST_F(UiTest, CanvasFitsTheScreenHeight) {
         engine::Vec2 screen;
         float scale, widthScale;
     };
-    for (const Case& c : {Case{{1080, 2340}, 1.0f, 1.0f}, Case{{1080, 1920}, 1920.0f / 2340, 2340.0f / 1920}}) {
+    for (const Case& c :
+         {Case{{1080, 2340}, 1.0f, 1.0f}, Case{{1080, 1920}, 1920.0f / 2340, 2340.0f / 1920}}) {
         SCOPED_TRACE(c.screen.y);
         SetScreen(c.screen);
         Run(1);
@@ -188,7 +213,8 @@ TEST_F(UiTest, ScreenPointsMapOntoThePanelPlane) {
     };
     SetScreen({540, 1170}); // half the reference size: one canvas unit is half a pixel
     Run(1);
-    for (const Case& c : {Case{{270, 585}, {0, 0}}, Case{{0, 0}, {-540, 1170}}, Case{{540, 1170}, {540, -1170}}}) {
+    for (const Case& c :
+         {Case{{270, 585}, {0, 0}}, Case{{0, 0}, {-540, 1170}}, Case{{540, 1170}, {540, -1170}}}) {
         const engine::Vec3 p = ui->ScreenToUI(c.screen);
         EXPECT_FLOAT_EQ(p.x, c.expected.x);
         EXPECT_FLOAT_EQ(p.y, c.expected.y);

@@ -25,10 +25,10 @@ template <typename Base> struct Counting : Base {
         ++inits;
     }
 };
-#define SEATWISE_TEST_PANEL(Type, Name, Base)                                                 \
-    struct Type : engine::Cloneable<Type, Counting<Base>> {                                   \
-        static constexpr const char* kTypeName = Name;                                        \
-        void CloseBtnCB() override { UIRoot::Inst()->Close<Type>(true); }                     \
+#define SEATWISE_TEST_PANEL(Type, Name, Base)                                                                \
+    struct Type : engine::Cloneable<Type, Counting<Base>> {                                                  \
+        static constexpr const char* kTypeName = Name;                                                       \
+        void CloseBtnCB() override { UIRoot::Inst()->Close<Type>(true); }                                    \
     };
 SEATWISE_TEST_PANEL(HomeStandIn, "MainPanel", BasePanel)
 SEATWISE_TEST_PANEL(TutorialStandIn, "TutorialPanel", BasePanel)

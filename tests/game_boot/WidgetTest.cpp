@@ -4,8 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "game/ui/ButtonHelper.h"
@@ -47,7 +47,8 @@ TEST_F(WidgetTest, HeldButtonRepeatsAfterTwoSecondsEverFasterAndReleaseResets) {
     EXPECT_GT(clicks[0] - start, 2.15);
     EXPECT_LT(clicks[0] - start, 2.25);
     for (std::size_t i = 2; i < clicks.size(); ++i) {
-        EXPECT_LE(clicks[i] - clicks[i - 1], clicks[i - 1] - clicks[i - 2] + 1e-6) << "repeats never slow down";
+        EXPECT_LE(clicks[i] - clicks[i - 1], clicks[i - 1] - clicks[i - 2] + 1e-6)
+            << "repeats never slow down";
     }
     EXPECT_LT(hold->TrigerEvtTime, LongPressButton::kFirstInterval);
     input.Injector().Release();
@@ -97,7 +98,9 @@ TEST_F(WidgetTest, CurrencyRowsHideEmptyAmountsAndFillTheFirstRowFirst) {
     auto* tip = Widget<CurrencyTip>("Currency");
     ASSERT_TRUE(tip);
     tip->RefreshData({5, 0, 7, 9});
-    auto parentOf = [&](int i) { return tip->Currents()[static_cast<std::size_t>(i)].Get()->GetGameObject()->Parent(); };
+    auto parentOf = [&](int i) {
+        return tip->Currents()[static_cast<std::size_t>(i)].Get()->GetGameObject()->Parent();
+    };
     auto textOf = [&](int i) { return tip->Currents()[static_cast<std::size_t>(i)].Get()->GetText(); };
     EXPECT_FALSE(tip->Currents()[1].Get()->GetGameObject()->IsActiveSelf());
     EXPECT_EQ(parentOf(0), tip->Group(0));
@@ -115,7 +118,8 @@ TEST_F(WidgetTest, CurrencyRowsHideEmptyAmountsAndFillTheFirstRowFirst) {
 TEST_F(WidgetTest, FullMarkerShowsOnlyAtExactlyOne) {
     auto* bar = Widget<ProgressUI>("Bar");
     ASSERT_TRUE(bar && bar->Full());
-    for (auto [value, shown] : std::vector<std::pair<float, bool>>{{0.5f, false}, {0.999f, false}, {1.0f, true}, {0.2f, false}}) {
+    for (auto [value, shown] :
+         std::vector<std::pair<float, bool>>{{0.5f, false}, {0.999f, false}, {1.0f, true}, {0.2f, false}}) {
         SCOPED_TRACE(value);
         bar->RefreshValue(value);
         EXPECT_EQ(bar->Full()->GetGameObject()->IsActiveSelf(), shown);

@@ -1,10 +1,10 @@
-#include "engine/core/Time.h"
 #include "game/audio/AudioControl.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "game/model/DataContral.h"
 #include "game/util/GameRandom.h"
@@ -55,7 +55,8 @@ void AudioControl::OnDestroy() {
 
 void AudioControl::Update() {
     const float dt = static_cast<float>(GetTime().DeltaTime());
-    for (auto& [name, single] : SingleMusic) CountDown(single.TimeValue, dt);
+    for (auto& [name, single] : SingleMusic)
+        CountDown(single.TimeValue, dt);
     for (auto& [name, change] : ChangeMusic) {
         CountDown(change.TimeValue, dt);
         CountDown(change.IntervalTimeValue, dt);
@@ -73,7 +74,8 @@ void AudioControl::Init() {
 void AudioControl::InitAudioMixer() {
     MixerGroups.clear();
     if (engine::AudioMixer* mixer = Mixer()) {
-        for (engine::AudioMixerGroup* group : mixer->Groups()) MixerGroups[group->Name()] = group;
+        for (engine::AudioMixerGroup* group : mixer->Groups())
+            MixerGroups[group->Name()] = group;
     }
 }
 
@@ -185,7 +187,9 @@ void AudioControl::ShowSingleSFX(const std::string& name, float time) {
         if (engine::AudioMixerGroup* g = GetMixerGroup(name)) source->SetOutputGroup(g->Name());
         source->SetVolume(SFXScale);
         source->SetLoop(false);
-        it = SingleMusic.insert_or_assign(name, SingleMusicData{name, engine::Ref<engine::AudioSource>(source), 0}).first;
+        it = SingleMusic
+                 .insert_or_assign(name, SingleMusicData{name, engine::Ref<engine::AudioSource>(source), 0})
+                 .first;
     }
     SingleMusicData& single = it->second;
     if (single.TimeValue > 0) return;
@@ -207,8 +211,8 @@ void AudioControl::ShowLoopSFX(const std::string& name) {
     source->SetVolume(SFXScale);
     source->SetLoop(true);
     source->Play();
-    LoopMusic.insert_or_assign(
-        name, LoopMusicData{name, engine::Ref<engine::AudioSource>(source), engine::Ref<engine::GameObject>(emitter), 1});
+    LoopMusic.insert_or_assign(name, LoopMusicData{name, engine::Ref<engine::AudioSource>(source),
+                                                   engine::Ref<engine::GameObject>(emitter), 1});
     engine::LogInfo("ShowLoop{}", name);
 }
 
@@ -223,8 +227,10 @@ void AudioControl::HideLoopSFX(const std::string& name) {
 
 void AudioControl::HideAllLoopSFX() {
     std::vector<std::string> names;
-    for (const auto& [name, loop] : LoopMusic) names.push_back(name);
-    for (const std::string& name : names) HideLoopSFX(name);
+    for (const auto& [name, loop] : LoopMusic)
+        names.push_back(name);
+    for (const std::string& name : names)
+        HideLoopSFX(name);
 }
 
 void AudioControl::SetLoopSFXVolume(const std::string& name, float volume) {

@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/resources/ComponentRegistry.h"
 #include "engine/save/SaveStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
@@ -19,26 +20,25 @@
 #include "game/model/DataContral.h"
 #include "game/model/GameSupport.h"
 #include "game/model/OfflineControl.h"
-#include "game/screens/PrivacyPanel.h"
 #include "game/puzzle/PuzzleComponents.h"
 #include "game/puzzle/panel/LevelPanels.h"
+#include "game/screens/PrivacyPanel.h"
 #include "game/screens/Screens.h"
 #include "game/screens/ad/AdComponents.h"
 #include "game/sdk/SDKManager.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/startup/GameScene.h"
 #include "game/startup/LoadScene.h"
-#include "game/startup/SwitchLevel.h"
-#include "game/startup/TempGameControl.h"
-#include "game/startup/Trigeer.h"
-#include "game/util/RegisterPlain.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "game/startup/ReadyScene.h"
 #include "game/startup/S0.h"
 #include "game/startup/SceneControl.h"
+#include "game/startup/SwitchLevel.h"
+#include "game/startup/TempGameControl.h"
+#include "game/startup/Trigeer.h"
 #include "game/ui/UIComponents.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/PoolComponents.h"
+#include "game/util/RegisterPlain.h"
 
 namespace seatwise {
 namespace {
@@ -130,7 +130,9 @@ void Game::RegisterComponents() {
     };
     engine::ComponentRegistry::Register<SwitchFields>(
         SwitchLevel::kTypeName, [](engine::FieldReader& r) { return SwitchFields{r.Int("SelectLv", 1)}; },
-        [](engine::GameObject& o, const SwitchFields& f) { o.AddComponent<SwitchLevel>()->SelectLv = f.level; });
+        [](engine::GameObject& o, const SwitchFields& f) {
+            o.AddComponent<SwitchLevel>()->SelectLv = f.level;
+        });
 }
 
 void Game::RegisterScenes() {

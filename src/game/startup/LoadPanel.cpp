@@ -11,7 +11,9 @@
 
 namespace seatwise {
 
-engine::Slider* LoadPanel::Progress() const { return progress_.Get(); }
+engine::Slider* LoadPanel::Progress() const {
+    return progress_.Get();
+}
 
 void LoadPanel::Awake() {
     root_ = FindChild("Root");

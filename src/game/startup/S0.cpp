@@ -58,7 +58,8 @@ engine::Routine S0::InitRoutine() {
     stage_ = Stage::WaitingForSdk;
     SDKManager* sdk = SDKManager::Inst();
     if (sdk) sdk->Init();
-    while (!(sdk = SDKManager::Inst()) || !sdk->IsReadey) co_await engine::NextFrame{};
+    while (!(sdk = SDKManager::Inst()) || !sdk->IsReadey)
+        co_await engine::NextFrame{};
     if (DataContral::playerData && DataContral::playerData->ShowNewTutorial) sdk->SendEvent("load", {});
     engine::LogInfo("start");
     if (OfflineControl* offline = OfflineControl::Inst()) offline->Init();

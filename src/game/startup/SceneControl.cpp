@@ -27,13 +27,16 @@ void LoadByName(const std::string& name) {
 
 std::string SceneControl::SceneName(SceneType sceneType) {
     switch (sceneType) {
-    case SceneType::ReadyScene: return "ReadyScene";
-    case SceneType::MainScene: return "MainScene";
+    case SceneType::ReadyScene:
+        return "ReadyScene";
+    case SceneType::MainScene:
+        return "MainScene";
     }
     return {};
 }
 
-void SceneControl::LoadScene(SceneType sceneType, LevelType levelType, bool showLoad, std::function<void()> cb) {
+void SceneControl::LoadScene(SceneType sceneType, LevelType levelType, bool showLoad,
+                             std::function<void()> cb) {
     SceneStartCB = std::move(cb);
     SetLevelType(levelType);
     if (showLoad) {

@@ -16,7 +16,8 @@ public:
     // Run once when the next level controller has initialised.
     static inline std::function<void()> SceneStartCB;
 
-    static void LoadScene(SceneType sceneType, LevelType levelType, bool showLoad, std::function<void()> cb = nullptr);
+    static void LoadScene(SceneType sceneType, LevelType levelType, bool showLoad,
+                          std::function<void()> cb = nullptr);
     static void LoadSceneFast(SceneType sceneType, LevelType levelType, std::function<void()> cb = nullptr);
     // "ReadyScene" or "MainScene"; empty for any other value.
     static std::string SceneName(SceneType sceneType);

@@ -24,7 +24,8 @@ void BasePanel::Init() {
     UIRoot* ui = UIRoot::Inst();
     if (!ui) return;
     if (BasePanel* tutorial = ui->GetPanelByName("TutorialPanel"); tutorial && tutorial != this) {
-        if (engine::GameObject* object = tutorial->GetGameObject(); object && object->Parent() == ui->RootTra()) {
+        if (engine::GameObject* object = tutorial->GetGameObject();
+            object && object->Parent() == ui->RootTra()) {
             object->SetAsLastSibling();
         }
     }
@@ -59,7 +60,8 @@ void BasePanel::ButtonAdd() {
     while (!queue.empty()) {
         engine::GameObject* object = queue.front();
         queue.pop_front();
-        for (std::size_t i = 0; i < object->ChildCount(); ++i) queue.push_back(object->GetChild(i));
+        for (std::size_t i = 0; i < object->ChildCount(); ++i)
+            queue.push_back(object->GetChild(i));
         if (!object->GetComponent<engine::Button>() || object->GetComponent<ButtonHelper>()) continue;
         if (object->Name() == "BackGround") continue;
         object->AddComponent<ButtonHelper>();

@@ -12,11 +12,16 @@
 namespace seatwise {
 
 ButtonHelper::ButtonHelper(const ButtonHelper& other)
-    : engine::Cloneable<ButtonHelper>(other), IsChangeSize(other.IsChangeSize), IsShowEffect(other.IsShowEffect),
-      IsShowSFX(other.IsShowSFX), IsHasLight(other.IsHasLight), State(other.State) {}
+    : engine::Cloneable<ButtonHelper>(other), IsChangeSize(other.IsChangeSize),
+      IsShowEffect(other.IsShowEffect), IsShowSFX(other.IsShowSFX), IsHasLight(other.IsHasLight),
+      State(other.State) {}
 
-engine::Button* ButtonHelper::Btn() const { return btn_.Get(); }
-engine::Image* ButtonHelper::Img() const { return img_.Get(); }
+engine::Button* ButtonHelper::Btn() const {
+    return btn_.Get();
+}
+engine::Image* ButtonHelper::Img() const {
+    return img_.Get();
+}
 
 void ButtonHelper::Awake() {
     btn_ = GetComponent<engine::Button>();

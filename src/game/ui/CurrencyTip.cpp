@@ -15,7 +15,8 @@ void CurrencyTip::Awake() {
     engine::GameObject* self = GetGameObject();
     groups_[0] = self->FindChecked("Group1");
     groups_[1] = self->FindChecked("Group2");
-    for (engine::Text* text : self->GetComponentsInChildren<engine::Text>(true)) currents_.emplace_back(text);
+    for (engine::Text* text : self->GetComponentsInChildren<engine::Text>(true))
+        currents_.emplace_back(text);
 }
 
 void CurrencyTip::OnEnable() {
@@ -44,13 +45,15 @@ void CurrencyTip::Place(const std::vector<int>& values, int extraMeat, bool form
             continue;
         }
         object->SetActive(true);
-        std::string shown = formatted ? EngineExtension::ToNumString(values[i], 0) : std::to_string(values[i]);
+        std::string shown =
+            formatted ? EngineExtension::ToNumString(values[i], 0) : std::to_string(values[i]);
         if (formatted && i == 0 && extraMeat != 0) {
             shown += "<color=#00ff00>(+" + EngineExtension::ToNumString(extraMeat, 0) + ")</color>";
         }
         text->SetText(shown);
         engine::GameObject* first = groups_[0].Get();
-        engine::GameObject* target = first && static_cast<int>(first->ChildCount()) < LineNum ? first : groups_[1].Get();
+        engine::GameObject* target =
+            first && static_cast<int>(first->ChildCount()) < LineNum ? first : groups_[1].Get();
         if (target) object->SetParent(target, false);
     }
     if (IsActiveAndEnabled()) StartRoutine(RebuildNextFrame());

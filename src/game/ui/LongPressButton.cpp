@@ -1,5 +1,5 @@
-#include "engine/core/Time.h"
 #include "game/ui/LongPressButton.h"
+#include "engine/core/Time.h"
 #include <algorithm>
 
 namespace seatwise {

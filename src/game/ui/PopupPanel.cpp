@@ -23,8 +23,8 @@ void PopupPanel::Init() {
             image->SetAlpha(0.0f);
             engine::Ref<engine::Image> ref(image);
             engine::Tween::Fade(
-                image, [ref] { return ref.Get()->GetColor(); }, [ref](engine::Color c) { ref.Get()->SetColor(c); },
-                alpha, 0.5f)
+                image, [ref] { return ref.Get()->GetColor(); },
+                [ref](engine::Color c) { ref.Get()->SetColor(c); }, alpha, 0.5f)
                 .SetEase(engine::Ease::Linear);
         }
     }

@@ -2,8 +2,8 @@
 // A pop-up dialog: on Init it plays "PopUp", fades its "BackGround" in from
 // alpha 0 to the resource's alpha over 0.5 s, punches "Root" when
 // IsChangeSize, and closes itself (CloseBtnCB) when the background is tapped.
-#include "game/ui/BasePanel.h"
 #include "engine/ui/events/CallbackList.h"
+#include "game/ui/BasePanel.h"
 
 namespace seatwise {
 

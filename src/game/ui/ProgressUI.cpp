@@ -18,9 +18,15 @@ template <typename T> T* ChildComponent(engine::GameObject& self, const char* pa
 
 } // namespace
 
-engine::Slider* ProgressUI::Fast() const { return fast_.Get(); }
-engine::Slider* ProgressUI::Slow() const { return slow_.Get(); }
-engine::Image* ProgressUI::Full() const { return full_.Get(); }
+engine::Slider* ProgressUI::Fast() const {
+    return fast_.Get();
+}
+engine::Slider* ProgressUI::Slow() const {
+    return slow_.Get();
+}
+engine::Image* ProgressUI::Full() const {
+    return full_.Get();
+}
 
 void ProgressUI::FindChildren() {
     if (IsInit) return;
@@ -43,7 +49,8 @@ void ProgressUI::RefreshValue(float value) {
         engine::Tweens::Kill(slow->GetGameObject());
         engine::Ref<engine::Slider> ref(slow);
         engine::Tween::To(
-            slow, [ref] { return ref.Get()->Value(); }, [ref](float v) { ref.Get()->SetValue(v); }, value, 0.15f)
+            slow, [ref] { return ref.Get()->Value(); }, [ref](float v) { ref.Get()->SetValue(v); }, value,
+            0.15f)
             .SetEase(engine::Ease::Linear);
         return;
     }

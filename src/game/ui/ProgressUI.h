@@ -18,7 +18,8 @@ class ProgressUI : public engine::Cloneable<ProgressUI> {
 public:
     static constexpr const char* kTypeName = "ProgressUI";
     ProgressUI() = default;
-    ProgressUI(const ProgressUI& other) : engine::Cloneable<ProgressUI>(other), IsShowFull(other.IsShowFull) {}
+    ProgressUI(const ProgressUI& other)
+        : engine::Cloneable<ProgressUI>(other), IsShowFull(other.IsShowFull) {}
 
     bool IsShowFull = false;
     bool IsInit = false;

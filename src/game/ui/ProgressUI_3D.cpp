@@ -1,18 +1,23 @@
-#include "engine/core/Time.h"
 #include "game/ui/ProgressUI_3D.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include <algorithm>
 #include <cmath>
 
 namespace seatwise {
 
-engine::SpriteRenderer* ProgressUI_3D::Value() const { return value_.Get(); }
-engine::SpriteRenderer* ProgressUI_3D::SlowSprite() const { return slow_.Get(); }
+engine::SpriteRenderer* ProgressUI_3D::Value() const {
+    return value_.Get();
+}
+engine::SpriteRenderer* ProgressUI_3D::SlowSprite() const {
+    return slow_.Get();
+}
 
 void ProgressUI_3D::Awake() {
     engine::GameObject* self = GetGameObject();
-    if (engine::GameObject* v = self->FindChecked("ProgressValue")) value_ = v->GetComponent<engine::SpriteRenderer>();
+    if (engine::GameObject* v = self->FindChecked("ProgressValue"))
+        value_ = v->GetComponent<engine::SpriteRenderer>();
     if (engine::GameObject* s = self->FindChecked("SlowProgressValue")) {
         slow_ = s->GetComponent<engine::SpriteRenderer>();
         if (!HasSlow) s->SetActive(false);

@@ -15,7 +15,8 @@ class ProgressUI_3D : public engine::Cloneable<ProgressUI_3D> {
 public:
     static constexpr const char* kTypeName = "ProgressUI_3D";
     ProgressUI_3D() = default;
-    ProgressUI_3D(const ProgressUI_3D& other) : engine::Cloneable<ProgressUI_3D>(other), HasSlow(other.HasSlow) {}
+    ProgressUI_3D(const ProgressUI_3D& other)
+        : engine::Cloneable<ProgressUI_3D>(other), HasSlow(other.HasSlow) {}
 
     bool HasSlow = false;
     engine::Vec2 InitSize{1.4f, 0.25f};

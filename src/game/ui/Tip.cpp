@@ -16,7 +16,8 @@ void Tip::Awake() {
     tipTra_ = self->FindChecked("Tip");
     if (engine::GameObject* icon = self->Find("Tip/Image")) icon_ = icon->GetComponent<engine::Image>();
     if (engine::GameObject* tip = tipTra_.Get()) {
-        for (engine::Graphic* g : tip->GetComponentsInChildren<engine::Graphic>(true)) graphics_.emplace_back(g);
+        for (engine::Graphic* g : tip->GetComponentsInChildren<engine::Graphic>(true))
+            graphics_.emplace_back(g);
     }
 }
 

@@ -20,7 +20,8 @@ class Tip : public engine::Cloneable<Tip> {
 public:
     static constexpr const char* kTypeName = "Tip";
     Tip() = default;
-    Tip(const Tip& other) : engine::Cloneable<Tip>(other), ease(other.ease), LocalH(other.LocalH), IsHide(other.IsHide) {}
+    Tip(const Tip& other)
+        : engine::Cloneable<Tip>(other), ease(other.ease), LocalH(other.LocalH), IsHide(other.IsHide) {}
 
     engine::Ease ease = engine::Ease::OutQuad;
     float LocalH = 100.0f;

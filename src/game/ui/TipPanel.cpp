@@ -15,7 +15,8 @@ void FadeIn(engine::Graphic* g, float time) {
     if (!g) return;
     engine::Ref<engine::Graphic> ref(g);
     engine::Tween::Fade(
-        g, [ref] { return ref.Get()->GetColor(); }, [ref](engine::Color c) { ref.Get()->SetColor(c); }, 1.0f, time);
+        g, [ref] { return ref.Get()->GetColor(); }, [ref](engine::Color c) { ref.Get()->SetColor(c); }, 1.0f,
+        time);
 }
 
 } // namespace
@@ -23,7 +24,8 @@ void FadeIn(engine::Graphic* g, float time) {
 void TipPanel::Awake() {
     showImg_ = FindChild("Image/Show");
     if (engine::GameObject* tip = FindChild("Image/Show/Tip")) tipImg_ = tip->GetComponent<engine::Image>();
-    if (engine::GameObject* info = FindChild("Image/Show/Tip/Info")) infoTmp_ = info->GetComponent<engine::Text>();
+    if (engine::GameObject* info = FindChild("Image/Show/Tip/Info"))
+        infoTmp_ = info->GetComponent<engine::Text>();
     closeBtn_ = FindButton("Image");
 }
 

@@ -11,7 +11,8 @@ namespace seatwise {
 
 void UIArrow::Awake() {
     root_ = GetGameObject()->FindChecked("Root");
-    if (engine::GameObject* icon = GetGameObject()->Find("Root/Icon")) icon_ = icon->GetComponent<engine::Image>();
+    if (engine::GameObject* icon = GetGameObject()->Find("Root/Icon"))
+        icon_ = icon->GetComponent<engine::Image>();
 }
 
 void UIArrow::SetTarget(engine::GameObject* target, const std::string& sprite) {

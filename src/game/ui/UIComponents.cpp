@@ -1,7 +1,6 @@
 #include "game/ui/UIComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "game/util/RegisterPlain.h"
 #include "engine/tween/Ease.h"
 #include "game/startup/LoadPanel.h"
 #include "game/ui/BackPanel.h"
@@ -10,17 +9,18 @@
 #include "game/ui/CustomButton.h"
 #include "game/ui/CustomSelectable.h"
 #include "game/ui/LongPressButton.h"
+#include "game/ui/PanelRegistry.h"
 #include "game/ui/ProgressUI.h"
 #include "game/ui/ProgressUI_3D.h"
 #include "game/ui/RootPanel.h"
+#include "game/ui/Tip.h"
 #include "game/ui/TipPanel.h"
 #include "game/ui/UIArrow.h"
 #include "game/ui/UIRoot.h"
 #include "game/ui/UIState.h"
 #include "game/ui/UITipFollow.h"
 #include "game/ui/UITool.h"
-#include "game/ui/PanelRegistry.h"
-#include "game/ui/Tip.h"
+#include "game/util/RegisterPlain.h"
 
 namespace seatwise {
 namespace {
@@ -77,9 +77,12 @@ template <typename T, typename V> void RegisterOneField(const char* key, V fallb
     ComponentRegistry::Register<F>(
         T::kTypeName,
         [key, fallback](FieldReader& r) {
-            if constexpr (std::is_same_v<V, bool>) return F{r.Bool(key, fallback)};
-            else if constexpr (std::is_same_v<V, int>) return F{r.Int(key, fallback)};
-            else return F{r.Float(key, fallback)};
+            if constexpr (std::is_same_v<V, bool>)
+                return F{r.Bool(key, fallback)};
+            else if constexpr (std::is_same_v<V, int>)
+                return F{r.Int(key, fallback)};
+            else
+                return F{r.Float(key, fallback)};
         },
         [field](GameObject& o, const F& f) {
             if (T* c = o.AddComponent<T>()) c->*field = f.value;

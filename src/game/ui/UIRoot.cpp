@@ -87,7 +87,8 @@ void UIRoot::Awake() {
     root_ = self->FindChecked("Root");
     effect_ = self->FindChecked("Effect");
     hand_ = self->FindChecked("Root/Hand");
-    if (engine::GameObject* cam = self->FindChecked("UICamera")) camera_ = cam->GetComponent<engine::Camera>();
+    if (engine::GameObject* cam = self->FindChecked("UICamera"))
+        camera_ = cam->GetComponent<engine::Camera>();
     if (engine::GameObject* mask = self->FindChecked("Mask")) {
         mask_ = mask->GetComponent<engine::Image>();
         if (auto* image = mask_.Get()) image->SetAlpha(0.0f);
@@ -108,11 +109,21 @@ void UIRoot::LateUpdate() {
     }
 }
 
-engine::GameObject* UIRoot::RootTra() const { return root_.Get(); }
-engine::GameObject* UIRoot::EffectTra() const { return effect_.Get(); }
-engine::GameObject* UIRoot::HandTra() const { return hand_.Get(); }
-engine::Image* UIRoot::MaskImg() const { return mask_.Get(); }
-engine::Camera* UIRoot::UICamera() const { return camera_.Get(); }
+engine::GameObject* UIRoot::RootTra() const {
+    return root_.Get();
+}
+engine::GameObject* UIRoot::EffectTra() const {
+    return effect_.Get();
+}
+engine::GameObject* UIRoot::HandTra() const {
+    return hand_.Get();
+}
+engine::Image* UIRoot::MaskImg() const {
+    return mask_.Get();
+}
+engine::Camera* UIRoot::UICamera() const {
+    return camera_.Get();
+}
 
 engine::Canvas* UIRoot::RootCanvas() const {
     engine::GameObject* self = GetGameObject();
@@ -127,7 +138,8 @@ void UIRoot::RemoveDeadEntries() const {
 
 std::vector<UIRoot::Entry>::iterator UIRoot::FindEntry(const std::type_info& type) {
     RemoveDeadEntries();
-    return std::find_if(m_currentUI.begin(), m_currentUI.end(), [&](const Entry& e) { return *e.type == type; });
+    return std::find_if(m_currentUI.begin(), m_currentUI.end(),
+                        [&](const Entry& e) { return *e.type == type; });
 }
 
 BasePanel* UIRoot::AddPanel(const std::string& typeName, const std::type_info& type) {
@@ -218,7 +230,8 @@ void UIRoot::ClosePanelByName(std::string_view typeName, bool isDestroy) {
 std::vector<std::string> UIRoot::OpenPanelNames() const {
     RemoveDeadEntries();
     std::vector<std::string> names;
-    for (const Entry& e : m_currentUI) names.push_back(e.name);
+    for (const Entry& e : m_currentUI)
+        names.push_back(e.name);
     return names;
 }
 

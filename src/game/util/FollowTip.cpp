@@ -28,7 +28,8 @@ void FollowTip::Show(const std::string& text, float fill) {
 }
 
 void FollowTip::UpdateValue(float start, float end) {
-    Show(std::to_string(static_cast<int>(start)) + "/" + std::to_string(static_cast<int>(end)), end != 0 ? start / end : 0);
+    Show(std::to_string(static_cast<int>(start)) + "/" + std::to_string(static_cast<int>(end)),
+         end != 0 ? start / end : 0);
 }
 
 void FollowTip::UpdateValue(float progress) {

@@ -26,10 +26,13 @@ void Fragment::Explosion() {
         away = {away.x - centre.x, away.y - centre.y, 0};
         const float distance = std::sqrt(away.x * away.x + away.y * away.y);
         // Pieces at the centre fly straight up; the push fades to nothing at the radius.
-        const engine::Vec3 dir = distance > 1e-4f ? engine::Vec3{away.x / distance, away.y / distance, 0} : engine::Vec3{0, 1, 0};
+        const engine::Vec3 dir =
+            distance > 1e-4f ? engine::Vec3{away.x / distance, away.y / distance, 0} : engine::Vec3{0, 1, 0};
         const float push = distance < kRadius ? kForce / kMass * (1.0f - distance / kRadius) : 0.0f;
         pieces_.push_back({engine::Ref<engine::GameObject>(child), {dir.x * push, dir.y * push, 0}});
-        engine::TransformTweens::Scale(child->GetTransform(), 0.01f, 0.5f).SetDelay(2.5f).SetEase(engine::Ease::Linear);
+        engine::TransformTweens::Scale(child->GetTransform(), 0.01f, 0.5f)
+            .SetDelay(2.5f)
+            .SetEase(engine::Ease::Linear);
     }
     StartRoutine(Finish());
 }

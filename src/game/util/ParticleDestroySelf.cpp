@@ -34,9 +34,15 @@ engine::Routine ParticleDestroySelf::ReturnLater(float seconds) {
 
 void ParticleDestroySelf::ReturnToPool(PoolType type, engine::GameObject* object) {
     switch (type) {
-    case PoolType::Pool_OBJ: Pool_OBJ::RemoveResources(object); break;
-    case PoolType::Pool_Effect: Pool_Effect::RemoveResources(object); break;
-    case PoolType::Pool_Sound: Pool_Sound::RemoveResources(object); break;
+    case PoolType::Pool_OBJ:
+        Pool_OBJ::RemoveResources(object);
+        break;
+    case PoolType::Pool_Effect:
+        Pool_Effect::RemoveResources(object);
+        break;
+    case PoolType::Pool_Sound:
+        Pool_Sound::RemoveResources(object);
+        break;
     }
 }
 

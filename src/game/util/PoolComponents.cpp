@@ -1,17 +1,17 @@
 #include "game/util/PoolComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "game/util/RegisterPlain.h"
 #include "game/util/EffectHelper.h"
 #include "game/util/FollowEffect.h"
 #include "game/util/FollowTip.h"
 #include "game/util/Fragment.h"
-#include "game/util/VFX.h"
 #include "game/util/ParticleDestroySelf.h"
 #include "game/util/Pool_Effect.h"
 #include "game/util/Pool_OBJ.h"
 #include "game/util/Pool_Sound.h"
+#include "game/util/RegisterPlain.h"
 #include "game/util/SpawnPool.h"
+#include "game/util/VFX.h"
 
 namespace seatwise {
 namespace {
@@ -26,7 +26,10 @@ void RegisterSpawnPool() {
         bool persistent;
     };
     ComponentRegistry::Register<F>(
-        "SpawnPool", [](FieldReader& r) { return F{r.String("poolName"), r.Bool("persistent", false)}; },
+        "SpawnPool",
+        [](FieldReader& r) {
+            return F{r.String("poolName"), r.Bool("persistent", false)};
+        },
         [](GameObject& o, const F& f) {
             auto* p = o.AddComponent<SpawnPool>();
             p->poolName = f.name;
@@ -71,7 +74,9 @@ void RegisterPoolComponents() {
     };
     ComponentRegistry::Register<EffectFields>(
         EffectHelper::kTypeName, [](FieldReader& r) { return EffectFields{r.Bool("PlayOnEnable", true)}; },
-        [](GameObject& o, const EffectFields& f) { o.AddComponent<EffectHelper>()->PlayOnEnable = f.playOnEnable; });
+        [](GameObject& o, const EffectFields& f) {
+            o.AddComponent<EffectHelper>()->PlayOnEnable = f.playOnEnable;
+        });
     RegisterPlain<FollowEffect>();
     RegisterPlain<FollowTip>();
     RegisterPlain<Fragment>();

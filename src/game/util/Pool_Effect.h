@@ -11,7 +11,8 @@ public:
     static constexpr const char* kTypeName = "Pool_Effect";
     Pool_Effect() = default;
 
-    static engine::GameObject* GetResources(const std::string& name, engine::GameObject* parent, float scale) {
+    static engine::GameObject* GetResources(const std::string& name, engine::GameObject* parent,
+                                            float scale) {
         return SpawnScaled(name, parent, scale);
     }
     static engine::GameObject* GetResources(const std::string& name, float scale) {

@@ -7,7 +7,8 @@ namespace seatwise {
 void Pool_Sound::Awake() {
     PoolFront<Pool_Sound>::Awake();
     engine::GameObject* self = GetGameObject();
-    if (engine::App* app = engine::App::Current(); app && !self->Parent()) app->Scenes().DontDestroyOnLoad(self);
+    if (engine::App* app = engine::App::Current(); app && !self->Parent())
+        app->Scenes().DontDestroyOnLoad(self);
 }
 
 engine::GameObject* Pool_Sound::ShowSound(const std::string& name) {

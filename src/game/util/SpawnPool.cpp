@@ -25,7 +25,8 @@ bool SpawnPool::IsRegistered(const std::string& name) const {
 
 std::vector<std::string> SpawnPool::RegisteredNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, original] : originals_) names.push_back(name);
+    for (const auto& [name, original] : originals_)
+        names.push_back(name);
     return names;
 }
 
@@ -57,7 +58,8 @@ engine::GameObject* SpawnPool::Spawn(const std::string& name, engine::GameObject
 
 void SpawnPool::Despawn(engine::GameObject* object) {
     if (!object) return;
-    auto it = std::find_if(copies_.begin(), copies_.end(), [&](const Copy& c) { return c.object.Get() == object; });
+    auto it =
+        std::find_if(copies_.begin(), copies_.end(), [&](const Copy& c) { return c.object.Get() == object; });
     if (it == copies_.end()) {
         engine::LogWarning("pool {}: \"{}\" was not spawned here", poolName, object->Name());
         return;
@@ -65,7 +67,8 @@ void SpawnPool::Despawn(engine::GameObject* object) {
     if (!it->spawned) return;
     it->spawned = false;
     object->SetActive(false);
-    if (engine::GameObject* self = GetGameObject(); self && !object->IsDestroyPending()) object->SetParent(self, false);
+    if (engine::GameObject* self = GetGameObject(); self && !object->IsDestroyPending())
+        object->SetParent(self, false);
 }
 
 bool SpawnPool::IsSpawned(const engine::GameObject* object) const {
@@ -80,8 +83,8 @@ std::size_t SpawnPool::IdleCount(const std::string& name) const {
 }
 
 std::size_t SpawnPool::SpawnedCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(copies_.begin(), copies_.end(), [](const Copy& c) { return c.spawned && c.object.Get(); }));
+    return static_cast<std::size_t>(std::count_if(copies_.begin(), copies_.end(),
+                                                  [](const Copy& c) { return c.spawned && c.object.Get(); }));
 }
 
 } // namespace seatwise

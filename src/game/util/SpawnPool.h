@@ -15,7 +15,8 @@ namespace seatwise {
 class SpawnPool : public engine::Cloneable<SpawnPool> {
 public:
     SpawnPool() = default;
-    SpawnPool(const SpawnPool& other) : engine::Cloneable<SpawnPool>(other), poolName(other.poolName), persistent(other.persistent) {}
+    SpawnPool(const SpawnPool& other)
+        : engine::Cloneable<SpawnPool>(other), poolName(other.poolName), persistent(other.persistent) {}
 
     std::string poolName;
     // The pool object moves to the persistent scene when created (it must outlive the boot scene).
