@@ -12,6 +12,9 @@ namespace seatwise {
 class PanelChildren {
 public:
     PanelChildren(engine::GameObject& root, std::string_view owner) : root_(root), owner_(owner) {}
+    // A null name (a panel that has not been told its type) logs as the object's own name.
+    PanelChildren(engine::GameObject& root, const char* owner)
+        : root_(root), owner_(owner ? std::string_view(owner) : std::string_view(root.Name())) {}
 
     engine::GameObject* Object(std::string_view path) const {
         engine::GameObject* found = root_.Find(path);
