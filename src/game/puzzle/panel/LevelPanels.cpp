@@ -8,7 +8,10 @@
 #include "game/puzzle/panel/FinishPanel.h"
 #include "game/puzzle/panel/NoDiamondPanel.h"
 #include "game/puzzle/panel/NoHPPanel.h"
+#include "game/puzzle/panel/PropOverlays.h"
 #include "game/puzzle/panel/PropPanel.h"
+#include "game/startup/EvtDispatcher.h"
+#include "game/util/RegisterPlain.h"
 #include "game/puzzle/panel/SkipPanel.h"
 #include "game/ui/PanelRegistry.h"
 #include "game/ui/UIRoot.h"
@@ -31,6 +34,8 @@ void OpenDeath(int deathNum, std::function<void(bool)> finishCB) {
     panel->Init(deathNum, std::move(finishCB));
 }
 
+void AttachProps(const EvtArgs&) { PropOverlays::AttachToOpenLevel(); }
+
 } // namespace
 
 void RegisterLevelPanels() {
@@ -41,6 +46,9 @@ void RegisterLevelPanels() {
     RegisterPanel<SkipPanel>();
     RegisterPanel<PropPanel>();
     RegisterPanel<NoDiamondPanel>();
+    RegisterPlain<PropOverlays>();
+    // The props ride on the in-level panel: attached as it opens.
+    EvtDispatcher::AddListener(Events::OnNewPanelAdd, EvtListener::Function(AttachProps));
     MainGameControl::OpenFinishPanel = OpenFinish;
     GamePanel::OpenDeathPanel = OpenDeath;
 }
