@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/audio/AudioControl.h"
@@ -91,8 +92,16 @@ void SettingPanel::Listen(engine::Button* button, void (SettingPanel::*method)()
 }
 
 void SettingPanel::InitUI() {
-    // The way home is offered only inside a level.
-    SetActive(BackBtn, MainGameControl::Inst() != nullptr);
+    // The way home is offered only inside a level; without it the card closes up over its row.
+    const bool inLevel = MainGameControl::Inst() != nullptr;
+    SetActive(BackBtn, inLevel);
+    if (!inLevel && RootImg) {
+        if (auto* rect = RootImg->GetGameObject()->GetComponent<engine::RectTransform>()) {
+            engine::Vec2 size = rect->SizeDelta();
+            size.y -= kBackSlot;
+            rect->SetSizeDelta(size);
+        }
+    }
     if (LVTmp) LVTmp->SetText(VersionText());
     const PlayerInfo* player = DataContral::playerData.get();
     if (!player) {

@@ -29,6 +29,8 @@ public:
     static constexpr float kToggleSeconds = 0.5f;
     // Local x of a switch's knob when on; off is the negative.
     static constexpr float kKnobX = 60.0f;
+    // Height of the "Back" row; the card drops it when the button is hidden.
+    static constexpr float kBackSlot = 180.0f;
     static constexpr const char* kResetTip = "数据重置成功！请重启游戏！";
 
     SettingPanel() = default;
