@@ -13,6 +13,7 @@
 #include "game/sdk/BaseADHandler.h"
 #include "game/sdk/LocalAdNetwork.h"
 #include "game/sdk/MediationADHandler.h"
+#include "game/sdk/TapticType.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/ToolManager.h"

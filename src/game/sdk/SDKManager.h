@@ -11,7 +11,7 @@
 // while another is open is refused (false) so that no callback is lost.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
-#include "game/sdk/TapticType.h"
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -22,6 +22,8 @@ namespace seatwise {
 
 class BaseADHandler;
 class Settings;
+// Defined in game/sdk/TapticType.h; declared here so this header stays light.
+enum class TapticType : std::int32_t;
 
 class SDKManager : public engine::Cloneable<SDKManager> {
 public:
