@@ -156,12 +156,6 @@ void MainPanel::WireButtons() {
     for (engine::Button* debug : {Debug1Btn, Debug2Btn, Debug3Btn}) SetActive(debug, DataContral::IsDebug);
 }
 
-void MainPanel::Listen(engine::Button* button, std::function<void()> action) {
-    if (!button) return;
-    const engine::ListenerId id = button->OnClick().AddListener(std::move(action), engine::Ref<engine::Component>(this));
-    listeners_.emplace_back(engine::Ref<engine::Button>(button), id);
-}
-
 void MainPanel::InitTop() {
     if (!CurrencyTra) return;
     // The bar takes taps itself, also while it is in front of pop-ups.
@@ -467,10 +461,7 @@ void MainPanel::LandPendingCredits() {
 void MainPanel::Close() {
     LandPendingCredits();
     BasePanel::Close();
-    for (auto& [button, id] : listeners_) {
-        if (engine::Button* b = button.Get()) b->OnClick().RemoveListener(id);
-    }
-    listeners_.clear();
+    buttons_.RemoveAll();
     Unsubscribe();
 }
 

@@ -12,6 +12,7 @@
 #include "game/model/CurrencyType.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/startup/SceneControl.h"
+#include "game/screens/ScreenButtons.h"
 #include "game/ui/BasePanel.h"
 
 #include <functional>
@@ -121,7 +122,7 @@ private:
     // Credits that have not landed yet land at once when the panel goes (nothing earned is lost).
     void LandPendingCredits();
     void SetCurrencyOrder(int order);
-    void Listen(engine::Button* button, std::function<void()> action);
+    void Listen(engine::Button* button, std::function<void()> action) { buttons_.Add(*this, button, std::move(action)); }
 
     struct PendingCredit {
         std::uint64_t id;
@@ -131,7 +132,7 @@ private:
     std::vector<PendingCredit> pendingCredits_;
     std::uint64_t nextCreditId_ = 1;
     std::vector<engine::Ref<LevelItem>> levelItems_;
-    std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> listeners_;
+    ScreenButtons buttons_;
     engine::Canvas* currencyCanvas_ = nullptr;
     // Expires with this panel, so the event bus never calls a destroyed panel.
     std::shared_ptr<int> life_;

@@ -79,12 +79,6 @@ void PrivacyPanel::Init() {
     Listen(NoBtn, [this] { NoBtnCB(); });
 }
 
-void PrivacyPanel::Listen(engine::Button* button, std::function<void()> action) {
-    if (!button) return;
-    const engine::ListenerId id = button->OnClick().AddListener(std::move(action), engine::Ref<engine::Component>(this));
-    listeners_.emplace_back(engine::Ref<engine::Button>(button), id);
-}
-
 void PrivacyPanel::PrivacyBtnCB() {
     const std::string& url = PrivacyUrl();
     if (url.empty()) {
@@ -111,10 +105,7 @@ void PrivacyPanel::NoBtnCB() {
 
 void PrivacyPanel::Close() {
     BasePanel::Close();
-    for (auto& [button, id] : listeners_) {
-        if (engine::Button* b = button.Get()) b->OnClick().RemoveListener(id);
-    }
-    listeners_.clear();
+    buttons_.RemoveAll();
 }
 
 void PrivacyPanel::CloseBtnCB() {

@@ -6,6 +6,7 @@
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/events/CallbackList.h"
+#include "game/screens/ScreenButtons.h"
 #include "game/ui/BasePanel.h"
 
 #include <functional>
@@ -64,8 +65,8 @@ protected:
     void Awake() override;
 
 private:
-    void Listen(engine::Button* button, std::function<void()> action);
-    std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> listeners_;
+    void Listen(engine::Button* button, std::function<void()> action) { buttons_.Add(*this, button, std::move(action)); }
+    ScreenButtons buttons_;
 };
 
 } // namespace seatwise
