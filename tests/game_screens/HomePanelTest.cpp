@@ -9,8 +9,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelRoad.h"
-#include "game/startup/EvtDispatcher.h"
 #include "game/startup/Events.h"
+#include "game/startup/EvtDispatcher.h"
 
 #include <any>
 
@@ -26,7 +26,8 @@ protected:
 
     std::vector<int> RoadIds() const {
         std::vector<int> ids;
-        for (const auto& item : Home()->LevelItems()) ids.push_back(item.Get() ? item.Get()->ID : -1);
+        for (const auto& item : Home()->LevelItems())
+            ids.push_back(item.Get() ? item.Get()->ID : -1);
         return ids;
     }
     float RoadX() const {
@@ -93,7 +94,8 @@ TEST_F(HomeTest, AdvanceAnimationPlaysOnceAfterTheLevelAdvanced) {
     EXPECT_EQ(RoadIds(), (std::vector<int>{5, 6, 7, 8, 9}));
     // It starts one node to the right: level 5 in the middle, then slides level 6 there.
     EXPECT_NEAR(NodeScreenX(5), kScreen.x / 2, 1.0f);
-    EXPECT_TRUE(Home()->LevelItems()[1].Get()->LockImg->GetGameObject()->IsActiveSelf()) << "6 unlocks at the end";
+    EXPECT_TRUE(Home()->LevelItems()[1].Get()->LockImg->GetGameObject()->IsActiveSelf())
+        << "6 unlocks at the end";
     RunSeconds(1.3);
     EXPECT_NEAR(RoadX(), -LevelRoad::NodeSpacing, 0.5f);
     EXPECT_NEAR(NodeScreenX(6), kScreen.x / 2, 1.0f);
@@ -108,7 +110,8 @@ TEST_F(HomeTest, StartButtonNeedsOneEnergyAndTheWayBackWorks) {
     TapChild(Home()->GetGameObject(), "Root/Middle/Start");
     RunSeconds(1.0);
     EXPECT_EQ(SceneName(), "ReadyScene");
-    EXPECT_EQ(OpenPanels(), (std::vector<std::string>{"MainPanel", "NoHPPanel"})) << "the no-energy dialog instead";
+    EXPECT_EQ(OpenPanels(), (std::vector<std::string>{"MainPanel", "NoHPPanel"}))
+        << "the no-energy dialog instead";
     UIRoot::Inst()->ClosePanelByName("NoHPPanel", true);
     Run(2);
 
@@ -184,10 +187,10 @@ TEST_F(HomeTest, DiamondCreditLandsOnceAfterAboutASecond) {
     const float before = World()->GetCurrency(CurrencyType::Diamond);
     std::vector<std::pair<CurrencyType, std::int32_t>> changes;
     int key = 0;
-    EvtDispatcher::AddListener(Events::OnCurrencyChange, EvtListener::Callable(&key, [&](const EvtArgs& args) {
-                                   changes.emplace_back(std::any_cast<CurrencyType>(args[0]),
-                                                        std::any_cast<std::int32_t>(args[1]));
-                               }));
+    EvtDispatcher::AddListener(
+        Events::OnCurrencyChange, EvtListener::Callable(&key, [&](const EvtArgs& args) {
+            changes.emplace_back(std::any_cast<CurrencyType>(args[0]), std::any_cast<std::int32_t>(args[1]));
+        }));
     engine::GameObject* bar = Home()->CurrencyTra;
     auto flyingIcons = [bar] {
         int n = 0;
@@ -272,7 +275,8 @@ TEST_F(HomeTest, ButtonsToScreensNotBuiltYetChangeNothing) {
     };
     const Case cases[] = {
         {"Root/Middle/SpecialLock", "UI/PlotPanel"},
-        {"Root/Middle/DayTask", "UI/WeekTaskPanel"}, {"Root/Middle/Shop", "UI/ShopPanel"},
+        {"Root/Middle/DayTask", "UI/WeekTaskPanel"},
+        {"Root/Middle/Shop", "UI/ShopPanel"},
         {"Currency/Currency2", "UI/ShopPanel"},
     };
     RunSeconds(0.2); // the currency bar takes taps once its raycaster is added
@@ -282,7 +286,8 @@ TEST_F(HomeTest, ButtonsToScreensNotBuiltYetChangeNothing) {
         TapChild(Home()->GetGameObject(), c.path);
         EXPECT_EQ(OpenPanels(), (std::vector<std::string>{"MainPanel"}));
         ASSERT_EQ(Problems().size(), 1u) << "one warning per tap";
-        EXPECT_NE(Problems()[0].find(std::string("\"") + c.resource + "\""), std::string::npos) << Problems()[0];
+        EXPECT_NE(Problems()[0].find(std::string("\"") + c.resource + "\""), std::string::npos)
+            << Problems()[0];
     }
     Problems().clear();
     TapChild(Home()->GetGameObject(), "Root/Middle/Rank");

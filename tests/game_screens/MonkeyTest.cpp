@@ -13,7 +13,8 @@ protected:
         for (int launch = 0; launch < maxLaunches && !monkey.Finished(); ++launch) {
             Launch();
             monkey.Attach(*app_, game_->Input().Injector(), kScreen, [this] { game_->Back(); });
-            for (int frame = 0; frame < 200000 && !app_->IsQuitRequested(); ++frame) Run(1);
+            for (int frame = 0; frame < 200000 && !app_->IsQuitRequested(); ++frame)
+                Run(1);
             monkey.Detach();
         }
     }
@@ -34,12 +35,14 @@ TEST_F(MonkeyTest, ReportsTheSeedEventAndBrokenInvariant) {
         const char* invariant;
     };
     const Case cases[] = {
-        {"negative currency", [] { DataContral::CurrentWorld()->Info->Currency[1] = -5; }, "currency 1 is -5"},
+        {"negative currency", [] { DataContral::CurrentWorld()->Info->Currency[1] = -5; },
+         "currency 1 is -5"},
         {"error logged", [] { engine::LogError("something broke"); }, "logged: something broke"},
         {"panel dropped from the list",
          [] {
              // A second home panel object under the root that the manager does not list.
-             engine::Instantiate(*UIRoot::Inst()->Get<MainPanel>()->GetGameObject(), UIRoot::Inst()->RootTra());
+             engine::Instantiate(*UIRoot::Inst()->Get<MainPanel>()->GetGameObject(),
+                                 UIRoot::Inst()->RootTra());
          },
          "drawn but not listed"},
     };
@@ -51,11 +54,13 @@ TEST_F(MonkeyTest, ReportsTheSeedEventAndBrokenInvariant) {
         monkey.Attach(*app_, game_->Input().Injector(), kScreen, nullptr);
         Run(1);
         c.breakIt();
-        for (int frame = 0; frame < 2000 && !app_->IsQuitRequested(); ++frame) Run(1);
+        for (int frame = 0; frame < 2000 && !app_->IsQuitRequested(); ++frame)
+            Run(1);
         monkey.Detach();
         ASSERT_TRUE(monkey.GetFailure().has_value());
         EXPECT_EQ(monkey.GetFailure()->event, 1);
-        EXPECT_NE(monkey.GetFailure()->invariant.find(c.invariant), std::string::npos) << monkey.GetFailure()->invariant;
+        EXPECT_NE(monkey.GetFailure()->invariant.find(c.invariant), std::string::npos)
+            << monkey.GetFailure()->invariant;
         EXPECT_NE(monkey.Summary().find("seed 99 at event 1 of 50"), std::string::npos) << monkey.Summary();
         EXPECT_TRUE(app_->IsQuitRequested());
     }

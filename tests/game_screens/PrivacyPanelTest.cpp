@@ -36,7 +36,8 @@ TEST_F(PrivacyTest, AgreeingIsSavedAndStartUpGoesOn) {
     TapChild(panel->GetGameObject(), "Root/Yes");
     EXPECT_FALSE(IsOpen("PrivacyPanel"));
     EXPECT_TRUE(DataContral::playerData->IsAgreePrivacy);
-    EXPECT_TRUE(RunUntil([] { return IsOpen("MainPanel"); }, 300)) << "the home panel opens behind the loading bar";
+    EXPECT_TRUE(RunUntil([] { return IsOpen("MainPanel"); }, 300))
+        << "the home panel opens behind the loading bar";
     EXPECT_FALSE(app_->IsQuitRequested());
 
     Launch();
@@ -77,7 +78,8 @@ TEST(PrivacyUrlTest, OnlyWebAddressesReachTheBrowser) {
         {"-https://example.org", false},
         {"HTTPS://example.org", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(PrivacyPanel::IsOpenableUrl(c.url), c.openable) << c.url;
+    for (const Case& c : cases)
+        EXPECT_EQ(PrivacyPanel::IsOpenableUrl(c.url), c.openable) << c.url;
 }
 
 } // namespace

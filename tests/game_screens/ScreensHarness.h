@@ -58,7 +58,9 @@ protected:
 
     void Run(int frames) { harness_->Run(frames); }
     void RunSeconds(double seconds) { harness_->RunSeconds(seconds); }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) { return harness_->RunUntil(done, maxFrames); }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        return harness_->RunUntil(done, maxFrames);
+    }
 
     static std::vector<std::string> OpenPanels() { return Game::OpenPanels(); }
     static bool IsOpen(const std::string& name) {
@@ -75,11 +77,13 @@ protected:
     // tutorial already (so the first-run start of level 1 does not take the home screen away).
     void BootReturningPlayer() {
         Launch();
-        ASSERT_TRUE(RunUntil([] { return IsOpen("PrivacyPanel"); })) << "the consent screen opens for a new player";
+        ASSERT_TRUE(RunUntil([] { return IsOpen("PrivacyPanel"); }))
+            << "the consent screen opens for a new player";
         DataContral::playerData->ShowNewTutorial = false;
         TapChild(UIRoot::Inst()->Get<PrivacyPanel>()->GetGameObject(), "Root/Yes");
         ASSERT_TRUE(RunUntil([] { return OpenPanels() == std::vector<std::string>{"MainPanel"}; }, 400))
-            << "home after the loading bar; open: " << ::testing::PrintToString(OpenPanels()) << " in " << SceneName();
+            << "home after the loading bar; open: " << ::testing::PrintToString(OpenPanels()) << " in "
+            << SceneName();
     }
 
     // Comes back to the home scene for a fresh home panel, as the way back from a level does.
@@ -96,7 +100,8 @@ protected:
     void SetLevel(int level) {
         World()->Info->CurrentLevel = level;
         World()->Info->MaxLevel = std::max(World()->Info->MaxLevel, level);
-        for (int l = 1; l <= level; ++l) World()->SetLevelState(l, 1);
+        for (int l = 1; l <= level; ++l)
+            World()->SetLevelState(l, 1);
     }
 
     static engine::Vec2 ScreenPoint(const engine::GameObject& object) { return boot::ScreenPoint(object); }

@@ -21,12 +21,18 @@ template <LaterPanel P> void Open() {
 
 std::string_view LaterPanelName(LaterPanel panel) {
     switch (panel) {
-    case LaterPanel::SettingPanel: return "SettingPanel";
-    case LaterPanel::PlotPanel: return "PlotPanel";
-    case LaterPanel::WeekTaskPanel: return "WeekTaskPanel";
-    case LaterPanel::ShopPanel: return "ShopPanel";
-    case LaterPanel::LevelPanel: return "LevelPanel";
-    case LaterPanel::BaconBoxPanel: return "BaconBoxPanel";
+    case LaterPanel::SettingPanel:
+        return "SettingPanel";
+    case LaterPanel::PlotPanel:
+        return "PlotPanel";
+    case LaterPanel::WeekTaskPanel:
+        return "WeekTaskPanel";
+    case LaterPanel::ShopPanel:
+        return "ShopPanel";
+    case LaterPanel::LevelPanel:
+        return "LevelPanel";
+    case LaterPanel::BaconBoxPanel:
+        return "BaconBoxPanel";
     }
     return {};
 }
@@ -36,11 +42,16 @@ void OpenLaterPanel(LaterPanel panel) {
     case LaterPanel::SettingPanel:
         if (UIRoot* ui = UIRoot::Inst()) ui->Add<SettingPanel>();
         return;
-    case LaterPanel::PlotPanel: return Open<LaterPanel::PlotPanel>();
-    case LaterPanel::WeekTaskPanel: return Open<LaterPanel::WeekTaskPanel>();
-    case LaterPanel::ShopPanel: return Open<LaterPanel::ShopPanel>();
-    case LaterPanel::LevelPanel: return Open<LaterPanel::LevelPanel>();
-    case LaterPanel::BaconBoxPanel: return Open<LaterPanel::BaconBoxPanel>();
+    case LaterPanel::PlotPanel:
+        return Open<LaterPanel::PlotPanel>();
+    case LaterPanel::WeekTaskPanel:
+        return Open<LaterPanel::WeekTaskPanel>();
+    case LaterPanel::ShopPanel:
+        return Open<LaterPanel::ShopPanel>();
+    case LaterPanel::LevelPanel:
+        return Open<LaterPanel::LevelPanel>();
+    case LaterPanel::BaconBoxPanel:
+        return Open<LaterPanel::BaconBoxPanel>();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Layers.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/audio/AudioControl.h"
 #include "game/config/Const.h"
 #include "game/model/DataContral.h"
 #include "game/model/GameSupport.h"
@@ -27,9 +29,7 @@
 #include "game/screens/PanelChildren.h"
 #include "game/startup/Events.h"
 #include "game/startup/SceneControl.h"
-#include "game/audio/AudioControl.h"
 #include "game/ui/UIGraphicRaycaster.h"
-#include "engine/physics/Layers.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/EngineExtension.h"
 #include "game/util/GameRandom.h"
@@ -48,7 +48,9 @@ namespace {
 constexpr int kCurrencyFrontOrder = 999;
 constexpr float kBurstRadius = 150.0f;
 
-WorldModel* World() { return DataContral::CurrentWorld(); }
+WorldModel* World() {
+    return DataContral::CurrentWorld();
+}
 
 float Balance(CurrencyType type) {
     const WorldModel* world = World();
@@ -68,9 +70,13 @@ std::int32_t WholeCredit(double num) {
 
 constexpr const char* kFlyingIcon = "CurrencyIcon";
 
-engine::GameObject* TakeCurrencyIcon(engine::GameObject& parent) { return Pool_OBJ::GetResources(kFlyingIcon, &parent); }
+engine::GameObject* TakeCurrencyIcon(engine::GameObject& parent) {
+    return Pool_OBJ::GetResources(kFlyingIcon, &parent);
+}
 
-void ReturnCurrencyIcon(engine::GameObject& icon) { Pool_OBJ::RemoveResources(&icon); }
+void ReturnCurrencyIcon(engine::GameObject& icon) {
+    Pool_OBJ::RemoveResources(&icon);
+}
 
 void OpenNoHPPanel() {
     if (UIRoot* ui = UIRoot::Inst()) ui->Add<NoHPPanel>();
@@ -118,8 +124,10 @@ void MainPanel::Awake() {
 void MainPanel::Init() {
     BasePanel::Init();
     life_ = std::make_shared<int>(0);
-    EvtDispatcher::AddListener(Events::OnCurrencyChange, EvtListener::Bind(this, &MainPanel::OnCurrencyChange, life_));
-    if (GameSupport* support = GameSupport::Inst()) support->AddListener_FreeUpdate(this, [this] { OnFreeUpdate(); });
+    EvtDispatcher::AddListener(Events::OnCurrencyChange,
+                               EvtListener::Bind(this, &MainPanel::OnCurrencyChange, life_));
+    if (GameSupport* support = GameSupport::Inst())
+        support->AddListener_FreeUpdate(this, [this] { OnFreeUpdate(); });
     subscribed_ = true;
 
     WireButtons();
@@ -153,7 +161,8 @@ void MainPanel::WireButtons() {
     Listen(Debug2Btn, [this] { Debug2BtnCB(); });
     Listen(Debug3Btn, [this] { Debug3BtnCB(); });
     // The developer row is part of the layout but only shown in debug builds.
-    for (engine::Button* debug : {Debug1Btn, Debug2Btn, Debug3Btn}) SetActive(debug, DataContral::IsDebug);
+    for (engine::Button* debug : {Debug1Btn, Debug2Btn, Debug3Btn})
+        SetActive(debug, DataContral::IsDebug);
 }
 
 void MainPanel::InitTop() {
@@ -240,7 +249,9 @@ engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> start, engine::Ref<Le
         const float from = list->AnchoredPosition().x;
         engine::Tween::To(
             LevelListTra, [list] { return list->AnchoredPosition().x; },
-            [list](float x) { list->SetAnchoredPosition({x, list->AnchoredPosition().y}); },
+            [list](float x) {
+                list->SetAnchoredPosition({x, list->AnchoredPosition().y});
+            },
             from - LevelRoad::NodeSpacing, 0.6f)
             .SetEase(engine::Ease::InBack);
     }
@@ -250,8 +261,8 @@ engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> start, engine::Ref<Le
     co_await engine::WaitForSeconds(0.2);
 
     if (LevelItem* node = current.Get(); node && node->IconImg) {
-        engine::TransformTweens::PunchScale(node->IconImg->GetGameObject()->GetTransform(), {0.2f, 0.2f, 0.2f}, 0.25f, 2,
-                                            1.0f);
+        engine::TransformTweens::PunchScale(node->IconImg->GetGameObject()->GetTransform(),
+                                            {0.2f, 0.2f, 0.2f}, 0.25f, 2, 1.0f);
     }
     co_await engine::WaitForSeconds(0.1);
 
@@ -412,7 +423,8 @@ void MainPanel::CreateCoinAnim(CurrencyType type, engine::Vec3 start, engine::Tr
 
     const float angle = random.Range(0.0f, 6.2831853f);
     const float radius = std::sqrt(random.Value()) * kBurstRadius;
-    const engine::Vec3 burst = tra.LocalPosition() + engine::Vec3(std::cos(angle), std::sin(angle), 0) * radius;
+    const engine::Vec3 burst =
+        tra.LocalPosition() + engine::Vec3(std::cos(angle), std::sin(angle), 0) * radius;
     engine::Ref<engine::GameObject> targetRef(target ? &target->GetGameObject() : nullptr);
     engine::Ref<engine::GameObject> iconRef(icon);
 
@@ -426,7 +438,8 @@ void MainPanel::CreateCoinAnim(CurrencyType type, engine::Vec3 start, engine::Tr
         engine::Tweens::Complete(*counter);
         engine::TransformTweens::PunchScale(counter->GetTransform(), {0.2f, 0.2f, 0.2f}, 0.3f, 1, 1.0f)
             .OnComplete([targetRef] {
-                if (engine::GameObject* t = targetRef.Get()) t->GetTransform().SetLocalScale(engine::Vec3::One());
+                if (engine::GameObject* t = targetRef.Get())
+                    t->GetTransform().SetLocalScale(engine::Vec3::One());
             });
     };
 
@@ -440,9 +453,11 @@ void MainPanel::CreateCoinAnim(CurrencyType type, engine::Vec3 start, engine::Tr
             engine::TransformTweens::Scale(t, 0.4f, 0.5f).SetEase(engine::Ease::InQuart);
         } else {
             // No counter on this screen for that currency: the icon shrinks away where it is.
-            engine::TransformTweens::Scale(t, 0.0f, 0.5f).SetEase(engine::Ease::InQuart).OnComplete([iconRef] {
-                if (engine::GameObject* g = iconRef.Get()) ReturnCurrencyIcon(*g);
-            });
+            engine::TransformTweens::Scale(t, 0.0f, 0.5f)
+                .SetEase(engine::Ease::InQuart)
+                .OnComplete([iconRef] {
+                    if (engine::GameObject* g = iconRef.Get()) ReturnCurrencyIcon(*g);
+                });
         }
     });
 }
@@ -455,7 +470,8 @@ void MainPanel::LandPendingCredits() {
     pending.swap(pendingCredits_);
     WorldModel* world = World();
     if (!world) return;
-    for (const PendingCredit& credit : pending) world->SetCurrency(credit.type, credit.amount);
+    for (const PendingCredit& credit : pending)
+        world->SetCurrency(credit.type, credit.amount);
 }
 
 void MainPanel::Close() {
@@ -472,7 +488,8 @@ void MainPanel::CloseBtnCB() {
 void MainPanel::Unsubscribe() {
     if (!subscribed_) return;
     subscribed_ = false;
-    EvtDispatcher::RemoveListener(Events::OnCurrencyChange, EvtListener::Bind(this, &MainPanel::OnCurrencyChange));
+    EvtDispatcher::RemoveListener(Events::OnCurrencyChange,
+                                  EvtListener::Bind(this, &MainPanel::OnCurrencyChange));
     if (GameSupport* support = GameSupport::Inst()) support->RemoveListener_FreeUpdate(this);
     life_.reset();
 }

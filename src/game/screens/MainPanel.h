@@ -10,9 +10,9 @@
 #include "engine/core/Vec3.h"
 #include "engine/ui/events/CallbackList.h"
 #include "game/model/CurrencyType.h"
+#include "game/screens/ScreenButtons.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/startup/SceneControl.h"
-#include "game/screens/ScreenButtons.h"
 #include "game/ui/BasePanel.h"
 
 #include <functional>
@@ -122,7 +122,9 @@ private:
     // Credits that have not landed yet land at once when the panel goes (nothing earned is lost).
     void LandPendingCredits();
     void SetCurrencyOrder(int order);
-    void Listen(engine::Button* button, std::function<void()> action) { buttons_.Add(*this, button, std::move(action)); }
+    void Listen(engine::Button* button, std::function<void()> action) {
+        buttons_.Add(*this, button, std::move(action));
+    }
 
     struct PendingCredit {
         std::uint64_t id;

@@ -42,7 +42,8 @@ std::string CheckPanels() {
     std::set<const BasePanel*> drawn;
     root->VisitSubtree(true, [&](engine::GameObject& object) {
         if (object.IsDestroyPending()) return true;
-        for (BasePanel* panel : object.GetComponents<BasePanel>()) drawn.insert(panel);
+        for (BasePanel* panel : object.GetComponents<BasePanel>())
+            drawn.insert(panel);
         return true;
     });
 
@@ -80,9 +81,12 @@ Monkey::Monkey(std::uint64_t seed, std::int64_t events)
       // Its own stream, so the monkey's choices do not shift the game's random picks.
       random_(seed ^ 0x6D6F6E6B6579ull), planned_(events < 0 ? 0 : events) {}
 
-Monkey::~Monkey() { Detach(); }
+Monkey::~Monkey() {
+    Detach();
+}
 
-void Monkey::Attach(engine::App& app, engine::InputInjector& injector, engine::Vec2 screen, std::function<void()> back) {
+void Monkey::Attach(engine::App& app, engine::InputInjector& injector, engine::Vec2 screen,
+                    std::function<void()> back) {
     Detach();
     app_ = &app;
     injector_ = &injector;
@@ -96,7 +100,8 @@ void Monkey::Attach(engine::App& app, engine::InputInjector& injector, engine::V
             badLogLine_ = std::string(line);
         }
     });
-    system_ = app.AddSystem(engine::FramePhase::EndOfFrame, 1000, "monkey", [this](const engine::Time&) { Tick(); });
+    system_ = app.AddSystem(engine::FramePhase::EndOfFrame, 1000, "monkey",
+                            [this](const engine::Time&) { Tick(); });
 }
 
 void Monkey::Detach() {
@@ -108,7 +113,9 @@ void Monkey::Detach() {
     back_ = nullptr;
 }
 
-bool Monkey::IsAllowedLogLine(std::string_view line) { return line.find(kMissingPanel) != std::string_view::npos; }
+bool Monkey::IsAllowedLogLine(std::string_view line) {
+    return line.find(kMissingPanel) != std::string_view::npos;
+}
 
 std::string Monkey::CheckInvariants() {
     if (std::string broken = CheckCurrencies(); !broken.empty()) return broken;
@@ -117,15 +124,15 @@ std::string Monkey::CheckInvariants() {
 
 std::string Monkey::Summary() const {
     if (failure_) {
-        return fmt::format("monkey: FAILED with seed {} at event {} of {}: {}", seed_, failure_->event, planned_,
-                           failure_->invariant);
+        return fmt::format("monkey: FAILED with seed {} at event {} of {}: {}", seed_, failure_->event,
+                           planned_, failure_->invariant);
     }
     if (checked_ == planned_) {
-        return fmt::format("monkey: {} events with seed {} over {} launches, every invariant held", planned_, seed_,
-                           launches_);
+        return fmt::format("monkey: {} events with seed {} over {} launches, every invariant held", planned_,
+                           seed_, launches_);
     }
-    return fmt::format("monkey: stopped after {} of {} events with seed {}, every invariant held", checked_, planned_,
-                       seed_);
+    return fmt::format("monkey: stopped after {} of {} events with seed {}, every invariant held", checked_,
+                       planned_, seed_);
 }
 
 void Monkey::Tick() {
@@ -158,13 +165,15 @@ engine::Vec2 Monkey::RandomPoint() {
 void Monkey::QueueNext() {
     ++started_;
     const int roll = random_.Range(0, 100);
-    const EventKind kind = roll < 55 ? EventKind::Tap
+    const EventKind kind = roll < 55   ? EventKind::Tap
                            : roll < 67 ? EventKind::Hold
                            : roll < 80 ? EventKind::Drag
                            : roll < 95 ? EventKind::Swipe
                                        : EventKind::Back;
     switch (kind) {
-    case EventKind::Tap: injector_->Tap(RandomPoint()); break;
+    case EventKind::Tap:
+        injector_->Tap(RandomPoint());
+        break;
     case EventKind::Hold:
         injector_->Press(RandomPoint());
         injector_->Hold(random_.Range(20, 150));

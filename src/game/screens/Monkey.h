@@ -44,7 +44,8 @@ public:
 
     // Plays on this launch of the game: `screen` is the output size in pixels, `back` is what the
     // platform's back key does (may be empty). Until Detach, the monkey owns the log observer.
-    void Attach(engine::App& app, engine::InputInjector& injector, engine::Vec2 screen, std::function<void()> back);
+    void Attach(engine::App& app, engine::InputInjector& injector, engine::Vec2 screen,
+                std::function<void()> back);
     void Detach();
     // Launches so far.
     int Launches() const { return launches_; }

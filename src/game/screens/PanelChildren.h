@@ -26,7 +26,8 @@ public:
         engine::GameObject* object = Object(path);
         if (!object) return nullptr;
         T* component = object->GetComponent<T>();
-        if (!component) engine::LogError("{}: child \"{}\" lacks the component the screen needs", owner_, path);
+        if (!component)
+            engine::LogError("{}: child \"{}\" lacks the component the screen needs", owner_, path);
         return component;
     }
 

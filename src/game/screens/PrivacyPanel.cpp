@@ -30,7 +30,8 @@ void OpenWithSystem(const std::string& url) {
         engine::LogInfo("privacy page not opened (no window system): {}", url);
         return;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) engine::LogWarning("cannot open the privacy page {}: {}", url, SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0)
+        engine::LogWarning("cannot open the privacy page {}: {}", url, SDL_GetError());
 }
 
 } // namespace
@@ -40,13 +41,16 @@ PrivacyPanel::PrivacyPanel(const PrivacyPanel& other) : engine::Cloneable<Privac
 void PrivacyPanel::UseSettings(const Settings& settings) {
     std::string url = settings.GetString(kUrlSetting);
     if (!url.empty() && !IsOpenableUrl(url)) {
-        engine::LogWarning("setting \"{}\" is not an http(s) address; the privacy button will do nothing", kUrlSetting);
+        engine::LogWarning("setting \"{}\" is not an http(s) address; the privacy button will do nothing",
+                           kUrlSetting);
         url.clear();
     }
     StoredUrl() = std::move(url);
 }
 
-const std::string& PrivacyPanel::PrivacyUrl() { return StoredUrl(); }
+const std::string& PrivacyPanel::PrivacyUrl() {
+    return StoredUrl();
+}
 
 bool PrivacyPanel::IsOpenableUrl(const std::string& url) {
     const bool https = url.rfind("https://", 0) == 0;
@@ -85,8 +89,10 @@ void PrivacyPanel::PrivacyBtnCB() {
         engine::LogWarning("no privacy page address (setting \"{}\")", kUrlSetting);
         return;
     }
-    if (OpenUrl) OpenUrl(url);
-    else OpenWithSystem(url);
+    if (OpenUrl)
+        OpenUrl(url);
+    else
+        OpenWithSystem(url);
 }
 
 void PrivacyPanel::YesBtnCB() {

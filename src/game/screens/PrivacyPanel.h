@@ -65,7 +65,9 @@ protected:
     void Awake() override;
 
 private:
-    void Listen(engine::Button* button, std::function<void()> action) { buttons_.Add(*this, button, std::move(action)); }
+    void Listen(engine::Button* button, std::function<void()> action) {
+        buttons_.Add(*this, button, std::move(action));
+    }
     ScreenButtons buttons_;
 };
 

@@ -18,11 +18,13 @@ public:
     void Add(BasePanel& panel, engine::Button* button, std::function<void()> action) {
         if (!button) return;
         // Owned by the panel: a listener of a destroyed panel is never called.
-        const engine::ListenerId id = button->OnClick().AddListener(std::move(action), engine::Ref<engine::Component>(&panel));
+        const engine::ListenerId id =
+            button->OnClick().AddListener(std::move(action), engine::Ref<engine::Component>(&panel));
         listeners_.emplace_back(engine::Ref<engine::Button>(button), id);
     }
     void RemoveAll() {
-        for (auto& [button, id] : listeners_) BasePanel::Unwire(button.Get(), id);
+        for (auto& [button, id] : listeners_)
+            BasePanel::Unwire(button.Get(), id);
         listeners_.clear();
     }
 
