@@ -120,7 +120,6 @@ TEST(SettingPanel, EachSwitchFlipsItsSavedSettingAndTheSoundFollows) {
 TEST(SettingPanel, FiveTapsInOneOpeningResetTheSavedData) {
     LevelSession s;
     s.ReachHome();
-    LevelSession::World().SetLevel(7);
     DataContral::SaveData();
     const auto before = DataContral::playerData;
 

@@ -133,20 +133,16 @@ void SettingPanel::SetButtonOnOff(bool isOn, engine::Button* button, float secon
     FadeFace(knob, "On", isOn ? 1.0f : 0.0f, seconds);
 }
 
-void SettingPanel::MusicBtnCB() {
-    PlayerInfo* player = DataContral::playerData.get();
-    if (!player) return;
-    player->MusicScale = Flipped(player->MusicScale);
-    SetButtonOnOff(IsOn(player->MusicScale), MusicBtn, kToggleSeconds);
-    if (AudioControl* audio = AudioControl::Inst()) audio->RefreshMusicScale();
-}
+void SettingPanel::MusicBtnCB() { FlipVolume(&PlayerInfo::MusicScale, MusicBtn, &AudioControl::RefreshMusicScale); }
 
-void SettingPanel::SFXBtnCB() {
+void SettingPanel::SFXBtnCB() { FlipVolume(&PlayerInfo::SFXScale, SFXBtn, &AudioControl::RefreshSFXScale); }
+
+void SettingPanel::FlipVolume(float PlayerInfo::*scale, engine::Button* button, void (AudioControl::*refresh)()) {
     PlayerInfo* player = DataContral::playerData.get();
     if (!player) return;
-    player->SFXScale = Flipped(player->SFXScale);
-    SetButtonOnOff(IsOn(player->SFXScale), SFXBtn, kToggleSeconds);
-    if (AudioControl* audio = AudioControl::Inst()) audio->RefreshSFXScale();
+    player->*scale = Flipped(player->*scale);
+    SetButtonOnOff(IsOn(player->*scale), button, kToggleSeconds);
+    if (AudioControl* audio = AudioControl::Inst()) (audio->*refresh)();
 }
 
 void SettingPanel::VibrationtBtnCB() {

@@ -22,6 +22,9 @@ class Text;
 
 namespace seatwise {
 
+class AudioControl;
+class PlayerInfo;
+
 class SettingPanel : public engine::Cloneable<SettingPanel, PopupPanel> {
 public:
     static constexpr const char* kTypeName = "SettingPanel";
@@ -80,6 +83,8 @@ protected:
 
 private:
     void Listen(engine::Button* button, void (SettingPanel::*method)());
+    // Flips a saved volume between 1 and 0, slides its switch and lets the sound service apply it.
+    void FlipVolume(float PlayerInfo::*scale, engine::Button* button, void (AudioControl::*refresh)());
     // What the leave dialog's answer does: on true, the level's panels go and the home scene loads.
     static void LeaveLevelCB(bool leave);
 
