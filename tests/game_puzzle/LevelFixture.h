@@ -52,7 +52,7 @@ inline constexpr engine::Vec2 kScreen{1080, 2340};
 
 class LevelWorld {
 public:
-    explicit LevelWorld(int level) {
+    explicit LevelWorld(int level, engine::Vec2 screen = kScreen) {
         engine::Log::SetStderrLevel(engine::LogLevel::Error);
         engine::Log::SetMinLevel(engine::LogLevel::Debug);
         engine::Log::SetObserver([this](engine::LogLevel level, std::string_view line) {
@@ -78,9 +78,9 @@ public:
         EXPECT_TRUE(DataContral::LoadData(nullptr, &error)) << error;
         DataContral::CurrentWorld()->SetLevel(level);
 
-        input.SetScreen(kScreen);
-        engine::Canvas::SetScreenSizeForAll(kScreen);
+        input.SetScreen(screen);
         UIRoot::CreateObject();
+        engine::Canvas::SetScreenSizeForAll(screen);
         engine::GameObject::Create("GameSupport")->AddComponent<GameSupport>();
         CameraControl::CreateRig();
         StartLevel();

@@ -50,6 +50,21 @@ TEST(LevelStart, BuildsSeatsPersonsAndCardsAndSeatsGivenPersonsSilently) {
     EXPECT_TRUE(w.problems.empty()) << w.problems.front();
 }
 
+// The rig is made with the level and has not been drawn when given persons are seated: their cards must
+// still land on their seats on a screen of any size.
+TEST(LevelStart, GivenCardsLandOnTheirSeatsOnASmallScreen) {
+    const engine::Vec2 screen{540, 1170};
+    LevelWorld w(1, screen);
+    const float ppu = screen.y / (2 * 12.0f); // default camera: half-height 12 at (0, 0)
+    for (const auto& p : w.Control().AllPerson()) {
+        if (!p->IsNeedInit()) continue;
+        const engine::Vec3 seat = p->CurrentSeat()->Pos();
+        const engine::Vec2 at = PuzzleSpace::ScreenOfPanelObject(*p->UIItem()->GetGameObject());
+        EXPECT_NEAR(at.x, screen.x / 2 + seat.x * ppu, 2.0) << "person " << p->ID();
+        EXPECT_NEAR(at.y, screen.y / 2 - seat.y * ppu, 2.0) << "person " << p->ID();
+    }
+}
+
 TEST(LevelStart, PressOnASeatedCardSelectsNothing) {
     LevelWorld w(1);
     std::shared_ptr<BasePerson> given;

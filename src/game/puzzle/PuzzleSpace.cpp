@@ -11,9 +11,18 @@
 namespace seatwise {
 
 engine::Camera* PuzzleSpace::LevelCamera() {
-    if (CameraControl* rig = CameraControl::Inst())
-        if (engine::Camera* cam = rig->Cam()) return cam;
-    return engine::Camera::Main();
+    engine::Camera* cam = CameraControl::Inst() ? CameraControl::Inst()->Cam() : nullptr;
+    if (!cam) cam = engine::Camera::Main();
+    // The renderer gives cameras the output size when it draws; a rig made this frame has not been
+    // drawn yet, and its conversions must already agree with the pointer and the canvas.
+    UIRoot* ui = UIRoot::Inst();
+    engine::Canvas* canvas = ui ? ui->RootCanvas() : nullptr;
+    if (cam && canvas) {
+        const engine::Vec2 output = canvas->ScreenSize();
+        if (output.x > 0 && output.y > 0 && (cam->ScreenSize().x != output.x || cam->ScreenSize().y != output.y))
+            cam->SetScreenSize(output);
+    }
+    return cam;
 }
 
 engine::Vec3 PuzzleSpace::FingerWorld(engine::Vec2 screen) {
