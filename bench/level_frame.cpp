@@ -87,8 +87,8 @@ struct DragLevel {
         if (!store || !DataContral::LoadData(nullptr, &error)) return;
         DataContral::CurrentWorld()->SetLevel(LargestLevel());
         input.SetScreen(kScreen);
-        engine::Canvas::SetScreenSizeForAll(kScreen);
         UIRoot::CreateObject();
+        engine::Canvas::SetScreenSizeForAll(kScreen);
         engine::GameObject::Create("GameSupport")->AddComponent<GameSupport>();
         CameraControl::CreateRig()->Cam()->SetScreenSize(kScreen);
         engine::GameObject::Create("GameScene")->AddComponent<MainGameControl>();
@@ -109,7 +109,7 @@ struct DragLevel {
         MainGameControl* control = MainGameControl::Inst();
         std::shared_ptr<BasePerson> person;
         for (const auto& p : control->AllPerson())
-            if (!p->IsComplete()) person = p;
+            if (!p->IsComplete() && !person) person = p; // the first card is in view
         const auto& seats = control->AllSeatList();
         if (!person || seats.size() < 2) return false;
         a = PuzzleSpace::FingerFor(seats.front().Get()->Pos());
