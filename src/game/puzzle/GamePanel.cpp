@@ -43,8 +43,7 @@ engine::Image* FirstChildImage(engine::GameObject* life) {
 GamePanel::GamePanel(const GamePanel& other) : Cloneable(other) {}
 
 void GamePanel::Awake() {
-    levelTitle_ = FindChild("Root/Top/LevelInfo/Level") ? FindChild("Root/Top/LevelInfo/Level")->GetComponent<engine::Text>()
-                                                        : nullptr;
+    if (engine::GameObject* title = FindChild("Root/Top/LevelInfo/Level")) levelTitle_ = title->GetComponent<engine::Text>();
     if (engine::GameObject* list = FindChild("Root/ShowInfo/PersonList")) {
         personScroll_ = list->GetComponent<engine::ScrollRect>();
         personContent_ = list->FindChecked("Viewport/Content");
