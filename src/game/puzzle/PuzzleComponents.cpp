@@ -93,21 +93,21 @@ void RegisterPerson() {
 }
 
 // The seat labels of the map prefabs: world text whose size is given in world units.
-void RegisterTextMesh() {
-    struct TextMeshFields {
+void RegisterSeatLabel() {
+    struct SeatLabelFields {
         std::string text;
         float fontSize;
         engine::Color color;
     };
-    ComponentRegistry::Register<TextMeshFields>(
-        "TextMesh",
+    ComponentRegistry::Register<SeatLabelFields>(
+        "SeatLabel",
         [](FieldReader& r) {
-            TextMeshFields f{r.String("text", ""), r.Float("fontSize", 0.5f),
+            SeatLabelFields f{r.String("text", ""), r.Float("fontSize", 0.5f),
                              engine::Color::FromArray(r.Color("color", {1, 1, 1, 1}))};
             if (!(f.fontSize > 0)) r.Fail("fontSize", "must be a positive size in world units");
             return f;
         },
-        [](GameObject& o, const TextMeshFields& f) {
+        [](GameObject& o, const SeatLabelFields& f) {
             auto* t = o.AddComponent<engine::WorldText>();
             auto& style = t->Block().MutableStyle();
             style.fontSize = static_cast<int>(std::lround(f.fontSize * engine::WorldText::kUnitsPerWorldUnit));
@@ -124,7 +124,7 @@ void RegisterTextMesh() {
 void RegisterPuzzleComponents() {
     RegisterMap();
     RegisterPerson();
-    RegisterTextMesh();
+    RegisterSeatLabel();
     RegisterPlain<PersonItem>();
     RegisterPlain<ConditionItem>();
     RegisterPlain<CameraControl>();
