@@ -477,7 +477,7 @@ void MainPanel::LandPendingCredits() {
 void MainPanel::Close() {
     LandPendingCredits();
     BasePanel::Close();
-    buttons_.RemoveAll();
+    buttons_.Clear();
     Unsubscribe();
 }
 

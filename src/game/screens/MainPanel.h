@@ -10,7 +10,7 @@
 #include "engine/core/Vec3.h"
 #include "engine/ui/events/CallbackList.h"
 #include "game/model/CurrencyType.h"
-#include "game/screens/ScreenButtons.h"
+#include "game/ui/PanelButtons.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/startup/SceneControl.h"
 #include "game/ui/BasePanel.h"
@@ -123,7 +123,7 @@ private:
     void LandPendingCredits();
     void SetCurrencyOrder(int order);
     void Listen(engine::Button* button, std::function<void()> action) {
-        buttons_.Add(*this, button, std::move(action));
+        buttons_.Add(button, std::move(action), *this);
     }
 
     struct PendingCredit {
@@ -134,7 +134,7 @@ private:
     std::vector<PendingCredit> pendingCredits_;
     std::uint64_t nextCreditId_ = 1;
     std::vector<engine::Ref<LevelItem>> levelItems_;
-    ScreenButtons buttons_;
+    PanelButtons buttons_;
     engine::Canvas* currencyCanvas_ = nullptr;
     // Expires with this panel, so the event bus never calls a destroyed panel.
     std::shared_ptr<int> life_;

@@ -111,7 +111,7 @@ void PrivacyPanel::NoBtnCB() {
 
 void PrivacyPanel::Close() {
     BasePanel::Close();
-    buttons_.RemoveAll();
+    buttons_.Clear();
 }
 
 void PrivacyPanel::CloseBtnCB() {

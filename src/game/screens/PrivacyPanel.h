@@ -6,7 +6,7 @@
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/events/CallbackList.h"
-#include "game/screens/ScreenButtons.h"
+#include "game/ui/PanelButtons.h"
 #include "game/ui/BasePanel.h"
 
 #include <functional>
@@ -66,9 +66,9 @@ protected:
 
 private:
     void Listen(engine::Button* button, std::function<void()> action) {
-        buttons_.Add(*this, button, std::move(action));
+        buttons_.Add(button, std::move(action), *this);
     }
-    ScreenButtons buttons_;
+    PanelButtons buttons_;
 };
 
 } // namespace seatwise

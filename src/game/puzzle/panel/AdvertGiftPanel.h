@@ -5,7 +5,7 @@
 // changes. The concrete dialogs name the placement, the currency and the amount.
 #include "engine/core/Ref.h"
 #include "game/model/CurrencyType.h"
-#include "game/puzzle/panel/PanelButtons.h"
+#include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
 
 namespace engine {

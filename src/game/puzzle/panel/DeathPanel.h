@@ -5,7 +5,7 @@
 // giving up, which asks for confirmation and leads to the fail panel.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
-#include "game/puzzle/panel/PanelButtons.h"
+#include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
 
 #include <functional>

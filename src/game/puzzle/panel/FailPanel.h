@@ -3,7 +3,7 @@
 // at once.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
-#include "game/puzzle/panel/PanelButtons.h"
+#include "game/ui/PanelButtons.h"
 #include "game/ui/BasePanel.h"
 
 namespace engine {

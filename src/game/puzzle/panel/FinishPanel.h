@@ -8,7 +8,7 @@
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/puzzle/panel/PanelButtons.h"
+#include "game/ui/PanelButtons.h"
 #include "game/ui/BasePanel.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/events/CallbackList.h"
 #include "game/model/CurrencyType.h"
-#include "game/puzzle/panel/PanelButtons.h"
+#include "game/ui/PanelButtons.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
 #include "game/model/CurrencyType.h"
-#include "game/puzzle/panel/PanelButtons.h"
+#include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
 
 #include <functional>

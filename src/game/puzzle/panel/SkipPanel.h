@@ -4,7 +4,7 @@
 // registered, but nothing in the level opens it.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
-#include "game/puzzle/panel/PanelButtons.h"
+#include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "game/puzzle/panel/PanelButtons.h"
+#include "game/ui/PanelButtons.h"
 
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"

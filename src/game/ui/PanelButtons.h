@@ -1,5 +1,5 @@
 #pragma once
-// The click listeners a result panel wires when it opens and removes when it
+// The click and toggle listeners a panel wires when it opens and removes when it
 // closes. Each listener is owned by the panel, so a click that arrives after
 // the panel is gone runs nothing.
 #include "engine/core/Ref.h"
