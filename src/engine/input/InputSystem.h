@@ -36,6 +36,7 @@ public:
     void SetScreen(Vec2 outputPixels, Vec2 windowToPixel = {1, 1});
 
     PointerInput& Pointers() { return pointers_; }
+    const PointerInput& Pointers() const { return pointers_; }
     GestureRecognizer& Gestures() { return gestures_; }
     InputInjector& Injector() { return injector_; }
 

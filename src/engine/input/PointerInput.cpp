@@ -29,6 +29,7 @@ int PointerInput::FingerIndex(std::int64_t fingerId, bool allocate) {
 void PointerInput::Push(PointerKind kind, PointerSource source, int id, Vec2 position, bool pressed) {
     positions_[id] = position;
     pressed_[id] = pressed;
+    last_ = position;
     queue_.push_back(PointerAction{kind, source, id, position, pressed});
 }
 

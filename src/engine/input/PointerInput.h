@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 union SDL_Event;
@@ -33,6 +34,9 @@ public:
     bool IsPressed(int pointerId) const;
     // Last known position of a pointer (the mouse is always known once it moved).
     Vec2 Position(int pointerId) const;
+    // Where the latest event of any pointer (mouse or finger, pressed or not) happened: the one
+    // place that "the pointer" is. None before the first pointer event.
+    std::optional<Vec2> LastPosition() const { return last_; }
 
 private:
     void Push(PointerKind kind, PointerSource source, int id, Vec2 position, bool pressed);
@@ -44,6 +48,7 @@ private:
     std::map<std::int64_t, int> fingers_; // SDL finger id -> pointer id
     std::map<int, Vec2> positions_;
     std::map<int, bool> pressed_;
+    std::optional<Vec2> last_;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "game/ui/UIRoot.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Layers.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -107,6 +108,9 @@ void UIRoot::LateUpdate() {
         engine::Vec2 screen = canvas->ScreenSize();
         if (screen.x != lastScreen_.x || screen.y != lastScreen_.y) AdjustUIScale();
     }
+    // After the frame's input and updates, so the hand is drawn where the pointer is now.
+    const engine::InputSystem* input = engine::InputSystem::Current();
+    RefreshHand(input ? input->Pointers().LastPosition() : std::nullopt);
 }
 
 engine::GameObject* UIRoot::RootTra() const {
@@ -189,6 +193,9 @@ BasePanel* UIRoot::InstantiatePanel(const std::string& typeName, const std::type
     panel->Init();
     if (panel->IsDestroyed() || panel->IsDestroyPending()) return nullptr; // closed itself in Init
     panel->Show();
+    // One line per panel built: a player's log then shows the way through the screens (and the
+    // start-up benchmark times the home panel by it).
+    engine::LogInfo("panel opened: {}", typeName);
     EvtDispatcher::Trigger(Events::OnNewPanelAdd);
     return panel;
 }
@@ -365,17 +372,19 @@ void UIRoot::HideHand() {
     if (auto* hand = hand_.Get()) hand->SetActive(false);
 }
 
-void UIRoot::RefreshHand(engine::Vec2 pointerScreen) {
+void UIRoot::RefreshHand(std::optional<engine::Vec2> pointerScreen) {
     engine::GameObject* hand = hand_.Get();
     engine::Canvas* canvas = RootCanvas();
     auto* rect = GetGameObject()->GetComponent<engine::RectTransform>();
     if (!hand || !hand->IsActiveSelf() || !canvas || !rect) return;
-    engine::Vec2 canvasPoint = canvas->ScreenToCanvas(pointerScreen);
-    if (!rect->ContainsCanvasPoint(canvasPoint)) {
+    // A pointer not seen yet is nowhere on the screen.
+    const std::optional<engine::Vec2> canvasPoint =
+        pointerScreen ? std::optional(canvas->ScreenToCanvas(*pointerScreen)) : std::nullopt;
+    if (!canvasPoint || !rect->ContainsCanvasPoint(*canvasPoint)) {
         hand->GetTransform().SetLocalPosition({0, 10000, 0});
         return;
     }
-    engine::Vec2 local = rect->CanvasToLocal(canvasPoint).value_or(engine::Vec2{0, 0});
+    engine::Vec2 local = rect->CanvasToLocal(*canvasPoint).value_or(engine::Vec2{0, 0});
     engine::Vec3 scale = GetGameObject()->GetTransform().LocalScale();
     hand->GetTransform().SetLocalPosition({local.x * scale.x, local.y * scale.y, 0});
 }

@@ -15,6 +15,7 @@
 #include "game/ui/BasePanel.h"
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -89,8 +90,9 @@ public:
     float ScaleFactor() const { return scaleFactor_; }
     void ShowHand();
     void HideHand();
-    // Moves the shown hand to the pointer (outside the root rectangle: far off screen).
-    void RefreshHand(engine::Vec2 pointerScreen);
+    // Moves the shown hand to the pointer at `pointerScreen` (pixels); a pointer outside the root
+    // rectangle, or none yet, puts it far off screen. Runs every frame after the updates.
+    void RefreshHand(std::optional<engine::Vec2> pointerScreen);
 
     engine::GameObject* RootTra() const;
     engine::GameObject* EffectTra() const;
