@@ -35,6 +35,9 @@ public:
 
     Harness& H() { return *h_; }
     static WorldModel& World() { return *DataContral::CurrentWorld(); }
+    static float Currency(CurrencyType type) { return World().GetCurrency(type); }
+    // Sets a currency to `amount` through the model's own credit/debit path.
+    static void SetCurrency(CurrencyType type, float amount) { World().SetCurrency(type, amount - Currency(type)); }
 
     // A player who finished the first-run tutorial, on the home screen.
     void ReachHome() {

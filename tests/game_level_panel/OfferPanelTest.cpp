@@ -8,33 +8,29 @@
 namespace seatwise::level_panel {
 namespace {
 
-float Currency(CurrencyType type) { return LevelSession::World().GetCurrency(type); }
-void Set(CurrencyType type, float amount) {
-    LevelSession::World().SetCurrency(type, amount - Currency(type));
-}
 
 TEST(NoHPPanel, AnAdvertGivesThreeEnergyEvenAboveTheUsualMaximum) {
     LevelSession s;
     s.ReachHome();
-    Set(CurrencyType::Coin, 3);
+    LevelSession::SetCurrency(CurrencyType::Coin, 3);
     ASSERT_TRUE(UIRoot::Inst()->Add<NoHPPanel>());
     EXPECT_EQ(LevelSession::TextOf("NoHPPanel", "Root/Reward/Num"), "+3");
     s.H().Run(2);
     s.Tap("NoHPPanel", "Root/ADButton");
     ASSERT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("NoHPPanel"); }, 600));
-    EXPECT_FLOAT_EQ(Currency(CurrencyType::Coin), 6);
+    EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Coin), 6);
 }
 
 TEST(NoHPPanel, WithoutAnAdvertNothingChangesAndBackCloses) {
     LevelSession s(/*fillRate=*/0.0);
     s.ReachHome();
-    Set(CurrencyType::Coin, 0);
+    LevelSession::SetCurrency(CurrencyType::Coin, 0);
     ASSERT_TRUE(UIRoot::Inst()->Add<NoHPPanel>());
     s.H().Run(2);
     s.Tap("NoHPPanel", "Root/ADButton");
     s.H().RunSeconds(1.0);
     EXPECT_TRUE(Harness::IsOpen("NoHPPanel"));
-    EXPECT_FLOAT_EQ(Currency(CurrencyType::Coin), 0);
+    EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Coin), 0);
     s.Tap("NoHPPanel", "Root/Back");
     EXPECT_FALSE(Harness::IsOpen("NoHPPanel"));
     EXPECT_EQ(Harness::Panels(), (Names{"MainPanel"}));
@@ -62,8 +58,8 @@ TEST(PropPanel, BuyingWithDiamondsOrAnAdvertGivesOnePropAndReportsIt) {
         SCOPED_TRACE(c.button);
         LevelSession s;
         s.StartLevel(3);
-        Set(CurrencyType::Diamond, c.diamonds);
-        Set(c.prop, 0);
+        LevelSession::SetCurrency(CurrencyType::Diamond, c.diamonds);
+        LevelSession::SetCurrency(c.prop, 0);
         Offer offer;
         offer.Open(c.prop);
         s.H().Run(2);
@@ -73,8 +69,8 @@ TEST(PropPanel, BuyingWithDiamondsOrAnAdvertGivesOnePropAndReportsIt) {
         EXPECT_EQ(LevelSession::Shown("PropPanel", "Root/Reward/Icons/Prop_Seat"), c.prop == CurrencyType::Prop_Seat);
         s.Tap("PropPanel", c.button);
         ASSERT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("PropPanel"); }, 600));
-        EXPECT_FLOAT_EQ(Currency(c.prop), 1);
-        EXPECT_FLOAT_EQ(Currency(CurrencyType::Diamond), c.diamondsAfter);
+        EXPECT_FLOAT_EQ(LevelSession::Currency(c.prop), 1);
+        EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Diamond), c.diamondsAfter);
         EXPECT_EQ(offer.heard, std::vector<bool>{true});
     }
 }
@@ -82,39 +78,39 @@ TEST(PropPanel, BuyingWithDiamondsOrAnAdvertGivesOnePropAndReportsIt) {
 TEST(PropPanel, TooFewDiamondsOpensTheDiamondOfferAndChangesNothing) {
     LevelSession s;
     s.StartLevel(3);
-    Set(CurrencyType::Diamond, 100);
-    Set(CurrencyType::Prop_Seat, 0);
+    LevelSession::SetCurrency(CurrencyType::Diamond, 100);
+    LevelSession::SetCurrency(CurrencyType::Prop_Seat, 0);
     Offer offer;
     offer.Open(CurrencyType::Prop_Seat);
     s.H().Run(2);
     s.Tap("PropPanel", "Root/Buy");
     EXPECT_TRUE(Harness::IsOpen("NoDiamondPanel"));
     EXPECT_TRUE(Harness::IsOpen("PropPanel"));
-    EXPECT_FLOAT_EQ(Currency(CurrencyType::Diamond), 100);
-    EXPECT_FLOAT_EQ(Currency(CurrencyType::Prop_Seat), 0);
+    EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Diamond), 100);
+    EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Prop_Seat), 0);
 
     // Its advert gives 100 diamonds at once; then the purchase goes through.
     s.H().Run(2);
     s.Tap("NoDiamondPanel", "Root/ADButton");
     ASSERT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("NoDiamondPanel"); }, 600));
-    EXPECT_FLOAT_EQ(Currency(CurrencyType::Diamond), 200);
+    EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Diamond), 200);
     s.Tap("PropPanel", "Root/Buy");
-    EXPECT_FLOAT_EQ(Currency(CurrencyType::Diamond), 50);
-    EXPECT_FLOAT_EQ(Currency(CurrencyType::Prop_Seat), 1);
+    EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Diamond), 50);
+    EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Prop_Seat), 1);
     EXPECT_EQ(offer.heard, std::vector<bool>{true});
 }
 
 TEST(PropPanel, BackReportsNothingObtained) {
     LevelSession s;
     s.StartLevel(3);
-    Set(CurrencyType::Prop_Seat, 0);
+    LevelSession::SetCurrency(CurrencyType::Prop_Seat, 0);
     Offer offer;
     offer.Open(CurrencyType::Prop_Seat);
     s.H().Run(2);
     s.Tap("PropPanel", "Root/Back");
     EXPECT_FALSE(Harness::IsOpen("PropPanel"));
     EXPECT_EQ(offer.heard, std::vector<bool>{false});
-    EXPECT_FLOAT_EQ(Currency(CurrencyType::Prop_Seat), 0);
+    EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Prop_Seat), 0);
 }
 
 } // namespace

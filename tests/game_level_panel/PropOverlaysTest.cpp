@@ -9,8 +9,6 @@
 namespace seatwise::level_panel {
 namespace {
 
-float Currency(CurrencyType type) { return LevelSession::World().GetCurrency(type); }
-void Set(CurrencyType type, float amount) { LevelSession::World().SetCurrency(type, amount - Currency(type)); }
 
 PropOverlays& Props() { return *LevelSession::Panel().GetComponent<PropOverlays>(); }
 
@@ -35,7 +33,7 @@ private:
 TEST(PropOverlays, ASeatMarkSeatsItsPersonForOneProp) {
     LevelSession s;
     s.StartLevel(4);
-    Set(CurrencyType::Prop_Seat, 1);
+    LevelSession::SetCurrency(CurrencyType::Prop_Seat, 1);
     EventCount used(Events::OnUseProp_Seat);
     const int waiting = Waiting();
     s.Tap("GamePanel", "Root/PropList/Seat");
@@ -45,7 +43,7 @@ TEST(PropOverlays, ASeatMarkSeatsItsPersonForOneProp) {
     ASSERT_TRUE(mark);
     s.H().Tap(*mark);
     EXPECT_EQ(Waiting(), waiting - 1);
-    EXPECT_FLOAT_EQ(Currency(CurrencyType::Prop_Seat), 0);
+    EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Prop_Seat), 0);
     EXPECT_FALSE(LevelSession::Shown("GamePanel", "Root/Prop/Seat"));
     EXPECT_EQ(used.count, 1);
 }
@@ -68,14 +66,14 @@ TEST(PropOverlays, AClueRowSeatsEveryPersonItNeedsAndChargesOnePropEach) {
         }
         ASSERT_TRUE(row) << "level 4 has a clue on several waiting persons";
         const float left = std::max(held - static_cast<float>(row->Data->conditionpersonid_size()), 0.0f);
-        Set(CurrencyType::Prop_Condition, held);
+        LevelSession::SetCurrency(CurrencyType::Prop_Condition, held);
         EventCount used(Events::OnUseProp_Condition);
         s.Tap("GamePanel", "Root/PropList/Condition");
         ASSERT_TRUE(LevelSession::Shown("GamePanel", "Root/Prop/Condition"));
         ASSERT_TRUE(row->ClickBtn() && row->ClickBtn()->GetGameObject()->IsActiveInHierarchy());
         s.H().Tap(*row->ClickBtn()->GetGameObject());
         for (int id : row->Data->conditionpersonid()) EXPECT_TRUE(MainGameControl::Inst()->GetPerson(id)->IsComplete());
-        EXPECT_FLOAT_EQ(Currency(CurrencyType::Prop_Condition), left);
+        EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Prop_Condition), left);
         EXPECT_FALSE(LevelSession::Shown("GamePanel", "Root/Prop/Condition"));
         EXPECT_EQ(used.count, 1);
     }
@@ -84,16 +82,16 @@ TEST(PropOverlays, AClueRowSeatsEveryPersonItNeedsAndChargesOnePropEach) {
 TEST(PropOverlays, WithoutPropsTheOfferOpensAndABuyOpensTheOverlay) {
     LevelSession s;
     s.StartLevel(4);
-    Set(CurrencyType::Prop_Seat, 0);
-    Set(CurrencyType::Diamond, 200);
+    LevelSession::SetCurrency(CurrencyType::Prop_Seat, 0);
+    LevelSession::SetCurrency(CurrencyType::Diamond, 200);
     s.Tap("GamePanel", "Root/PropList/Seat");
     ASSERT_TRUE(Harness::IsOpen("PropPanel"));
     EXPECT_FALSE(LevelSession::Shown("GamePanel", "Root/Prop/Seat"));
     s.H().Run(2);
     s.Tap("PropPanel", "Root/Buy");
     EXPECT_FALSE(Harness::IsOpen("PropPanel"));
-    EXPECT_FLOAT_EQ(Currency(CurrencyType::Diamond), 50);
-    EXPECT_FLOAT_EQ(Currency(CurrencyType::Prop_Seat), 1);
+    EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Diamond), 50);
+    EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Prop_Seat), 1);
     EXPECT_TRUE(LevelSession::Shown("GamePanel", "Root/Prop/Seat")) << "the overlay opens at once";
 }
 
@@ -106,7 +104,7 @@ TEST(PropOverlays, TheLastPersonByPropWinsTheLevel) {
         if (!p->IsComplete()) waiting.push_back(p->ID());
     ASSERT_FALSE(waiting.empty());
     for (std::size_t i = 0; i + 1 < waiting.size(); ++i) control->FinishPerson(waiting[i]);
-    Set(CurrencyType::Prop_Seat, 1);
+    LevelSession::SetCurrency(CurrencyType::Prop_Seat, 1);
     s.Tap("GamePanel", "Root/PropList/Seat");
     ASSERT_EQ(Props().TempUnknowItemList.size(), 1u);
     s.H().Tap(*Props().TempUnknowItemList.front().Get());

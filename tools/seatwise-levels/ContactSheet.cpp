@@ -1,6 +1,7 @@
 #include "ContactSheet.h"
 
 #include "Campaign.h"
+#include "PreviewPrefab.h"
 
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
@@ -17,19 +18,14 @@ namespace levels {
 namespace {
 
 using nlohmann::json;
+using preview::Placed;
 
 constexpr float kSheetPixelsPerUnit = 50; // as the previews: whole pixel font sizes
 constexpr int kGap = 16;
 constexpr float kPortrait = 1.3f, kPortraitPitch = 1.6f, kRowHeight = 2.3f, kLabelWidth = 2.2f;
-constexpr const char* kInk = "#5A3A22FF";
 
-json Text(const std::string& text, int fontSize, float w, float h, const char* align) {
-    return json{{"type", "WorldText"}, {"text", text}, {"fontSize", fontSize}, {"color", kInk}, {"size", {w, h}},
-                {"sortingOrder", 1}, {"align", align}, {"richText", false}};
-}
-
-json Placed(const std::string& name, float x, float y, json component) {
-    return json{{"name", name}, {"position", {x, y}}, {"components", json::array({std::move(component)})}};
+json Label(const std::string& text, int fontSize, float w, float h, const char* align) {
+    return preview::Text(text, fontSize, w, h, preview::kInk, 1, align);
 }
 
 void Blit(SDL_Surface* tile, SDL_Surface* sheet, int x, int y) {
@@ -68,13 +64,13 @@ Surface ContactSheet::PortraitRows(float width, float pixelsPerUnit) {
         const std::vector<std::string>& portraits = folders[kind];
         const float y = top - kRowHeight / 2;
         const std::string label = fmt::format("{}\n{}", folder, game::solver::PersonKinds::UnitTypeName(static_cast<game::solver::UnitType>(kind)));
-        rows["children"].push_back(Placed(folder, kLabelWidth / 2 + 0.1f, y, Text(label, 36, kLabelWidth, 1.2f, "Left")));
+        rows["children"].push_back(Placed(folder, kLabelWidth / 2 + 0.1f, y, Label(label, 36, kLabelWidth, 1.2f, "Left")));
         for (std::size_t i = 0; i < portraits.size(); ++i) {
             const float x = kLabelWidth + 0.2f + kPortraitPitch * (static_cast<float>(i) + 0.5f);
             rows["children"].push_back(Placed(folder + "_icon", x, y + 0.25f,
                                               json{{"type", "SpriteRenderer"}, {"sprite", portraits[i]}, {"size", {kPortrait, kPortrait}}}));
             const std::string file = std::filesystem::path(portraits[i]).filename().string();
-            rows["children"].push_back(Placed(folder + "_name", x, y - 0.75f, Text(file, 24, kPortraitPitch, 0.35f, "Center")));
+            rows["children"].push_back(Placed(folder + "_name", x, y - 0.75f, Label(file, 24, kPortraitPitch, 0.35f, "Center")));
         }
         top -= kRowHeight;
     }

@@ -1,6 +1,7 @@
 #include "LevelPreview.h"
 
 #include "ContentExport.h"
+#include "PreviewPrefab.h"
 
 #include "engine/platform/Random.h"
 #include "engine/render/Fonts.h"
@@ -46,27 +47,10 @@ constexpr float kSeatNameY = -0.52f, kSeatNameW = 1.36f, kSeatNameH = 0.4f;
 // Font sizes are even: at 50 pixels per unit they are whole pixel sizes, which the text layout
 // measures exactly (a fractional size is rasterised rounded and can overrun its box).
 constexpr int kTitleSize = 44, kHeadingSize = 36, kClueSize = 40, kCardNameSize = 24, kSeatNameSize = 26;
-constexpr const char* kInk = "#5A3A22FF";     // the art's outline brown
 constexpr const char* kSolved = "#2F6FD6FF";  // names of persons shown on their solution seat
 constexpr const char* kPanelBg = "#FFF4E3";
 
-json Node(const std::string& name, float x, float y) { return json{{"name", name}, {"position", {x, y}}}; }
-
-json Text(const std::string& text, int fontSize, float w, float h, const std::string& color, int order,
-          const char* align = "Center") {
-    return json{{"type", "WorldText"}, {"text", text},   {"fontSize", fontSize}, {"color", color}, {"size", {w, h}},
-                {"sortingOrder", order}, {"align", align}, {"richText", false}};
-}
-
-json Sprite(const std::string& sprite, float w, float h, int order) {
-    return json{{"type", "SpriteRenderer"}, {"sprite", sprite}, {"size", {w, h}}, {"sortingOrder", order}};
-}
-
-json TextNode(const std::string& name, float x, float y, json text) {
-    json n = Node(name, x, y);
-    n["components"] = json::array({std::move(text)});
-    return n;
-}
+json TextNode(const std::string& name, float x, float y, json text) { return preview::Placed(name, x, y, std::move(text)); }
 
 // Height in world units of a left-aligned, wrapped text `width` units wide.
 float TextHeight(const std::string& text, int fontSize, float width) {
@@ -94,8 +78,8 @@ json MapNode(const LevelFile& level, const SceneFile& scene, const std::vector<s
         for (json& seat : group["children"]) {
             for (json& child : seat["children"]) {
                 if (child.value("name", "") == "ID") {
-                    json plate = Node("Plate", 0, 0);
-                    plate["components"] = json::array({Sprite("Art/Panel/Toggle_Off", 0.56f, 0.5f, 3)});
+                    json plate = preview::Node("Plate", 0, 0);
+                    plate["components"] = json::array({preview::Sprite("Art/Panel/Toggle_Off", 0.56f, 0.5f, 3)});
                     child["children"] = json::array({plate});
                 }
                 if (child.value("name", "") != "Person") continue;
@@ -107,9 +91,9 @@ json MapNode(const LevelFile& level, const SceneFile& scene, const std::vector<s
                     child["active"] = false;
                     continue;
                 }
-                json tag = Node("NameTag", 0, kSeatNameY);
-                tag["components"] = json::array({Sprite("Art/Panel/ListRow", kSeatNameW, kSeatNameH, 5),
-                                                 Text(names[index], kSeatNameSize, kSeatNameW, kSeatNameH, p.given ? kInk : kSolved, 6)});
+                json tag = preview::Node("NameTag", 0, kSeatNameY);
+                tag["components"] = json::array({preview::Sprite("Art/Panel/ListRow", kSeatNameW, kSeatNameH, 5),
+                                                 preview::Text(names[index], kSeatNameSize, kSeatNameW, kSeatNameH, p.given ? preview::kInk : kSolved, 6)});
                 child["children"].push_back(tag);
             }
         }
@@ -121,7 +105,7 @@ json TitleNode(const LevelFile& level, const SceneFile& scene, bool solution) {
     std::string title = fmt::format("{}  {} {}  |  {} persons", level.mapName, scene.name, scene.title, level.puzzle.PersonCount());
     if (level.difficult) title += fmt::format("  |  {} s", level.gameTime);
     if (solution) title += "  |  solution";
-    return TextNode("Title", 0, kTitleTop - 0.55f, Text(title, kTitleSize, kTextWidth, 0.8f, kInk, 20, "Left"));
+    return TextNode("Title", 0, kTitleTop - 0.55f, preview::Text(title, kTitleSize, kTextWidth, 0.8f, preview::kInk, 20, "Left"));
 }
 
 struct Panel {
@@ -129,7 +113,7 @@ struct Panel {
     float y = kMapBottom - 0.2f; // the next free line, going down
 
     void Heading(const std::string& text) {
-        node["children"].push_back(TextNode("Heading", 0, y - 0.3f, Text(text, kHeadingSize, kTextWidth, 0.5f, kInk, 20, "Left")));
+        node["children"].push_back(TextNode("Heading", 0, y - 0.3f, preview::Text(text, kHeadingSize, kTextWidth, 0.5f, preview::kInk, 20, "Left")));
         y -= 0.65f;
     }
 };
@@ -146,17 +130,17 @@ void AddCards(Panel& panel, const Puzzle& puzzle, const std::vector<std::string>
         const int inRow = std::min<int>(kCardsPerRow, static_cast<int>(waiting.size()) - row * kCardsPerRow);
         const float x = (col - (inRow - 1) / 2.0f) * kCardPitch;
         const float y = panel.y - kCardH / 2 - row * (kCardH + 0.15f);
-        json card = Node(fmt::format("Card_{}", p.number), x, y);
-        card["components"] = json::array({Sprite("Art/Panel/PersonCard", kCardW, kCardH, 10)});
+        json card = preview::Node(fmt::format("Card_{}", p.number), x, y);
+        card["components"] = json::array({preview::Sprite("Art/Panel/PersonCard", kCardW, kCardH, 10)});
         card["children"] = json::array();
-        json portrait = Node("Icon", 0, kCardPortraitY);
-        portrait["components"] = json::array({Sprite(PortraitPath(p), kCardPortrait, kCardPortrait, 11)});
+        json portrait = preview::Node("Icon", 0, kCardPortraitY);
+        portrait["components"] = json::array({preview::Sprite(PortraitPath(p), kCardPortrait, kCardPortrait, 11)});
         card["children"].push_back(portrait);
-        card["children"].push_back(TextNode("Name", 0, kCardNameY, Text(names[waiting[k]], kCardNameSize, kCardW - 0.1f, 0.34f, kInk, 12)));
+        card["children"].push_back(TextNode("Name", 0, kCardNameY, preview::Text(names[waiting[k]], kCardNameSize, kCardW - 0.1f, 0.34f, preview::kInk, 12)));
         // With the solution, each card says where its person belongs.
         if (solution)
             card["children"].push_back(TextNode("Seat", -kCardW / 2 + 0.22f, kCardH / 2 - 0.22f,
-                                                 Text(std::to_string(p.number), kCardNameSize, 0.5f, 0.34f, kSolved, 12)));
+                                                 preview::Text(std::to_string(p.number), kCardNameSize, 0.5f, 0.34f, kSolved, 12)));
         panel.node["children"].push_back(card);
     }
     panel.y -= rows * (kCardH + 0.15f) + 0.2f;
@@ -168,7 +152,7 @@ void AddClues(Panel& panel, const std::vector<std::string>& clues) {
         const std::string text = fmt::format("{}. {}", i + 1, clues[i]);
         const float h = TextHeight(text, kClueSize, kTextWidth) + 0.12f;
         panel.node["children"].push_back(
-            TextNode(fmt::format("Clue_{}", i + 1), 0, panel.y - h / 2, Text(text, kClueSize, kTextWidth, h, kInk, 20, "Left")));
+            TextNode(fmt::format("Clue_{}", i + 1), 0, panel.y - h / 2, preview::Text(text, kClueSize, kTextWidth, h, preview::kInk, 20, "Left")));
         panel.y -= h;
     }
     panel.y -= kMargin;

@@ -11,10 +11,10 @@
 namespace engine {
 
 namespace {
-AudioSystem* g_current = nullptr;
+AudioSystem* g_currentAudio = nullptr;
 } // namespace
 
-AudioSystem::AudioSystem(App& app, AudioOptions options) : app_(app), previous_(g_current) {
+AudioSystem::AudioSystem(App& app, AudioOptions options) : app_(app), previous_(g_currentAudio) {
     if (!options.silent) {
         std::string error;
         backend_ = MixerBackend::Open(error);
@@ -22,7 +22,7 @@ AudioSystem::AudioSystem(App& app, AudioOptions options) : app_(app), previous_(
     }
     if (!backend_) backend_ = std::make_unique<SilentBackend>();
     LogInfo("sound: {}", backend_->Name());
-    g_current = this;
+    g_currentAudio = this;
     system_ = app_.AddSystem(FramePhase::AfterLateUpdate, 0, "audio",
                              [this](const Time& time) { Advance(time.UnscaledDeltaTime()); });
 }
@@ -35,10 +35,10 @@ AudioSystem::~AudioSystem() {
     playing_.clear();
     // Clips hold mixer chunks: free them while the device is still open.
     clips_.clear();
-    if (g_current == this) g_current = previous_;
+    if (g_currentAudio == this) g_currentAudio = previous_;
 }
 
-AudioSystem* AudioSystem::Current() { return g_current; }
+AudioSystem* AudioSystem::Current() { return g_currentAudio; }
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;

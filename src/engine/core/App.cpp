@@ -14,31 +14,31 @@
 namespace engine {
 namespace {
 
-App* g_current = nullptr;
+App* g_currentApp = nullptr;
 
 // Destroy requests made by OnDestroy hooks are served in the same frame, up to this many rounds.
 constexpr int kDestroyRounds = 64;
 
 } // namespace
 
-App::App() : previous_(g_current) {
-    g_current = this;
+App::App() : previous_(g_currentApp) {
+    g_currentApp = this;
 }
 
 App::~App() {
     // Hooks that run during teardown (OnDisable, OnDestroy) still see this App as current.
-    App* outer = g_current;
-    g_current = this;
+    App* outer = g_currentApp;
+    g_currentApp = this;
     scenes_.DestroyAll();
     FlushDestroys();
     graveyard_.clear();
     behaviours_.clear();
     startQueue_.clear();
-    g_current = outer == this ? previous_ : outer;
+    g_currentApp = outer == this ? previous_ : outer;
 }
 
 App* App::Current() {
-    return g_current;
+    return g_currentApp;
 }
 
 template <typename F> void App::ForEachLiveBehaviour(F&& f) {

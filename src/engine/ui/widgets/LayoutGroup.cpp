@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 
-float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // Anchors the child at the group's top-left and puts it at `pos` from there (x rightwards, y downwards),
 // with `size` along the axis when given.
@@ -21,12 +19,12 @@ void SetChildAlongAxis(RectTransform& child, int axis, float pos, std::optional<
     child.SetAnchorMax({0, 1});
     if (size) {
         Vec2 delta = child.SizeDelta();
-        At(delta, axis) = *size;
+        delta[axis] = *size;
         child.SetSizeDelta(delta);
     }
-    const float extent = size ? *size : At(child.Size(), axis);
+    const float extent = size ? *size : child.Size()[axis];
     Vec2 anchored = child.AnchoredPosition();
-    At(anchored, axis) = axis == 0 ? pos + extent * child.Pivot().x : -pos - extent * (1 - child.Pivot().y);
+    anchored[axis] = axis == 0 ? pos + extent * child.Pivot().x : -pos - extent * (1 - child.Pivot().y);
     child.SetAnchoredPosition(anchored);
 }
 
@@ -50,7 +48,7 @@ LayoutSizes LayoutGroup::ChildSizes(RectTransform& child, int axis) const {
     const bool expand = axis == 0 ? expandWidth_ : expandHeight_;
     LayoutSizes s;
     if (!control) {
-        s.min = s.preferred = At(child.Size(), axis);
+        s.min = s.preferred = child.Size()[axis];
     } else {
         s = LayoutUtility::GetSizes(child, axis);
     }
@@ -65,7 +63,7 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 
 float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
     const float padding = axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;
-    const float available = At(GetComponent<RectTransform>()->Size(), axis);
+    const float available = GetComponent<RectTransform>()->Size()[axis];
     const float surplus = available - (requiredWithoutPadding + padding);
     return (axis == 0 ? padding_.left : padding_.top) + surplus * AlignmentOnAxis(axis);
 }
@@ -98,7 +96,7 @@ void LayoutGroup::CalculateLayout(int axis) {
 void LayoutGroup::SetLayout(int axis) {
     auto* self = GetComponent<RectTransform>();
     if (!self) return;
-    const float size = At(self->Size(), axis);
+    const float size = self->Size()[axis];
     const bool control = axis == 0 ? controlWidth_ : controlHeight_;
     const bool across = axis != MainAxis();
     const float padding = axis == 0 ? padding_.left + padding_.right : padding_.top + padding_.bottom;
@@ -113,7 +111,7 @@ void LayoutGroup::SetLayout(int axis) {
             if (control) {
                 SetChildAlongAxis(*child, axis, start, required);
             } else {
-                const float inCell = (required - At(child->Size(), axis)) * AlignmentOnAxis(axis);
+                const float inCell = (required - child->Size()[axis]) * AlignmentOnAxis(axis);
                 SetChildAlongAxis(*child, axis, start + inCell, std::nullopt);
             }
         }
@@ -139,7 +137,7 @@ void LayoutGroup::SetLayout(int axis) {
         if (control) {
             SetChildAlongAxis(*child, axis, pos, childSize);
         } else {
-            const float inCell = (childSize - At(child->Size(), axis)) * AlignmentOnAxis(axis);
+            const float inCell = (childSize - child->Size()[axis]) * AlignmentOnAxis(axis);
             SetChildAlongAxis(*child, axis, pos + inCell, std::nullopt);
         }
         pos += childSize + spacing_;

@@ -12,8 +12,6 @@ namespace engine {
 
 namespace {
 
-float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // Resistance past the end: the farther it is pulled, the less it follows.
 float RubberDelta(float overStretching, float viewSize) {
@@ -98,10 +96,10 @@ bool ScrollRect::UpdateBounds(Bounds& view, Bounds& content) const {
     // Content smaller than the view behaves as if it filled the view, anchored at its pivot side.
     const Vec2 pivot = c->Pivot();
     for (int axis = 0; axis < 2; ++axis) {
-        const float excess = At(view.Size(), axis) - At(content.Size(), axis);
+        const float excess = view.Size()[axis] - content.Size()[axis];
         if (excess <= 0) continue;
-        At(content.min, axis) -= excess * At(pivot, axis);
-        At(content.max, axis) += excess * (1 - At(pivot, axis));
+        content.min[axis] -= excess * pivot[axis];
+        content.max[axis] += excess * (1 - pivot[axis]);
     }
     return true;
 }
@@ -112,10 +110,10 @@ Vec2 ScrollRect::CalculateOffset(const Bounds& view, const Bounds& content, Vec2
     const Vec2 min = content.min + delta, max = content.max + delta;
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal_ : vertical_)) continue;
-        if (At(min, axis) > At(view.min, axis)) {
-            At(offset, axis) = At(view.min, axis) - At(min, axis);
-        } else if (At(max, axis) < At(view.max, axis)) {
-            At(offset, axis) = At(view.max, axis) - At(max, axis);
+        if (min[axis] > view.min[axis]) {
+            offset[axis] = view.min[axis] - min[axis];
+        } else if (max[axis] < view.max[axis]) {
+            offset[axis] = view.max[axis] - max[axis];
         }
     }
     return offset;
@@ -155,7 +153,7 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     position += offset;
     if (movement_ == MovementType::Elastic) {
         for (int axis = 0; axis < 2; ++axis) {
-            if (At(offset, axis) != 0) At(position, axis) -= RubberDelta(At(offset, axis), At(view.Size(), axis));
+            if (offset[axis] != 0) position[axis] -= RubberDelta(offset[axis], view.Size()[axis]);
         }
     }
     SetContentAnchoredPosition(position);
@@ -181,15 +179,15 @@ void ScrollRect::Advance(float dt) {
     if (!dragging_ && (offset != Vec2{0, 0} || velocity_ != Vec2{0, 0})) {
         Vec2 position = c->AnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
-            float& speed = At(velocity_, axis);
-            if (movement_ == MovementType::Elastic && At(offset, axis) != 0) {
-                const float from = At(position, axis);
-                At(position, axis) = SmoothDamp(from, from + At(offset, axis), speed, elasticity_, dt);
+            float& speed = velocity_[axis];
+            if (movement_ == MovementType::Elastic && offset[axis] != 0) {
+                const float from = position[axis];
+                position[axis] = SmoothDamp(from, from + offset[axis], speed, elasticity_, dt);
                 if (std::abs(speed) < 1) speed = 0;
             } else if (inertia_) {
                 speed *= std::pow(deceleration_, dt);
                 if (std::abs(speed) < 1) speed = 0;
-                At(position, axis) += speed * dt;
+                position[axis] += speed * dt;
             } else {
                 speed = 0;
             }
@@ -215,12 +213,12 @@ Vec2 ScrollRect::NormalizedPosition() const {
     if (!UpdateBounds(view, content)) return {0, 0};
     Vec2 result{0, 0};
     for (int axis = 0; axis < 2; ++axis) {
-        const float hidden = At(content.Size(), axis) - At(view.Size(), axis);
+        const float hidden = content.Size()[axis] - view.Size()[axis];
         if (hidden <= 0.001f) {
-            At(result, axis) = At(view.min, axis) > At(content.min, axis) ? 1.0f : 0.0f;
+            result[axis] = view.min[axis] > content.min[axis] ? 1.0f : 0.0f;
             continue;
         }
-        At(result, axis) = (At(view.min, axis) - At(content.min, axis)) / hidden;
+        result[axis] = (view.min[axis] - content.min[axis]) / hidden;
     }
     return result;
 }
@@ -234,12 +232,12 @@ void ScrollRect::SetNormalizedAxis(int axis, float value) {
     RectTransform* c = content_.Get();
     Bounds view, content;
     if (!c || !std::isfinite(value) || !UpdateBounds(view, content)) return;
-    const float hidden = At(content.Size(), axis) - At(view.Size(), axis);
-    const float wantedMin = At(view.min, axis) - value * hidden;
+    const float hidden = content.Size()[axis] - view.Size()[axis];
+    const float wantedMin = view.min[axis] - value * hidden;
     Vec2 position = c->AnchoredPosition();
-    const float move = wantedMin - At(content.min, axis);
+    const float move = wantedMin - content.min[axis];
     if (std::abs(move) < 0.01f) return;
-    At(position, axis) += move;
+    position[axis] += move;
     // Setting a position is an explicit placement on that axis, even where dragging is off.
     c->SetAnchoredPosition(position);
     onValueChanged_.Invoke(NormalizedPosition());
