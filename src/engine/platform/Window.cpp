@@ -72,6 +72,15 @@ Vec2 Window::ToPixels(Vec2 windowPoint) const {
     return {windowPoint.x * output.x / w, windowPoint.y * output.y / h};
 }
 
+void Window::Resized(SDL_Event& event) {
+    // SDL reports window points; everything past the window works in output pixels.
+    const Vec2 pixels = renderer_->OutputSize();
+    event.window.data1 = static_cast<Sint32>(pixels.x);
+    event.window.data2 = static_cast<Sint32>(pixels.y);
+    if (pixels.x <= 0 || pixels.y <= 0) return; // minimised to nothing: keep the last size
+    if (resize_) resize_(pixels);
+}
+
 void Window::PumpEvents(App& app) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(app, event);
@@ -86,7 +95,8 @@ void Window::Handle(App& app, SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED: app.NotifyFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: app.NotifyFocus(false); break;
-        default: break; // resizes: the frame renderer lays out from the output size every frame
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Resized(event); break;
+        default: break;
         }
         break;
     case SDL_APP_WILLENTERBACKGROUND: app.NotifyFocus(false); break;

@@ -6,8 +6,12 @@
 //   focus gained / lost   -> App::NotifyFocus (also minimise / restore);
 //   F11                   -> full screen on / off;
 //   Esc, Android back     -> the "back" handler;
+//   size changed          -> the resize handler, with the new output size in
+//                            pixels (so input and canvases follow a dragged
+//                            border, full screen or a rotated phone);
 //   anything else         -> the event listeners (input), with pointer
-//                            positions in output pixels (see ToPixels).
+//                            positions and window sizes in output pixels
+//                            (see ToPixels).
 #include "engine/core/Vec2.h"
 
 #include <functional>
@@ -45,6 +49,9 @@ public:
     void PumpEvents(App& app);
     void AddEventListener(std::function<void(const SDL_Event&)> listener);
     void SetBackHandler(std::function<void()> handler) { back_ = std::move(handler); }
+    // Called with the output size in pixels each time the window's size changes, before the
+    // listeners see the event.
+    void SetResizeHandler(std::function<void(Vec2 outputPixels)> handler) { resize_ = std::move(handler); }
     void ToggleFullscreen();
     bool IsFullscreen() const { return fullscreen_; }
     // A window position in points -> output pixels (they differ on high-DPI screens).
@@ -56,11 +63,13 @@ public:
 private:
     Window(SDL_Window* window, std::unique_ptr<Renderer> renderer);
     void Handle(App& app, SDL_Event& event);
+    void Resized(SDL_Event& event);
 
     SDL_Window* window_;
     std::unique_ptr<Renderer> renderer_;
     std::vector<std::function<void(const SDL_Event&)>> listeners_;
     std::function<void()> back_;
+    std::function<void(Vec2)> resize_;
     bool fullscreen_ = false;
 };
 
