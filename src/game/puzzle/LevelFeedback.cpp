@@ -23,6 +23,8 @@ void LevelFeedback::Effect(const std::string& name, engine::Vec3 world) {
     if (engine::GameObject* effect = Pool_Effect::GetResources(name, 1.0f)) effect->GetTransform().SetPosition(world);
 }
 
-void LevelFeedback::Taptic(TapticType type) { engine::LogDebug("haptic {}", type == TapticType::Min ? "Min" : "Medium"); }
+void LevelFeedback::Taptic(TapticType type) {
+    engine::LogDebug("haptic {}", type == TapticType::Min ? "Min" : type == TapticType::Medium ? "Medium" : "Max");
+}
 
 } // namespace seatwise

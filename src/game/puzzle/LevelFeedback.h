@@ -4,12 +4,11 @@
 // Medium") that tests and the monkey can follow. Sounds go through
 // AudioControl and effects through Pool_Effect when those services exist.
 #include "engine/core/Vec3.h"
+#include "game/sdk/TapticType.h"
 
 #include <string>
 
 namespace seatwise {
-
-enum class TapticType { Min, Medium };
 
 class LevelFeedback {
 public:
