@@ -3,7 +3,9 @@
 // moves the ghost portrait. Two measures: the frame's logic alone (no
 // rendering) and the full frame on the software renderer at 540 x 1170, each
 // with its median and 99th percentile per frame (goals: logic p50 < 1 ms and
-// p99 < 2 ms, full frame p50 < 8 ms).
+// p99 < 2 ms, full frame p50 < 8 ms). With SEATWISE_BENCH_SHOT=<file.png> in
+// the environment the last full frame is written there, so pictures can be
+// compared before and after a change to the renderer.
 #include "engine/core/TestApp.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -37,6 +39,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -162,12 +165,25 @@ void BM_DragFullFrame(benchmark::State& state) {
     frames.Render(); // sprites and texts rasterised once
     std::vector<double> ms;
     std::int64_t i = 0;
+    engine::FrameStats total;
     for (auto _ : state)
         ms.push_back(Millis([&] {
             level.Frame(i++);
-            frames.Render();
+            const engine::FrameStats s = frames.Render();
+            total.spritesRasterised += s.spritesRasterised;
+            total.spritesResized += s.spritesResized;
+            total.glyphsRasterised += s.glyphsRasterised;
         }));
     Report(state, ms);
+    // Work that should not recur while only the finger moves (goal 0 per frame).
+    const double n = static_cast<double>(std::max<std::size_t>(ms.size(), 1));
+    state.counters["rasters_per_frame"] = static_cast<double>(total.spritesRasterised) / n;
+    state.counters["resized_per_frame"] = static_cast<double>(total.spritesResized) / n;
+    state.counters["glyphs_per_frame"] = static_cast<double>(total.glyphsRasterised) / n;
+    state.counters["draw_calls"] = frames.LastStats().drawCalls;
+    if (const char* shot = std::getenv("SEATWISE_BENCH_SHOT"); shot && *shot) {
+        if (!renderer->SaveScreenshot(shot, error)) state.SkipWithError(error.c_str());
+    }
 }
 BENCHMARK(BM_DragFullFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -32,6 +32,10 @@ struct Color {
     constexpr std::uint8_t G8() const { return ToByte(g); }
     constexpr std::uint8_t B8() const { return ToByte(b); }
     constexpr std::uint8_t A8() const { return ToByte(a); }
+    // The colour channels as 0xRRGGBB (alpha left out).
+    constexpr std::uint32_t Rgb24() const {
+        return (std::uint32_t{R8()} << 16) | (std::uint32_t{G8()} << 8) | std::uint32_t{B8()};
+    }
 };
 
 } // namespace engine

@@ -67,6 +67,7 @@ FrameStats FrameRenderer::Render() {
     FrameStats stats;
     const std::uint64_t glyphsBefore = Fonts::GlyphRasterCount();
     const std::uint64_t spritesBefore = renderer_.Sprites().RasterCount();
+    const std::uint64_t resizedBefore = renderer_.Sprites().DerivedCount();
     const Vec2 output = renderer_.OutputSize();
     Camera* camera = Camera::Main();
     if (camera) camera->SetScreenSize(output);
@@ -75,8 +76,10 @@ FrameStats FrameRenderer::Render() {
     Canvas::SetScreenSizeForAll(output);
     DrawCanvases(stats);
     renderer_.Present();
+    renderer_.Sprites().EndFrame();
     stats.glyphsRasterised = Fonts::GlyphRasterCount() - glyphsBefore;
     stats.spritesRasterised = renderer_.Sprites().RasterCount() - spritesBefore;
+    stats.spritesResized = renderer_.Sprites().DerivedCount() - resizedBefore;
     last_ = stats;
     return stats;
 }

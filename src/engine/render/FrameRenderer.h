@@ -18,6 +18,7 @@ struct FrameStats {
     int worldObjects = 0;
     std::uint64_t glyphsRasterised = 0; // during this frame
     std::uint64_t spritesRasterised = 0;
+    std::uint64_t spritesResized = 0; // exact-size copies and nine-slices made during this frame
 };
 
 class FrameRenderer {

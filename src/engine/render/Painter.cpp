@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteCache.h"
 
 #include <SDL_render.h>
 
@@ -85,6 +86,9 @@ void AppendClipped(const std::array<ClipVertex, 3>& tri, float w, float h, std::
 }
 } // namespace
 
+Painter::Painter(Renderer& renderer, const Affine& view)
+    : renderer_(renderer), view_(view), output_(renderer.OutputSize()) {}
+
 Vec2 Painter::ToPixels(const Affine& model, Vec2 local) const {
     return view_.Apply(model.Apply(Vec3(local))).XY();
 }
@@ -98,7 +102,7 @@ namespace {
 // An unrotated, unsheared map keeps a rect a rect: then the plain copy paths serve (faster in software).
 bool AxisAligned(const Affine& m) { return m.b == 0.0f && m.c == 0.0f; }
 
-SDL_FRect PixelRect(Vec2 a, Vec2 b) {
+SDL_FRect FloatRect(Vec2 a, Vec2 b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 } // namespace
@@ -106,7 +110,7 @@ SDL_FRect PixelRect(Vec2 a, Vec2 b) {
 void Painter::FillQuad(const Affine& model, const std::array<Vec2, 4>& corners, Color color) {
     const Affine m = view_ * model;
     if (AxisAligned(m)) {
-        const SDL_FRect r = PixelRect(m.Apply(Vec3(corners[0])).XY(), m.Apply(Vec3(corners[2])).XY());
+        const SDL_FRect r = FloatRect(m.Apply(Vec3(corners[0])).XY(), m.Apply(Vec3(corners[2])).XY());
         SDL_Renderer* sdl = renderer_.Sdl();
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(sdl, color.R8(), color.G8(), color.B8(), color.A8());
@@ -122,28 +126,19 @@ void Painter::FillQuad(const Affine& model, const std::array<Vec2, 4>& corners, 
 
 void Painter::DrawTexturedQuad(const Affine& model, const std::array<Vec2, 4>& corners, SDL_Texture* texture,
                                Vec2 uvMin, Vec2 uvMax, Color color, SDL_BlendMode blend) {
-    const Affine m = view_ * model;
     int tw = 0, th = 0;
-    if (AxisAligned(m) && texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
-        const Vec2 a = m.Apply(Vec3(corners[1])).XY(); // top-left in the image
-        const Vec2 b = m.Apply(Vec3(corners[3])).XY(); // bottom-right
-        // A mirrored map (negative scale) flips the copy.
-        int flip = SDL_FLIP_NONE;
-        if ((b.x < a.x) != (uvMax.x < uvMin.x)) flip |= SDL_FLIP_HORIZONTAL;
-        if ((b.y < a.y) != (uvMax.y < uvMin.y)) flip |= SDL_FLIP_VERTICAL;
+    int flip = SDL_FLIP_NONE;
+    const auto dst = PixelRect(model, corners, &flip);
+    if (dst && texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
+        // A texture shown backwards (uv max before min) flips the copy too.
+        if (uvMax.x < uvMin.x) flip ^= SDL_FLIP_HORIZONTAL;
+        if (uvMax.y < uvMin.y) flip ^= SDL_FLIP_VERTICAL;
         const float u0 = std::min(uvMin.x, uvMax.x), u1 = std::max(uvMin.x, uvMax.x);
         const float v0 = std::min(uvMin.y, uvMax.y), v1 = std::max(uvMin.y, uvMax.y);
         const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
                            static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
-        if (src.w <= 0 || src.h <= 0) return;
-        const SDL_FRect dst = PixelRect(a, b);
-        SDL_SetTextureBlendMode(texture, blend);
-        SDL_SetTextureColorMod(texture, color.R8(), color.G8(), color.B8());
-        SDL_SetTextureAlphaMod(texture, color.A8());
-        SDL_RenderCopyExF(renderer_.Sdl(), texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        ++drawCalls_;
+        if (src.w <= 0 || src.h <= 0 || dst->w <= 0 || dst->h <= 0) return;
+        CopyPixels(texture, src, *dst, flip, color, blend);
         return;
     }
     // Corners run bottom-left, top-left, top-right, bottom-right; texture v grows downwards.
@@ -174,7 +169,7 @@ void Painter::DrawMesh(const Affine& model, const std::vector<MeshVertex>& verti
         mapped.push_back({p.x, p.y, std::clamp(v.uv.x, u0, u1), std::clamp(v.uv.y, v0, v1), v.color.r * 255.0f,
                           v.color.g * 255.0f, v.color.b * 255.0f, v.color.a * 255.0f});
     }
-    const Vec2 size = renderer_.OutputSize();
+    const Vec2 size = output_;
     std::vector<SDL_Vertex> out;
     std::vector<int> clippedIndices;
     out.reserve(vertices.size());
@@ -192,6 +187,65 @@ void Painter::DrawMesh(const Affine& model, const std::vector<MeshVertex>& verti
     }
     SDL_RenderGeometry(sdl, texture, out.data(), static_cast<int>(out.size()), clippedIndices.data(),
                        static_cast<int>(clippedIndices.size()));
+    ++drawCalls_;
+}
+
+std::optional<int> Painter::Flip(const Affine& model) const {
+    const Affine m = view_ * model;
+    if (!AxisAligned(m)) return std::nullopt;
+    // Output pixels run y down; local space y up.
+    return (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d > 0 ? SDL_FLIP_VERTICAL : 0);
+}
+
+std::optional<SDL_Rect> Painter::PixelRect(const Affine& model, const std::array<Vec2, 4>& corners, int* flip) const {
+    const Affine m = view_ * model;
+    if (!AxisAligned(m)) return std::nullopt;
+    const Vec2 a = m.Apply(Vec3(corners[1])).XY(); // top-left in the image
+    const Vec2 b = m.Apply(Vec3(corners[3])).XY(); // bottom-right
+    if (flip) {
+        // A mirrored map (negative scale) flips the copy.
+        *flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
+    }
+    // Edges round to the nearest pixel, so quads that share an edge share it in pixels too.
+    auto edge = [](float v) { return static_cast<int>(std::floor(v + 0.5f)); };
+    const int x0 = edge(std::min(a.x, b.x)), x1 = edge(std::max(a.x, b.x));
+    const int y0 = edge(std::min(a.y, b.y)), y1 = edge(std::max(a.y, b.y));
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Painter::Visible(const SDL_Rect& r) const {
+    SDL_Rect area{0, 0, static_cast<int>(output_.x), static_cast<int>(output_.y)};
+    SDL_Rect out;
+    if (clip_ && !SDL_IntersectRect(&area, &*clip_, &out)) return false;
+    if (clip_) area = out;
+    return SDL_HasIntersection(&area, &r) == SDL_TRUE;
+}
+
+void Painter::CopyPixels(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, int flip, Color color,
+                         SDL_BlendMode blend) {
+    if (!texture || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0 || !Visible(dst)) return;
+    SDL_Texture* drawn = texture;
+    SDL_Rect from = src;
+    // A tint also goes into the copy: colour-modulated blits are the renderer's slowest kind.
+    const std::uint32_t tint = color.Rgb24();
+    if (flip != SDL_FLIP_NONE || src.w != dst.w || src.h != dst.h || tint != SpriteCache::kNoTint) {
+        if (SDL_Texture* exact = renderer_.Sprites().Resized(texture, src, dst.w, dst.h, flip, tint)) {
+            drawn = exact;
+            from = {0, 0, dst.w, dst.h};
+            flip = SDL_FLIP_NONE;
+            color = Color(1, 1, 1, color.a);
+        }
+    }
+    SDL_SetTextureBlendMode(drawn, blend);
+    SDL_SetTextureColorMod(drawn, color.R8(), color.G8(), color.B8());
+    SDL_SetTextureAlphaMod(drawn, color.A8());
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopy(renderer_.Sdl(), drawn, &from, &dst);
+    } else {
+        SDL_RenderCopyEx(renderer_.Sdl(), drawn, &from, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    SDL_SetTextureColorMod(drawn, 255, 255, 255);
+    SDL_SetTextureAlphaMod(drawn, 255);
     ++drawCalls_;
 }
 

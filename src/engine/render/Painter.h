@@ -30,7 +30,7 @@ struct MeshVertex {
 
 class Painter {
 public:
-    Painter(Renderer& renderer, const Affine& view) : renderer_(renderer), view_(view) {}
+    Painter(Renderer& renderer, const Affine& view);
 
     Renderer& GetRenderer() const { return renderer_; }
     const Affine& View() const { return view_; }
@@ -48,6 +48,19 @@ public:
     void DrawMesh(const Affine& model, const std::vector<MeshVertex>& vertices, const std::vector<int>& indices,
                   SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 
+    // The SDL_RendererFlip bits of a map that keeps rects as rects (none for a plain one, horizontal
+    // and/or vertical when mirrored); nullopt for a rotated or sheared map.
+    std::optional<int> Flip(const Affine& model) const;
+    // The whole-pixel rect (edges rounded to the nearest pixel) that a local quad covers, when the map
+    // keeps rects as rects (no rotation or shear); nullopt otherwise. `flip` gets the SDL_RendererFlip
+    // bits of a mirrored map.
+    std::optional<SDL_Rect> PixelRect(const Affine& model, const std::array<Vec2, 4>& corners, int* flip = nullptr) const;
+    // Copies `src` (texture pixels) onto `dst` (output pixels). A copy that scales or flips is served
+    // from a resized copy of a cached sprite when there is one, so the software renderer blits 1:1.
+    // Nothing is drawn when `dst` is outside the output or the clip.
+    void CopyPixels(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, int flip, Color color,
+                    SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+
     // Clips later drawing to a rectangle of output pixels (nullopt: no clip).
     void SetClip(const std::optional<SDL_Rect>& clip);
     const std::optional<SDL_Rect>& Clip() const { return clip_; }
@@ -58,8 +71,11 @@ public:
     int DrawCalls() const { return drawCalls_; }
 
 private:
+    bool Visible(const SDL_Rect& r) const;
+
     Renderer& renderer_;
     Affine view_;
+    Vec2 output_;
     int drawCalls_ = 0;
     std::optional<SDL_Rect> clip_;
 };

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace engine {
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
@@ -67,6 +69,17 @@ Vec2 Renderer::OutputSize() const {
 
 void Renderer::Clear(Color color) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (surface_ && surface_->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(surface_)) {
+        // Headless, the frame is our own memory: a plain fill is several times faster than the
+        // software renderer's clear. Queued drawing goes first.
+        SDL_RenderFlush(renderer_);
+        const Uint32 pixel = SDL_MapRGBA(surface_->format, color.R8(), color.G8(), color.B8(), color.A8());
+        for (int y = 0; y < surface_->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
+            std::fill_n(row, surface_->w, pixel);
+        }
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
     SDL_RenderClear(renderer_);

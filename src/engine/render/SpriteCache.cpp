@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 constexpr float kMaxTextureSide = 4096.0f;
+constexpr int kMaxDerivedSide = 8192;
 
 SDL_RWops* OpenBytes(const ResourceBytes& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -25,14 +26,53 @@ SDL_Surface* LoadSvg(const ResourceBytes& bytes, int w, int h) {
     SDL_RWclose(rw);
     return surface;
 }
+// Mirrors an ARGB8888 surface in place along the asked axes (SDL_RendererFlip bits).
+void Mirror(SDL_Surface* s, int flip) {
+    auto* px = static_cast<Uint32*>(s->pixels);
+    const int stride = s->pitch / 4;
+    if (flip & SDL_FLIP_HORIZONTAL) {
+        for (int y = 0; y < s->h; ++y) std::reverse(px + y * stride, px + y * stride + s->w);
+    }
+    if (flip & SDL_FLIP_VERTICAL) {
+        for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
+    }
+}
+// Multiplies the colour channels of an ARGB8888 surface by a tint (0xRRGGBB), as a colour-modulated
+// copy would, so the copy itself needs no modulation (the renderer's slow path).
+void Tint(SDL_Surface* s, std::uint32_t tint) {
+    if (tint == SpriteCache::kNoTint) return;
+    const Uint32 tr = (tint >> 16) & 0xFF, tg = (tint >> 8) & 0xFF, tb = tint & 0xFF;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 r = ((p >> 16) & 0xFF) * tr / 255, g = ((p >> 8) & 0xFF) * tg / 255, b = (p & 0xFF) * tb / 255;
+            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
 } // namespace
 
 SpriteCache::~SpriteCache() { Clear(); }
 
 void SpriteCache::Clear() {
-    for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
-    textures_.clear();
+    for (auto& [key, d] : derived_) SDL_DestroyTexture(d.texture);
+    derived_.clear();
+    derivedBytes_ = 0;
+    for (auto& [texture, pixels] : pixels_) SDL_FreeSurface(pixels);
+    pixels_.clear();
+    for (auto& [path, source] : sources_) {
+        for (const Raster& r : source.rasters) {
+            if (r.texture) SDL_DestroyTexture(r.texture);
+        }
+    }
     sources_.clear();
+}
+
+std::size_t SpriteCache::TextureCount() const {
+    std::size_t n = 0;
+    for (const auto& [path, source] : sources_) n += source.rasters.size();
+    return n;
 }
 
 float SpriteCache::BucketScale(float wanted) {
@@ -41,7 +81,7 @@ float SpriteCache::BucketScale(float wanted) {
     return std::max(std::exp2(steps / 2.0f), 1.0f / 64.0f);
 }
 
-const SpriteCache::Source& SpriteCache::SourceFor(std::string_view path) {
+SpriteCache::Source& SpriteCache::SourceFor(std::string_view path) {
     if (auto it = sources_.find(path); it != sources_.end()) return it->second;
     Source source;
     auto file = Resources::Locate(path, ResourceKind::Sprite);
@@ -59,7 +99,7 @@ const SpriteCache::Source& SpriteCache::SourceFor(std::string_view path) {
             SDL_FreeSurface(native);
         }
     }
-    return sources_.emplace(std::string(path), source).first->second;
+    return sources_.emplace(std::string(path), std::move(source)).first->second;
 }
 
 std::optional<Vec2> SpriteCache::NativeSize(std::string_view path) {
@@ -78,7 +118,7 @@ SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, fl
 }
 
 SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant variant) {
-    const Source& source = SourceFor(path);
+    Source& source = SourceFor(path);
     if (!source.ok) return nullptr;
     float scale = 1.0f;
     if (source.svg) {
@@ -86,9 +126,9 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
         const float largest = kMaxTextureSide / std::max(source.size.x, source.size.y);
         scale = std::min(BucketScale(wanted), largest);
     }
-    auto key = std::make_tuple(std::string(path), scale, static_cast<int>(variant));
-    if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-
+    for (const Raster& r : source.rasters) {
+        if (r.scale == scale && r.variant == variant) return r.texture;
+    }
     SDL_Surface* decoded = Decode(path, source, scale);
     SDL_Surface* surface = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (decoded) SDL_FreeSurface(decoded);
@@ -96,12 +136,109 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
     if (surface) {
         if (variant == SpriteVariant::Grey) MakeGrey(surface);
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
         ++rasterCount_;
+        if (texture) pixels_.emplace(texture, surface);
+        else SDL_FreeSurface(surface);
     }
     if (!texture) LogWarning("sprite \"{}\" could not be rasterised: {}", path, SDL_GetError());
-    textures_.emplace(std::move(key), texture); // a failure is remembered too: reported once
+    source.rasters.push_back({scale, variant, texture}); // a failure is remembered too: reported once
     return texture;
+}
+
+std::size_t SpriteCache::DerivedHash::operator()(const DerivedKey& k) const {
+    std::size_t h = std::hash<const void*>{}(k.source);
+    for (int v : k.values) h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
+    return h;
+}
+
+SDL_Texture* SpriteCache::FindDerived(const DerivedKey& key) {
+    auto it = derived_.find(key);
+    if (it == derived_.end()) return nullptr;
+    it->second.lastFrame = frame_;
+    return it->second.texture;
+}
+
+// Takes `pixels` (freed here) and keeps a texture of them under `key`.
+SDL_Texture* SpriteCache::KeepDerived(const DerivedKey& key, SDL_Surface* pixels) {
+    if (!pixels) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    const std::size_t bytes = static_cast<std::size_t>(pixels->w) * static_cast<std::size_t>(pixels->h) * 4u;
+    SDL_FreeSurface(pixels);
+    if (!texture) return nullptr;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    derived_.emplace(key, Derived{texture, bytes, frame_});
+    derivedBytes_ += bytes;
+    ++derivedCount_;
+    return texture;
+}
+
+SDL_Texture* SpriteCache::Resized(SDL_Texture* source, const SDL_Rect& part, int w, int h, int flip,
+                                  std::uint32_t tint) {
+    if (w <= 0 || h <= 0 || w > kMaxDerivedSide || h > kMaxDerivedSide) return nullptr;
+    const DerivedKey key{source, {0, part.x, part.y, part.w, part.h, w, h, flip, static_cast<int>(tint), 0, 0, 0}};
+    if (SDL_Texture* found = FindDerived(key)) return found;
+    auto it = pixels_.find(source);
+    if (it == pixels_.end()) return nullptr;
+    SDL_Surface* from = it->second;
+    SDL_Rect inside{0, 0, 0, 0};
+    const SDL_Rect whole{0, 0, from->w, from->h};
+    if (!SDL_IntersectRect(&part, &whole, &inside) || !SDL_RectEquals(&inside, &part)) return nullptr;
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!to) return nullptr;
+    if (SDL_SoftStretchLinear(from, &part, to, nullptr) != 0) {
+        SDL_FreeSurface(to);
+        return nullptr;
+    }
+    Mirror(to, flip);
+    Tint(to, tint);
+    return KeepDerived(key, to);
+}
+
+SDL_Texture* SpriteCache::Sliced(SDL_Texture* source, const SliceBorders& from, int w, int h, const SliceBorders& to,
+                                 std::uint32_t tint) {
+    if (w <= 0 || h <= 0 || w > kMaxDerivedSide || h > kMaxDerivedSide) return nullptr;
+    const DerivedKey key{source,
+                         {1, from[0], from[1], from[2], from[3], w, h, to[0], to[1], to[2], to[3], static_cast<int>(tint)}};
+    if (SDL_Texture* found = FindDerived(key)) return found;
+    auto it = pixels_.find(source);
+    if (it == pixels_.end()) return nullptr;
+    SDL_Surface* src = it->second;
+    auto fits = [](const SliceBorders& b, int sw, int sh) {
+        return b[0] >= 0 && b[1] >= 0 && b[2] >= 0 && b[3] >= 0 && b[0] + b[2] <= sw && b[1] + b[3] <= sh;
+    };
+    if (!fits(from, src->w, src->h) || !fits(to, w, h)) return nullptr;
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!dst) return nullptr;
+    SDL_FillRect(dst, nullptr, 0);
+    // Columns left to right and rows top to bottom (surfaces run y down; the bottom border is the last row).
+    const int sx[4] = {0, from[0], src->w - from[2], src->w}, sy[4] = {0, from[3], src->h - from[1], src->h};
+    const int dx[4] = {0, to[0], w - to[2], w}, dy[4] = {0, to[3], h - to[1], h};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            SDL_Rect s{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+            SDL_Rect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+            SDL_SoftStretchLinear(src, &s, dst, &d);
+        }
+    }
+    Tint(dst, tint);
+    return KeepDerived(key, dst);
+}
+
+void SpriteCache::EndFrame() {
+    const bool over = derivedBytes_ > kDerivedBudget;
+    for (auto it = derived_.begin(); it != derived_.end();) {
+        const Derived& d = it->second;
+        const bool stale = d.lastFrame + kKeepFrames < frame_ || (over && d.lastFrame < frame_);
+        if (!stale) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(d.texture);
+        derivedBytes_ -= d.bytes;
+        it = derived_.erase(it);
+    }
+    ++frame_;
 }
 
 void MakeGrey(SDL_Surface* surface) {

@@ -8,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
+#include <SDL_render.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -144,7 +146,8 @@ void Image::DrawSliced(Painter& painter, const Affine& model, const Rect& rect, 
     const float us[4] = {0, border_[0] / native.x, 1 - border_[2] / native.x, 1};
     const float vs[4] = {1, 1 - border_[1] / native.y, border_[3] / native.y, 0};
     if (model.b == 0.0f && model.c == 0.0f) {
-        // Unrotated: nine plain copies, much cheaper than triangles in software.
+        if (DrawSlicedCopy(painter, model, rect, color, texture, native, {left, bottom, right, top})) return;
+        // No composed copy (a mirrored map): nine plain copies, still cheaper than triangles in software.
         for (int j = 0; j < 3; ++j) {
             for (int i = 0; i < 3; ++i) {
                 if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
@@ -168,6 +171,35 @@ void Image::DrawSliced(Painter& painter, const Affine& model, const Rect& rect, 
         }
     }
     painter.DrawMesh(model, vertices, indices, texture);
+}
+
+// The whole nine-slice composed once at its size in pixels and drawn as one copy: no seams between
+// the cells at any scale, and one blit instead of nine scaled ones.
+bool Image::DrawSlicedCopy(Painter& painter, const Affine& model, const Rect& rect, Color color, SDL_Texture* texture,
+                           Vec2 native, const std::array<float, 4>& border) const {
+    int flip = 0, tw = 0, th = 0;
+    const auto dst = painter.PixelRect(model, Corners(rect), &flip);
+    if (!dst || flip != 0 || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    if (dst->w <= 0 || dst->h <= 0) return true;
+    const Vec2 ppu = painter.PixelsPerUnit(model);
+    // Source borders in the texture's pixels; target borders in output pixels, kept inside the rect.
+    const SliceBorders from = {static_cast<int>(std::lround(border_[0] * tw / native.x)),
+                               static_cast<int>(std::lround(border_[1] * th / native.y)),
+                               static_cast<int>(std::lround(border_[2] * tw / native.x)),
+                               static_cast<int>(std::lround(border_[3] * th / native.y))};
+    auto pixels = [](float a, float b, float perUnit, int room, int& outA, int& outB) {
+        outA = static_cast<int>(std::lround(a * perUnit));
+        outB = static_cast<int>(std::lround(b * perUnit));
+        if (outA + outB > room) outB = std::max(0, room - outA);
+    };
+    SliceBorders to{};
+    pixels(border[0], border[2], ppu.x, dst->w, to[0], to[2]);
+    pixels(border[1], border[3], ppu.y, dst->h, to[1], to[3]);
+    const std::uint32_t tint = color.Rgb24();
+    SDL_Texture* whole = painter.GetRenderer().Sprites().Sliced(texture, from, dst->w, dst->h, to, tint);
+    if (!whole) return false;
+    painter.CopyPixels(whole, {0, 0, dst->w, dst->h}, *dst, 0, Color(1, 1, 1, color.a));
+    return true;
 }
 
 void Image::DrawShine(Painter& painter, const Affine& model, const Rect& rect, SDL_Texture* texture,
