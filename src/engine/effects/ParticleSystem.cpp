@@ -1,6 +1,7 @@
 #include "engine/effects/ParticleSystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/effects/CanvasParticles.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
@@ -29,7 +30,21 @@ void ParticleSystem::OnEnable() {
     if (settings_.playOnAwake && !started_) Play();
 }
 
+template <typename F> void ParticleSystem::ForSystemsBelow(F&& f) {
+    GameObject* self = GetGameObject();
+    if (!self) return;
+    for (std::size_t i = 0; i < self->ChildCount(); ++i) {
+        for (ParticleSystem* p : self->GetChild(i)->GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+    }
+}
+
 void ParticleSystem::Play() {
+    StartOwn();
+    ForSystemsBelow([](ParticleSystem& p) { p.StartOwn(); });
+}
+
+// This system alone, from time 0.
+void ParticleSystem::StartOwn() {
     started_ = true;
     playing_ = true;
     time_ = 0;
@@ -38,7 +53,10 @@ void ParticleSystem::Play() {
     Simulate(0); // bursts at time 0 come out at once
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
+void ParticleSystem::Stop() {
+    playing_ = false;
+    ForSystemsBelow([](ParticleSystem& p) { p.playing_ = false; });
+}
 
 void ParticleSystem::Emit(int count) {
     const Vec2 origin = GetTransform() ? GetTransform()->Position().XY() : Vec2{};
@@ -91,9 +109,14 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::DrawWorld(Painter& painter, const Camera& /*camera*/) const {
-    if (particles_.empty()) return;
+    if (GetComponent<CanvasParticles>()) return; // drawn by its canvas instead
+    DrawParticles(painter, Affine{});
+}
+
+void ParticleSystem::DrawParticles(Painter& painter, const Affine& space, Color tint) const {
+    if (particles_.empty() || tint.a <= 0) return;
     SDL_Texture* texture = nullptr;
-    const float ppu = painter.PixelsPerUnit(Affine{}).y;
+    const float ppu = painter.PixelsPerUnit(space).y;
     if (!settings_.sprite.empty()) {
         const float largest = std::max(settings_.startSize, settings_.endSize) * ppu;
         texture = painter.GetRenderer().Sprites().Get(settings_.sprite, {largest, largest});
@@ -106,7 +129,7 @@ void ParticleSystem::DrawWorld(Painter& painter, const Camera& /*camera*/) const
     indices.reserve(particles_.size() * 6);
     for (const Particle& p : particles_) {
         const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-        const Color c = Mix(settings_.startColor, settings_.endColor, t);
+        const Color c = Mix(settings_.startColor, settings_.endColor, t) * tint;
         if (c.a <= 0) continue;
         const float half = 0.5f * (settings_.startSize + (settings_.endSize - settings_.startSize) * t);
         const float r = p.rotation * std::numbers::pi_v<float> / 180.0f;
@@ -119,7 +142,7 @@ void ParticleSystem::DrawWorld(Painter& painter, const Camera& /*camera*/) const
         vertices.push_back({p.position + ax - ay, {1, 1}, c});
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    painter.DrawMesh(Affine{}, vertices, indices, texture);
+    if (!indices.empty()) painter.DrawMesh(space, vertices, indices, texture);
 }
 
 } // namespace engine

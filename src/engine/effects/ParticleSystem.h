@@ -4,7 +4,10 @@
 // random speed in a cone, pulled by gravity, growing or shrinking, fading out
 // over their lifetime. Emission is by timed bursts and/or a steady rate over
 // the duration; looping restarts the duration. Particles live in world space,
-// so moving the emitter leaves the emitted ones where they are.
+// so moving the emitter leaves the emitted ones where they are. With a
+// CanvasParticles on the same object the effect is drawn on its canvas
+// instead, and its units are canvas units.
+#include "engine/core/Affine.h"
 #include "engine/core/Vec2.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Color.h"
@@ -55,9 +58,10 @@ public:
     ParticleSettings& MutableSettings() { return settings_; }
     void SetSeed(std::uint64_t seed) { random_.Seed(seed); }
 
-    // Starts (again) from time 0; particles already out keep flying.
+    // Starts (again) from time 0, with the particle systems on the objects below it (one effect made
+    // of several emitters); particles already out keep flying.
     void Play();
-    // Stops emitting; live particles finish their lives.
+    // Stops emitting, with the systems below it; live particles finish their lives.
     void Stop();
     void Clear() { particles_.clear(); }
     // Emits `count` particles now (capped at maxParticles alive).
@@ -71,12 +75,18 @@ public:
     void Simulate(float dt);
 
     void DrawWorld(Painter& painter, const Camera& camera) const override;
+    // Draws the live particles as one mesh; `space` maps the particles' space into the painter's,
+    // `tint` multiplies their colours.
+    void DrawParticles(Painter& painter, const Affine& space, Color tint = Color::White()) const;
 
 protected:
     void OnEnable() override;
     void Update() override;
 
 private:
+    void StartOwn();
+    template <typename F> void ForSystemsBelow(F&& f);
+
     ParticleSettings settings_;
     Random random_;
     std::vector<Particle> particles_;

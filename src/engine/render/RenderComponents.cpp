@@ -1,5 +1,6 @@
 #include "engine/render/RenderComponents.h"
 
+#include "engine/effects/CanvasParticles.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -205,6 +206,13 @@ void RegisterUi() {
     struct Empty {};
     ComponentRegistry::Register<Empty>(
         "RectMask", [](FieldReader&) { return Empty{}; }, [](GameObject& o, const Empty&) { o.AddComponent<RectMask>(); });
+
+    ComponentRegistry::Register<Color>(
+        "CanvasParticles", [](FieldReader& r) { return Color::FromArray(r.Color("color", {1, 1, 1, 1})); },
+        [](GameObject& o, const Color& color) {
+            Ensure<RectTransform>(o);
+            o.AddComponent<CanvasParticles>()->SetColor(color);
+        });
 }
 
 void RegisterWorld() {
