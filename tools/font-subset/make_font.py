@@ -4,7 +4,10 @@
 Collects every character that the game's texts use (table sheets, prefab and
 settings JSON, string literals in the game's code), adds printable ASCII and
 the common Chinese punctuation, and writes a subset of one face of the
-collection. The game ships this subset so that every machine and phone draws
+collection. The source has no U+FFFD, which the game draws for text that was
+not valid UTF-8 and for characters the font lacks, so U+FFFD is given the
+glyph of the white square "□", the customary mark of an unknown character in
+Chinese text. The game ships this subset so that every machine and phone draws
 the same glyphs. The character list is written beside the font, so a check
 can tell which characters a text may use.
 """
@@ -20,7 +23,10 @@ from fontTools.ttLib import TTCollection
 BASE_CHARS = "".join(chr(c) for c in range(0x20, 0x7F)) + (
     "，。！？、；：“”‘’（）《》〈〉【】「」『』…—～·￥％＋－×÷＝"
     "０１２３４５６７８９"
+    "□"
 )
+REPLACEMENT = 0xFFFD
+REPLACEMENT_SHAPE = 0x25A1  # □
 
 
 def collect(paths):
@@ -33,6 +39,16 @@ def collect(paths):
             sys.exit(f"make_font: {path} is not UTF-8 ({error})")
         chars.update(ch for ch in text if ch >= " " and ch != "\x7f")
     return chars
+
+
+def add_replacement(font):
+    """Maps U+FFFD to the glyph of REPLACEMENT_SHAPE in every Unicode cmap subtable."""
+    glyph = font.getBestCmap().get(REPLACEMENT_SHAPE)
+    if glyph is None:
+        sys.exit(f"make_font: the subset has no U+{REPLACEMENT_SHAPE:04X} to draw U+FFFD with")
+    for table in font["cmap"].tables:
+        if table.isUnicode():
+            table.cmap[REPLACEMENT] = glyph
 
 
 def main():
@@ -66,6 +82,7 @@ def main():
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(c) for c in chars])
     subsetter.subset(font)
+    add_replacement(font)
 
     out = pathlib.Path(args.output)
     out.parent.mkdir(parents=True, exist_ok=True)
@@ -73,7 +90,7 @@ def main():
     font.save(str(tmp))
     tmp.replace(out)
     if args.chars_out:
-        covered = sorted(ch for ch in chars if ord(ch) in cmap)
+        covered = sorted({ch for ch in chars if ord(ch) in cmap} | {chr(REPLACEMENT)})
         pathlib.Path(args.chars_out).write_text("".join(covered), "utf-8")
     print(f"make_font: {len(chars)} characters, {out.stat().st_size} bytes -> {out}")
 

@@ -88,17 +88,23 @@ Rect TextBlock::TextBounds(const Rect& rect) const {
     return {origin.x, origin.y - layout.height, layout.width, layout.height};
 }
 
+// Runs are rasterised at the whole pixel size nearest to their size times the scale, so a glyph can be a
+// little wider than the layout (measured at the size itself) scaled down. Each run starts no earlier
+// than the previous one on its line ends and the texture grows to hold every run, so no glyph is cut.
 void TextBlock::BuildTexture(Painter& painter, const TextLayoutResult& layout, float scale) const {
     texture_.reset();
-    textureW_ = std::max(1, static_cast<int>(std::ceil(layout.width * scale)) + 2);
-    textureH_ = std::max(1, static_cast<int>(std::ceil(layout.height * scale)) + 2);
-    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, textureW_, textureH_, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!block) return;
-    SDL_FillRect(block, nullptr, 0);
+    struct Placed {
+        SDL_Surface* pixels;
+        SDL_Rect at;
+    };
+    std::vector<Placed> placed;
+    int right = static_cast<int>(std::ceil(layout.width * scale));
+    int bottom = static_cast<int>(std::ceil(layout.height * scale));
     const FontMetrics& metrics = FontMetrics::Game(style_.weight);
     std::uint64_t glyphs = 0;
     for (const LayoutLine& line : layout.lines) {
         const float offset = LineOffset(layout, line);
+        int lineEnd = 0;
         for (const LayoutRun& run : line.runs) {
             if (run.text.empty() || IsBlank(run.text)) continue;
             TTF_Font* face = Fonts::Get(static_cast<int>(std::lround(run.size * scale)), style_.weight);
@@ -113,14 +119,27 @@ void TextBlock::BuildTexture(Painter& painter, const TextLayoutResult& layout, f
             glyphs += static_cast<std::uint64_t>(
                 std::count_if(run.text.begin(), run.text.end(), [](char32_t ch) { return ch != U' '; }));
             const float top = line.y + line.ascent - metrics.Ascent(run.size);
-            SDL_Rect at{1 + static_cast<int>(std::lround((offset + run.x) * scale)),
-                        1 + static_cast<int>(std::lround(top * scale)), glyphRun->w, glyphRun->h};
-            SDL_SetSurfaceBlendMode(glyphRun, SDL_BLENDMODE_NONE); // runs do not overlap: copy alpha as it is
-            SDL_BlitSurface(glyphRun, nullptr, block, &at);
-            SDL_FreeSurface(glyphRun);
+            const int x = std::max(static_cast<int>(std::lround((offset + run.x) * scale)), lineEnd);
+            const SDL_Rect at{1 + x, 1 + static_cast<int>(std::lround(top * scale)), glyphRun->w, glyphRun->h};
+            lineEnd = x + glyphRun->w;
+            right = std::max(right, lineEnd);
+            bottom = std::max(bottom, at.y - 1 + glyphRun->h);
+            placed.push_back({glyphRun, at});
         }
     }
     Fonts::CountRasterisedGlyphs(glyphs);
+    textureW_ = std::max(1, right + 2);
+    textureH_ = std::max(1, bottom + 2);
+    // How much wider than the layout the glyphs came out (placement keeps the alignment).
+    overflow_ = static_cast<float>(right - static_cast<int>(std::ceil(layout.width * scale))) / scale;
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, textureW_, textureH_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (block) SDL_FillRect(block, nullptr, 0);
+    for (Placed& p : placed) {
+        SDL_SetSurfaceBlendMode(p.pixels, SDL_BLENDMODE_NONE); // runs do not overlap: copy alpha as it is
+        if (block) SDL_BlitSurface(p.pixels, nullptr, block, &p.at);
+        SDL_FreeSurface(p.pixels);
+    }
+    if (!block) return;
     Renderer& renderer = painter.GetRenderer();
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.Sdl(), block);
     SDL_FreeSurface(block);
@@ -152,16 +171,21 @@ void TextBlock::Draw(Painter& painter, const Affine& model, const Rect& rect, fl
     }
     if (!texture_ || !texture_->Get()) return;
     Vec2 origin = BlockOrigin(rect) - Vec2{1.0f / scale, -1.0f / scale};
-    // Whole-pixel placement keeps 1:1 text crisp when the object is not rotated.
-    if (model.b == 0.0f && model.c == 0.0f) {
+    if (style_.horizontal == HorizontalAlign::Center) origin.x -= overflow_ * 0.5f;
+    if (style_.horizontal == HorizontalAlign::Right) origin.x -= overflow_;
+    const Color tint(1, 1, 1, alpha * style_.color.a);
+    // Unrotated, unmirrored and rasterised at the size it shows: a whole-pixel 1:1 copy keeps it crisp.
+    if (painter.Flip(model) == 0 && std::abs(ppu.x - ppu.y) <= 2e-3f * scale) {
         const Vec2 px = painter.ToPixels(model, origin);
-        origin.x += (std::round(px.x) - px.x) / ppu.x;
-        origin.y -= (std::round(px.y) - px.y) / ppu.y;
+        const SDL_Rect at{static_cast<int>(std::floor(px.x + 0.5f)), static_cast<int>(std::floor(px.y + 0.5f)), textureW_,
+                          textureH_};
+        painter.CopyPixels(texture_->Get(), {0, 0, textureW_, textureH_}, at, 0, tint);
+        return;
     }
     const float w = textureW_ / scale, h = textureH_ / scale;
     const std::array<Vec2, 4> corners = {Vec2{origin.x, origin.y - h}, Vec2{origin.x, origin.y},
                                          Vec2{origin.x + w, origin.y}, Vec2{origin.x + w, origin.y - h}};
-    painter.DrawTexturedQuad(model, corners, texture_->Get(), {0, 0}, {1, 1}, Color(1, 1, 1, alpha * style_.color.a));
+    painter.DrawTexturedQuad(model, corners, texture_->Get(), {0, 0}, {1, 1}, tint);
 }
 
 } // namespace engine

@@ -87,6 +87,7 @@ private:
     mutable HorizontalAlign textureAlign_ = HorizontalAlign::Left;
     mutable FontWeight textureWeight_ = FontWeight::Regular;
     mutable int textureW_ = 0, textureH_ = 0;
+    mutable float overflow_ = 0; // layout units the glyphs reach past the layout's width
 };
 
 } // namespace engine

@@ -16,6 +16,9 @@ constexpr std::u32string_view kNoEnd = U"（「『【《〈“‘([{";
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr int kProbeSize = 24; // glyph coverage does not depend on the size
+
 class TtfMetrics final : public FontMetrics {
 public:
     explicit TtfMetrics(FontWeight weight) : weight_(weight) {}
@@ -34,6 +37,14 @@ public:
     float LineHeight(int size) const override {
         TTF_Font* face = Fonts::Get(size, weight_);
         return face ? static_cast<float>(TTF_FontLineSkip(face)) : size * 1.2f;
+    }
+    // A character the face lacks draws as U+FFFD (the shipped font has it), like text that was not
+    // valid UTF-8; layout controls and invisible marks stay as they are.
+    char32_t Shown(char32_t c) const override {
+        if (c < 0x20 || c == 0x7F || c == 0x200B || c == 0xFEFF || IsSpace(c) || c == kReplacement) return c;
+        TTF_Font* face = Fonts::Get(kProbeSize, weight_);
+        if (!face || TTF_GlyphIsProvided32(face, static_cast<Uint32>(c))) return c;
+        return TTF_GlyphIsProvided32(face, kReplacement) ? kReplacement : c;
     }
 
 private:
@@ -85,7 +96,8 @@ TextLayoutResult TextLayout::Layout(const std::vector<TextSpan>& spans, const Te
     std::vector<Item> items;
     for (std::size_t s = 0; s < spans.size(); ++s) {
         const int size = spans[s].size.value_or(options.fontSize);
-        for (char32_t c : spans[s].text) {
+        for (char32_t original : spans[s].text) {
+            const char32_t c = original == U'\n' ? original : metrics.Shown(original);
             items.push_back({c, s, size, c == U'\n' ? 0.0f : metrics.Advance(c, size)});
         }
     }

@@ -25,6 +25,8 @@ public:
     // Distance from the top of a line to its baseline.
     virtual float Ascent(int size) const = 0;
     virtual float LineHeight(int size) const = 0;
+    // The character drawn for `c`: itself, or the replacement character when the font lacks it.
+    virtual char32_t Shown(char32_t c) const { return c; }
 
     // The game's font (SDL_ttf) in a weight, measured at the size itself.
     static const FontMetrics& Game(FontWeight weight = FontWeight::Regular);
