@@ -102,5 +102,30 @@ TEST_F(SettingsTest, ConstTakesTheAdvertAccountFromSettings) {
     EXPECT_EQ(warnings_.size(), 3u) << "each missing account value is reported";
 }
 
+TEST_F(SettingsTest, DebugSwitchIsOnOnlyWhenAskedForOrNotConfigured) {
+    struct Case {
+        const char* values;
+        bool on;
+        std::size_t warnings;
+    };
+    for (const Case& c : {Case{R"({})", true, 0}, Case{R"({"debug": {}})", true, 0},
+                          Case{R"({"debug": {"IsDebug": true}})", true, 0},
+                          Case{R"({"debug": {"IsDebug": false}})", false, 0},
+                          Case{R"({"debug": {"IsDebug": "true"}})", false, 1},
+                          Case{R"({"debug": {"IsDebug": 1}})", false, 1}}) {
+        warnings_.clear();
+        EXPECT_EQ(Settings::FromJson(json::parse(c.values), nullptr).IsDebug(), c.on) << c.values;
+        EXPECT_EQ(warnings_.size(), c.warnings) << c.values;
+    }
+}
+
+TEST_F(SettingsTest, ShippedDefaultsTurnTheDebugSwitchOffAndASettingsFileTurnsItOn) {
+    engine::Resources::SetRoot(SEATWISE_TEST_ASSETS);
+    EXPECT_FALSE(Settings::Load(dir_ / "config").IsDebug()) << "players never get the developer tools";
+    Write("config/settings.json", R"({"debug": {"IsDebug": true}})");
+    EXPECT_TRUE(Settings::Load(dir_ / "config").IsDebug());
+    EXPECT_TRUE(warnings_.empty());
+}
+
 } // namespace
 } // namespace seatwise

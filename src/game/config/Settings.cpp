@@ -121,6 +121,8 @@ double Settings::GetDouble(std::string_view key, double fallback) const {
     return value ? value->get<double>() : fallback;
 }
 
+bool Settings::IsDebug() const { return Has(IsDebugKey) ? GetBool(IsDebugKey, false) : true; }
+
 const json& Settings::Values() const { return *values_; }
 
 } // namespace seatwise

@@ -21,6 +21,8 @@ class Settings {
 public:
     static constexpr std::string_view DefaultsResource = "Config/Settings";
     static constexpr std::string_view FileName = "settings.json";
+    // The developer switch DataContral::IsDebug (see IsDebug); the shipped defaults turn it off.
+    static constexpr std::string_view IsDebugKey = "debug.IsDebug";
 
     // No values: every getter gives its fallback.
     Settings();
@@ -37,6 +39,11 @@ public:
     bool GetBool(std::string_view key, bool fallback) const;
     std::int64_t GetInt(std::string_view key, std::int64_t fallback) const;
     double GetDouble(std::string_view key, double fallback) const;
+
+    // The developer switch at IsDebugKey: on when the key is missing (the development default),
+    // off when it holds anything but true or false (logged), so a broken value never shows the
+    // developer tools to players.
+    bool IsDebug() const;
 
     // The merged object, for diagnostics.
     const nlohmann::json& Values() const;

@@ -82,6 +82,7 @@ std::unique_ptr<Game> Game::Create(engine::App& app, const GameOptions& options,
     PrivacyPanel::UseSettings(settings);
     Const::UseSettings(settings);
     SDKManager::UseSettings(settings);
+    DataContral::IsDebug = settings.IsDebug();
 
     game->tweens_ = std::make_unique<engine::TweenSystem>(app, options.tweenSeed);
     game->input_ = std::make_unique<engine::InputSystem>(app);
