@@ -151,4 +151,36 @@ TEST(SpriteCopyTest, NineSliceHasNoSeamsAtFractionalScales) {
     }
 }
 
+TEST(SpriteCopyTest, BordersLargerThanTheSpriteDoNotReadItBackwards) {
+    // Green over red, 60 rows each, sliced with 70-row borders (as a 48-high bar with 28 borders).
+    FixtureAssets assets;
+    for (float scale : {1.0f, 0.4615f, 0.73f}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        TestApp app;
+        std::string error;
+        auto renderer = Renderer::CreateHeadless(kW, kH, error);
+        ASSERT_TRUE(renderer) << error;
+        GameObject* canvas = MakeCanvas(scale, kBackdrop);
+        auto* image = Place("Bar", canvas, {0, 0}, {300, 400})->AddComponent<Image>();
+        image->SetSprite("Art/TwoTone");
+        image->SetType(ImageType::Sliced);
+        image->SetBorder({70, 70, 70, 70});
+        FrameRenderer frames(*renderer);
+        frames.Render();
+        auto shot = Read(*renderer);
+        // Down the middle column: green, then red, once.
+        int changes = 0;
+        bool wasGreen = true;
+        const int top = static_cast<int>(kH / 2.0f - 190 * scale), bottom = static_cast<int>(kH / 2.0f + 190 * scale);
+        for (int y = top; y < bottom; ++y) {
+            const Rgba p = At(shot.get(), kW / 2, y);
+            const bool green = p.g > p.r;
+            changes += green != wasGreen;
+            wasGreen = green;
+        }
+        EXPECT_EQ(changes, 1);
+        EXPECT_FALSE(wasGreen) << "red at the bottom";
+    }
+}
+
 } // namespace

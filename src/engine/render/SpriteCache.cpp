@@ -217,7 +217,10 @@ SDL_Texture* SpriteCache::Sliced(SDL_Texture* source, const SliceBorders& from, 
         for (int i = 0; i < 3; ++i) {
             SDL_Rect s{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
             SDL_Rect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-            if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+            if (d.w <= 0 || d.h <= 0) continue;
+            // Borders that meet leave no middle in the source: the line where they meet stretches.
+            if (s.w <= 0) s.x = std::min(s.x, src->w - 1), s.w = 1;
+            if (s.h <= 0) s.y = std::min(s.y, src->h - 1), s.h = 1;
             SDL_SoftStretchLinear(src, &s, dst, &d);
         }
     }

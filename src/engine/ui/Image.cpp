@@ -56,6 +56,15 @@ FillPart FilledPart(const Rect& r, FillMethod method, int origin, float amount) 
     return part;
 }
 
+// Shrinks two borders of one axis together so that they fit in `room`.
+void ShrinkToFit(float& a, float& b, float room) {
+    if (a + b > room && a + b > 0) {
+        const float k = std::max(room, 0.0f) / (a + b);
+        a *= k;
+        b *= k;
+    }
+}
+
 Rect FitAspect(const Rect& r, Vec2 native) {
     if (native.x <= 0 || native.y <= 0 || r.width <= 0 || r.height <= 0) return r;
     const float scale = std::min(r.width / native.x, r.height / native.y);
@@ -129,24 +138,20 @@ void Image::DrawSprite(Painter& painter, const Affine& model, const Rect& rect, 
 
 void Image::DrawSliced(Painter& painter, const Affine& model, const Rect& rect, Color color, SDL_Texture* texture,
                        Vec2 native) const {
+    // Borders wider than the rect shrink together so the corners still meet; borders that together
+    // exceed the sprite shrink to meet in it, or its middle would be read backwards (a notch in the caps).
     float left = border_[0], bottom = border_[1], right = border_[2], top = border_[3];
-    // Borders wider than the rect shrink together so the corners still meet.
-    if (left + right > rect.width && left + right > 0) {
-        const float k = rect.width / (left + right);
-        left *= k;
-        right *= k;
-    }
-    if (bottom + top > rect.height && bottom + top > 0) {
-        const float k = rect.height / (bottom + top);
-        bottom *= k;
-        top *= k;
-    }
+    ShrinkToFit(left, right, rect.width);
+    ShrinkToFit(bottom, top, rect.height);
+    std::array<float, 4> source = border_;
+    ShrinkToFit(source[0], source[2], native.x);
+    ShrinkToFit(source[1], source[3], native.y);
     const float xs[4] = {rect.x, rect.x + left, rect.x + rect.width - right, rect.x + rect.width};
     const float ys[4] = {rect.y, rect.y + bottom, rect.y + rect.height - top, rect.y + rect.height};
-    const float us[4] = {0, border_[0] / native.x, 1 - border_[2] / native.x, 1};
-    const float vs[4] = {1, 1 - border_[1] / native.y, border_[3] / native.y, 0};
+    const float us[4] = {0, source[0] / native.x, 1 - source[2] / native.x, 1};
+    const float vs[4] = {1, 1 - source[1] / native.y, source[3] / native.y, 0};
     if (model.b == 0.0f && model.c == 0.0f) {
-        if (DrawSlicedCopy(painter, model, rect, color, texture, native, {left, bottom, right, top})) return;
+        if (DrawSlicedCopy(painter, model, rect, color, texture, native, source, {left, bottom, right, top})) return;
         // No composed copy (a mirrored map): nine plain copies, still cheaper than triangles in software.
         for (int j = 0; j < 3; ++j) {
             for (int i = 0; i < 3; ++i) {
@@ -176,17 +181,19 @@ void Image::DrawSliced(Painter& painter, const Affine& model, const Rect& rect, 
 // The whole nine-slice composed once at its size in pixels and drawn as one copy: no seams between
 // the cells at any scale, and one blit instead of nine scaled ones.
 bool Image::DrawSlicedCopy(Painter& painter, const Affine& model, const Rect& rect, Color color, SDL_Texture* texture,
-                           Vec2 native, const std::array<float, 4>& border) const {
+                           Vec2 native, const std::array<float, 4>& source, const std::array<float, 4>& border) const {
     int flip = 0, tw = 0, th = 0;
     const auto dst = painter.PixelRect(model, Corners(rect), &flip);
     if (!dst || flip != 0 || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
     if (dst->w <= 0 || dst->h <= 0) return true;
     const Vec2 ppu = painter.PixelsPerUnit(model);
     // Source borders in the texture's pixels; target borders in output pixels, kept inside the rect.
-    const SliceBorders from = {static_cast<int>(std::lround(border_[0] * tw / native.x)),
-                               static_cast<int>(std::lround(border_[1] * th / native.y)),
-                               static_cast<int>(std::lround(border_[2] * tw / native.x)),
-                               static_cast<int>(std::lround(border_[3] * th / native.y))};
+    SliceBorders from = {static_cast<int>(std::lround(source[0] * tw / native.x)),
+                         static_cast<int>(std::lround(source[1] * th / native.y)),
+                         static_cast<int>(std::lround(source[2] * tw / native.x)),
+                         static_cast<int>(std::lround(source[3] * th / native.y))};
+    from[2] = std::min(from[2], tw - from[0]);
+    from[3] = std::min(from[3], th - from[1]);
     auto pixels = [](float a, float b, float perUnit, int room, int& outA, int& outB) {
         outA = static_cast<int>(std::lround(a * perUnit));
         outB = static_cast<int>(std::lround(b * perUnit));
