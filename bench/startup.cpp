@@ -1,0 +1,277 @@
+// Start-up of the whole game process against a yardstick: a minimal SDL
+// program that opens the game's font and draws one line of text in software
+// (startup_minimal_text). Every figure is a whole process, started and reaped
+// by startup_probe (wall clock around the spawn, the child's own peak memory),
+// and each iteration runs the yardstick and the game in turn, so the ratio of
+// a pair holds even when the machine's speed drifts.
+//
+//   BM_FirstFrame         process start to the first frame drawn (the background
+//                         colour only: the boot scene is built after it)
+//   BM_LoadingScreenDrawn process start to the first frame that shows the game
+//                         (the loading screen); goal for both: 3 x the yardstick
+//   BM_HomePanelBuilt     process start to the log line "panel opened: MainPanel",
+//                         i.e. the home panel built behind the loading bar (the
+//                         bar's 1.5 s of game time are not waited for); goal: 150 ms
+//   BM_PeakMemoryAtHome   peak resident memory of a headless run that ends on the
+//                         home screen (the loading bar gone); goal: 60 MB
+//
+// Moments inside the game are read from its log as it writes it (stderr, read by
+// the probe through a pipe as the lines come); the game is stopped there.
+// The game runs as a returning player (consent given, first-run tutorial done)
+// on a data folder prepared once, with a fixed clock and seed.
+//
+//   cmake -S . -B build/rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DSEATWISE_BENCH=ON
+//   ninja -C build/rel bench_startup && build/rel/bench/bench_startup
+// Quote the counters: game_*, yardstick_* and ratio are medians over the pairs.
+#include "engine/core/App.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/save/SaveStore.h"
+#include "game/model/DataContral.h"
+#include "game/startup/EvtDispatcher.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNow = "2026-03-01T09:30:00";
+constexpr const char* kHomeMarker = "panel opened: MainPanel";
+// 1.5 s of loading bar at the headless 60 steps a second, and a margin for the bar to close.
+constexpr int kFramesToHome = 150;
+
+// One whole-process run as the probe saw it.
+struct Run {
+    double wallMs = -1;
+    double markerMs = -1;
+    double maxrssMb = -1;
+    int status = -1;
+};
+
+// The word in single quotes for the shell.
+std::string Quote(const std::string& word) {
+    std::string out = "'";
+    for (char c : word) {
+        if (c == '\'') out.append("'\\''");
+        else out.push_back(c);
+    }
+    out.push_back('\'');
+    return out;
+}
+
+// A shell command line of these words, each quoted.
+std::string ShellLine(const std::vector<std::string>& words) {
+    std::string line;
+    for (const auto& word : words) {
+        if (!line.empty()) line.push_back(' ');
+        line.append(Quote(word));
+    }
+    return line;
+}
+
+// Runs `command` under the probe; nullopt (with `error`) when the probe or the command failed.
+std::optional<Run> Probe(const std::vector<std::string>& probeOptions, const std::vector<std::string>& command,
+                         std::string& error) {
+    std::vector<std::string> words{SEATWISE_STARTUP_PROBE};
+    words.insert(words.end(), probeOptions.begin(), probeOptions.end());
+    words.push_back("--");
+    words.insert(words.end(), command.begin(), command.end());
+    const std::string line = ShellLine(words);
+    std::FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe) {
+        error = "cannot start the probe";
+        return std::nullopt;
+    }
+    Run run;
+    long maxrssKb = -1;
+    const int fields = std::fscanf(pipe, "wall_ms=%lf marker_ms=%lf maxrss_kb=%ld status=%d", &run.wallMs,
+                                   &run.markerMs, &maxrssKb, &run.status);
+    const int probeStatus = pclose(pipe);
+    if (fields != 4 || probeStatus != 0) {
+        error = "the probe failed on: " + line;
+        return std::nullopt;
+    }
+    if (run.status != 0) {
+        error = "exit status " + std::to_string(run.status) + " from: " + line;
+        return std::nullopt;
+    }
+    run.maxrssMb = static_cast<double>(maxrssKb) / 1024.0;
+    return run;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A data folder on which the game starts as a returning player: consent given, first-run
+// tutorial done. Written with the game's own records, once per benchmark process.
+class ReturningPlayer {
+public:
+    static const ReturningPlayer& Get() {
+        static const ReturningPlayer player;
+        return player;
+    }
+    ~ReturningPlayer() {
+        std::error_code ec;
+        if (!dir_.empty()) fs::remove_all(dir_, ec);
+    }
+    const fs::path& Dir() const { return dir_; }
+    const std::string& Error() const { return error_; }
+
+private:
+    ReturningPlayer() {
+        std::string pattern = (fs::temp_directory_path() / "seatwise-startup-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            error_ = "mkdtemp failed";
+            return;
+        }
+        dir_ = pattern;
+        Write();
+    }
+
+    void Write() {
+        using seatwise::DataContral;
+        engine::Log::SetStderrLevel(engine::LogLevel::Error);
+        engine::Resources::SetRoot(SEATWISE_BENCH_ASSETS);
+        engine::Clock clock;
+        clock.Fix(*engine::LocalDateTime::Parse(kNow));
+        auto store = engine::SaveStore::Open(dir_ / "save.db", error_);
+        if (!store) return;
+        engine::App app;
+        app.SetClock(&clock);
+        DataContral::SetStore(store.get());
+        DataContral::SetClock(&clock);
+        if (DataContral::LoadData(nullptr, &error_)) {
+            DataContral::playerData->IsAgreePrivacy = true;
+            DataContral::playerData->ShowNewTutorial = false;
+            if (!DataContral::SaveData()) error_ = "the records were not saved";
+        }
+        DataContral::Reset();
+        DataContral::SetStore(nullptr);
+        DataContral::SetClock(nullptr);
+        seatwise::EvtDispatcher::RemoveAllListener();
+    }
+
+    fs::path dir_;
+    std::string error_;
+};
+
+std::vector<std::string> Game(const fs::path& dataDir, std::vector<std::string> extra) {
+    std::vector<std::string> command{SEATWISE_GAME_BINARY, "--headless",  "--data-dir", dataDir.string(),
+                                     "--assets",           SEATWISE_BENCH_ASSETS, "--seed", "1",
+                                     "--now",              kNow};
+    command.insert(command.end(), extra.begin(), extra.end());
+    return command;
+}
+
+std::vector<std::string> Yardstick() {
+    return {SEATWISE_MINIMAL_TEXT, (fs::path(SEATWISE_BENCH_ASSETS) / "Font/SeatwiseSans-Regular.otf").string()};
+}
+
+// The open panels after a run of `frames` frames, one name a line.
+std::string PanelsAfter(const fs::path& dataDir, int frames) {
+    const std::string line =
+        ShellLine(Game(dataDir, {"--frames", std::to_string(frames), "--print-panels"})) + " 2>/dev/null";
+    std::string out;
+    if (std::FILE* pipe = popen(line.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+// What a pair contributes: the game's figure and the yardstick's.
+using Figure = double (*)(const Run&);
+double Wall(const Run& r) { return r.wallMs; }
+double Marker(const Run& r) { return r.markerMs; }
+double Memory(const Run& r) { return r.maxrssMb; }
+
+// Runs yardstick and game in turn (the order alternates), `figure` of each; the iteration time is
+// the game's figure in milliseconds (wall figures) or its run's wall time (memory).
+void RunPairs(benchmark::State& state, const std::vector<std::string>& probeOptions,
+              const std::vector<std::string>& game, Figure gameFigure, Figure yardstickFigure,
+              const char* unit, const char* goalName, double goal) {
+    const ReturningPlayer& player = ReturningPlayer::Get();
+    if (!player.Error().empty()) {
+        state.SkipWithError(("the returning player's data folder: " + player.Error()).c_str());
+        return;
+    }
+    std::vector<double> games, yardsticks, ratios;
+    std::string error;
+    for (auto _ : state) {
+        std::optional<Run> g, y;
+        if (state.iterations() % 2 == 0) {
+            y = Probe({}, Yardstick(), error);
+            g = Probe(probeOptions, game, error);
+        } else {
+            g = Probe(probeOptions, game, error);
+            y = Probe({}, Yardstick(), error);
+        }
+        if (!g || !y) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        const double gv = gameFigure(*g), yv = yardstickFigure(*y);
+        if (gv < 0) {
+            state.SkipWithError("the game never logged the line the figure is timed by");
+            return;
+        }
+        games.push_back(gv);
+        yardsticks.push_back(yv);
+        ratios.push_back(gv / yv);
+        state.SetIterationTime((gameFigure == Memory ? g->wallMs : gv) / 1000.0);
+    }
+    state.counters[std::string("game_") + unit] = Median(games);
+    state.counters[std::string("yardstick_") + unit] = Median(yardsticks);
+    state.counters["ratio"] = Median(ratios);
+    state.counters[goalName] = goal;
+}
+
+// The moment the game logs `marker`, from its start; the game is stopped there.
+void Milestone(benchmark::State& state, const char* marker, const char* goalName, double goal) {
+    RunPairs(state, {"--marker", marker, "--stop-at-marker"}, Game(ReturningPlayer::Get().Dir(), {"--frames", "600"}),
+             Marker, Wall, "ms", goalName, goal);
+}
+
+// Scene loads are applied at the end of a frame, after it was drawn: S0 is built after the first
+// frame (the background colour only), the home scene after the second (the loading screen).
+void BM_FirstFrame(benchmark::State& state) { Milestone(state, "scene loaded: \"S0\"", "goal_ratio", 3.0); }
+BENCHMARK(BM_FirstFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LoadingScreenDrawn(benchmark::State& state) {
+    Milestone(state, "scene loaded: \"ReadyScene\"", "goal_ratio", 3.0);
+}
+BENCHMARK(BM_LoadingScreenDrawn)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_HomePanelBuilt(benchmark::State& state) { Milestone(state, kHomeMarker, "goal_ms", 150.0); }
+BENCHMARK(BM_HomePanelBuilt)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemoryAtHome(benchmark::State& state) {
+    const fs::path& dir = ReturningPlayer::Get().Dir();
+    // The figure is only honest if the run really ends on the home screen alone.
+    if (const std::string panels = PanelsAfter(dir, kFramesToHome); panels != "MainPanel\n") {
+        state.SkipWithError(("after " + std::to_string(kFramesToHome) + " frames the open panels are: " + panels).c_str());
+        return;
+    }
+    RunPairs(state, {}, Game(dir, {"--frames", std::to_string(kFramesToHome)}), Memory, Memory, "MB", "goal_MB", 60.0);
+}
+BENCHMARK(BM_PeakMemoryAtHome)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
