@@ -63,8 +63,10 @@ struct Run {
 std::string Quote(const std::string& word) {
     std::string out = "'";
     for (char c : word) {
-        if (c == '\'') out.append("'\\''");
-        else out.push_back(c);
+        if (c == '\'')
+            out.append("'\\''");
+        else
+            out.push_back(c);
     }
     out.push_back('\'');
     return out;
@@ -81,8 +83,8 @@ std::string ShellLine(const std::vector<std::string>& words) {
 }
 
 // Runs `command` under the probe; nullopt (with `error`) when the probe or the command failed.
-std::optional<Run> Probe(const std::vector<std::string>& probeOptions, const std::vector<std::string>& command,
-                         std::string& error) {
+std::optional<Run> Probe(const std::vector<std::string>& probeOptions,
+                         const std::vector<std::string>& command, std::string& error) {
     std::vector<std::string> words{SEATWISE_STARTUP_PROBE};
     words.insert(words.end(), probeOptions.begin(), probeOptions.end());
     words.push_back("--");
@@ -171,15 +173,16 @@ private:
 };
 
 std::vector<std::string> Game(const fs::path& dataDir, std::vector<std::string> extra) {
-    std::vector<std::string> command{SEATWISE_GAME_BINARY, "--headless",  "--data-dir", dataDir.string(),
-                                     "--assets",           SEATWISE_BENCH_ASSETS, "--seed", "1",
-                                     "--now",              kNow};
+    std::vector<std::string> command{
+        SEATWISE_GAME_BINARY,  "--headless", "--data-dir", dataDir.string(), "--assets",
+        SEATWISE_BENCH_ASSETS, "--seed",     "1",          "--now",          kNow};
     command.insert(command.end(), extra.begin(), extra.end());
     return command;
 }
 
 std::vector<std::string> Yardstick() {
-    return {SEATWISE_MINIMAL_TEXT, (fs::path(SEATWISE_BENCH_ASSETS) / "Font/SeatwiseSans-Regular.otf").string()};
+    return {SEATWISE_MINIMAL_TEXT,
+            (fs::path(SEATWISE_BENCH_ASSETS) / "Font/SeatwiseSans-Regular.otf").string()};
 }
 
 // The open panels after a run of `frames` frames, one name a line.
@@ -189,7 +192,8 @@ std::string PanelsAfter(const fs::path& dataDir, int frames) {
     std::string out;
     if (std::FILE* pipe = popen(line.c_str(), "r")) {
         char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
         pclose(pipe);
     }
     return out;
@@ -197,9 +201,15 @@ std::string PanelsAfter(const fs::path& dataDir, int frames) {
 
 // What a pair contributes: the game's figure and the yardstick's.
 using Figure = double (*)(const Run&);
-double Wall(const Run& r) { return r.wallMs; }
-double Marker(const Run& r) { return r.markerMs; }
-double Memory(const Run& r) { return r.maxrssMb; }
+double Wall(const Run& r) {
+    return r.wallMs;
+}
+double Marker(const Run& r) {
+    return r.markerMs;
+}
+double Memory(const Run& r) {
+    return r.maxrssMb;
+}
 
 // Runs yardstick and game in turn (the order alternates), `figure` of each; the iteration time is
 // the game's figure in milliseconds (wall figures) or its run's wall time (memory).
@@ -244,13 +254,15 @@ void RunPairs(benchmark::State& state, const std::vector<std::string>& probeOpti
 
 // The moment the game logs `marker`, from its start; the game is stopped there.
 void Milestone(benchmark::State& state, const char* marker, const char* goalName, double goal) {
-    RunPairs(state, {"--marker", marker, "--stop-at-marker"}, Game(ReturningPlayer::Get().Dir(), {"--frames", "600"}),
-             Marker, Wall, "ms", goalName, goal);
+    RunPairs(state, {"--marker", marker, "--stop-at-marker"},
+             Game(ReturningPlayer::Get().Dir(), {"--frames", "600"}), Marker, Wall, "ms", goalName, goal);
 }
 
 // Scene loads are applied at the end of a frame, after it was drawn: S0 is built after the first
 // frame (the background colour only), the home scene after the second (the loading screen).
-void BM_FirstFrame(benchmark::State& state) { Milestone(state, "scene loaded: \"S0\"", "goal_ratio", 3.0); }
+void BM_FirstFrame(benchmark::State& state) {
+    Milestone(state, "scene loaded: \"S0\"", "goal_ratio", 3.0);
+}
 BENCHMARK(BM_FirstFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LoadingScreenDrawn(benchmark::State& state) {
@@ -258,17 +270,21 @@ void BM_LoadingScreenDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadingScreenDrawn)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_HomePanelBuilt(benchmark::State& state) { Milestone(state, kHomeMarker, "goal_ms", 150.0); }
+void BM_HomePanelBuilt(benchmark::State& state) {
+    Milestone(state, kHomeMarker, "goal_ms", 150.0);
+}
 BENCHMARK(BM_HomePanelBuilt)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PeakMemoryAtHome(benchmark::State& state) {
     const fs::path& dir = ReturningPlayer::Get().Dir();
     // The figure is only honest if the run really ends on the home screen alone.
     if (const std::string panels = PanelsAfter(dir, kFramesToHome); panels != "MainPanel\n") {
-        state.SkipWithError(("after " + std::to_string(kFramesToHome) + " frames the open panels are: " + panels).c_str());
+        state.SkipWithError(
+            ("after " + std::to_string(kFramesToHome) + " frames the open panels are: " + panels).c_str());
         return;
     }
-    RunPairs(state, {}, Game(dir, {"--frames", std::to_string(kFramesToHome)}), Memory, Memory, "MB", "goal_MB", 60.0);
+    RunPairs(state, {}, Game(dir, {"--frames", std::to_string(kFramesToHome)}), Memory, Memory, "MB",
+             "goal_MB", 60.0);
 }
 BENCHMARK(BM_PeakMemoryAtHome)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
 

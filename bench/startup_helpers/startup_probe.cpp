@@ -42,7 +42,8 @@ struct Options {
 };
 
 int Usage(const char* self) {
-    std::fprintf(stderr, "usage: %s [--marker TEXT [--stop-at-marker]] [--timeout SECONDS] -- PROGRAM [ARG ...]\n",
+    std::fprintf(stderr,
+                 "usage: %s [--marker TEXT [--stop-at-marker]] [--timeout SECONDS] -- PROGRAM [ARG ...]\n",
                  self);
     return 2;
 }
@@ -50,14 +51,19 @@ int Usage(const char* self) {
 bool Parse(int argc, char** argv, Options& options) {
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
-        if (!std::strcmp(argv[i], "--marker") && i + 1 < argc) options.marker = argv[++i];
-        else if (!std::strcmp(argv[i], "--stop-at-marker")) options.stopAtMarker = true;
-        else if (!std::strcmp(argv[i], "--timeout") && i + 1 < argc) options.timeoutSeconds = std::atof(argv[++i]);
-        else return false;
+        if (!std::strcmp(argv[i], "--marker") && i + 1 < argc)
+            options.marker = argv[++i];
+        else if (!std::strcmp(argv[i], "--stop-at-marker"))
+            options.stopAtMarker = true;
+        else if (!std::strcmp(argv[i], "--timeout") && i + 1 < argc)
+            options.timeoutSeconds = std::atof(argv[++i]);
+        else
+            return false;
     }
     if (i + 1 >= argc || !(options.timeoutSeconds > 0)) return false;
     if (options.stopAtMarker && options.marker.empty()) return false;
-    for (++i; i < argc; ++i) options.command.push_back(argv[i]);
+    for (++i; i < argc; ++i)
+        options.command.push_back(argv[i]);
     options.command.push_back(nullptr);
     return true;
 }
@@ -85,11 +91,13 @@ int main(int argc, char** argv) {
 
     pid_t pid = 0;
     const Clock::time_point start = Clock::now();
-    const int spawned = posix_spawnp(&pid, options.command[0], &actions, nullptr, options.command.data(), environ);
+    const int spawned =
+        posix_spawnp(&pid, options.command[0], &actions, nullptr, options.command.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
-        std::fprintf(stderr, "startup_probe: cannot start %s: %s\n", options.command[0], std::strerror(spawned));
+        std::fprintf(stderr, "startup_probe: cannot start %s: %s\n", options.command[0],
+                     std::strerror(spawned));
         return 1;
     }
 
@@ -134,6 +142,7 @@ int main(int argc, char** argv) {
     }
     const double wallMs = Milliseconds(start, Clock::now());
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::printf("wall_ms=%.3f marker_ms=%.3f maxrss_kb=%ld status=%d\n", wallMs, markerMs, usage.ru_maxrss, code);
+    std::printf("wall_ms=%.3f marker_ms=%.3f maxrss_kb=%ld status=%d\n", wallMs, markerMs, usage.ru_maxrss,
+                code);
     return 0;
 }

@@ -30,7 +30,11 @@ TEST_F(UiTest, ShownHandFollowsThePointer) {
         {"mouse at the top-left corner", {1080, 2340}, false, {0, 0}, {-540, 1170}},
         {"mouse on a half-size screen", {540, 1170}, false, {135, 293}, {-270, 584}},
         {"finger on a half-size screen", {540, 1170}, true, {405, 877}, {270, -584}},
-        {"finger on a shorter screen", {1080, 1920}, true, {810, 480}, {270 * 2340.0f / 1920, 480 * 2340.0f / 1920}},
+        {"finger on a shorter screen",
+         {1080, 1920},
+         true,
+         {810, 480},
+         {270 * 2340.0f / 1920, 480 * 2340.0f / 1920}},
         {"mouse right of the screen", {1080, 2340}, false, {1500, 100}, {0, 10000}},
     };
     for (const Case& c : cases) {
