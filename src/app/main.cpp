@@ -69,6 +69,7 @@ int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock
     if (monkey) monkey->Attach(app, game->Input().Injector(), presentation->OutputSize(), [g = game.get()] { g->Back(); });
     if (engine::Window* window = presentation->GetWindow()) {
         window->SetBackHandler([g = game.get()] { g->Back(); });
+        window->SetResizeHandler([g = game.get()](engine::Vec2 pixels) { g->SetScreen(pixels); });
         window->AddEventListener([g = game.get()](const SDL_Event& e) { g->Input().HandleEvent(e); });
     }
     // --show only views a prefab; otherwise the game boots.
