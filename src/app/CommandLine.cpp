@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <iostream>
 #include <limits>
 
@@ -20,7 +21,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
                    "Load resources from this folder (default: assets beside the binary, else the build "
                    "tree's assets)")
         ->check(CLI::ExistingDirectory);
-    auto* headless = app.add_flag("--headless", options.headless, "Run without a window, at a fixed time step");
+    auto* headless =
+        app.add_flag("--headless", options.headless, "Run without a window, at a fixed time step");
     app.add_option("--frames", frames, "Stop after this many frames")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     app.add_option("--seed", seed, "Seed for the random service (random by default)");
@@ -35,9 +37,10 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     AddViewOptions(app, options.view);
     app.add_flag("--dump-save", options.dumpSave,
                  "Load the saved records as a start would, save them, print them as JSON and exit");
-    app.add_flag("--print-panels", options.printPanels,
-                 "After the last frame, print the type names of the open panels in the panel manager's order, "
-                 "one per line");
+    app.add_flag(
+        "--print-panels", options.printPanels,
+        "After the last frame, print the type names of the open panels in the panel manager's order, "
+        "one per line");
 
     std::int64_t monkey = 0;
     app.add_option("--monkey", monkey,
@@ -45,6 +48,29 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
                    "each; exit 1 with the seed, event and invariant on the first failure")
         ->check(CLI::Range(std::int64_t{1}, std::numeric_limits<std::int64_t>::max()))
         ->needs(headless);
+
+    auto* autoplay =
+        app.add_flag("--autoplay", options.autoplay,
+                     "A test player plays the current level and the ones after it through the "
+                     "real input path, one line per level on stdout; exit 1 with where it got stuck");
+    autoplay->excludes("--monkey");
+    app.add_option("--autoplay-mistakes", options.autoplayMistakes,
+                   "Share of drops the test player makes on a wrong seat on purpose, 0 to 1 (default 0)")
+        ->check(
+            [](const std::string& text) {
+                // Parsed as a number first; NaN would pass a plain range check.
+                const double value = std::strtod(text.c_str(), nullptr);
+                return std::isfinite(value) && value >= 0.0 && value <= 1.0
+                           ? std::string()
+                           : std::string("expected a number from 0 to 1");
+            },
+            "0..1")
+        ->needs(autoplay);
+    int autoplayLevels = 0;
+    app.add_option("--autoplay-levels", autoplayLevels,
+                   "End the autoplay run with status 0 after N levels played")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->needs(autoplay);
 
     try {
         app.parse(argc, argv);
@@ -68,6 +94,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     if (app.count("--seed")) options.seed = seed;
     if (app.count("--now")) options.now = now;
     if (app.count("--monkey")) options.monkey = monkey;
+    if (app.count("--autoplay-levels")) options.autoplayLevels = autoplayLevels;
     options.view.headless = options.headless;
     return options;
 }

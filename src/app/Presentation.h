@@ -41,6 +41,8 @@ public:
     // The window (null when headless) and the size of the drawn output in pixels.
     engine::Window* GetWindow() const { return window_.get(); }
     engine::Vec2 OutputSize() const { return (headless_ ? *headless_ : window_->GetRenderer()).OutputSize(); }
+    // What draws each frame (attached to the app while the presentation lives).
+    engine::FrameRenderer& Frames() { return *frames_; }
 
 private:
     Presentation(engine::App& app, ViewOptions view) : app_(app), view_(std::move(view)) {}

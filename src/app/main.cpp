@@ -4,16 +4,20 @@
 #include "app/DumpSave.h"
 
 #include "engine/core/App.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/puzzle/AutoplayRun.h"
 #include "game/screens/Monkey.h"
 #include "game/startup/Game.h"
 #include "game/util/GameRandom.h"
-#include "engine/input/InputSystem.h"
 #include <SDL.h>
 
 #include <csignal>
@@ -30,10 +34,41 @@ void RequestQuitOnSignal(int) {
     if (g_app) g_app->RequestQuit();
 }
 
+// Unattended headless runs (the monkey, the autoplay) read the game's state, not its pixels, and drawing is
+// nearly all of a software frame. Every frame still gets what drawing does to the state (the output size for
+// the camera and the canvases, the canvases laid out: what taps are hit-tested against); the full drawing
+// runs every kDrawEvery frames, so the drawing code stays under test all along.
+constexpr std::int64_t kDrawEvery = 30;
+
+engine::SystemId DrawSparsely(engine::App& app, Presentation& presentation) {
+    presentation.Frames().Detach();
+    return app.AddSystem(
+        engine::FramePhase::Render, 0, "sparse render", [&presentation](const engine::Time& time) {
+            if (time.FrameCount() % kDrawEvery == 0) {
+                presentation.Frames().Render();
+                return;
+            }
+            const engine::Vec2 output = presentation.OutputSize();
+            if (engine::Camera* camera = engine::Camera::Main()) camera->SetScreenSize(output);
+            engine::Canvas::SetScreenSizeForAll(output);
+            for (engine::Canvas* layer : engine::Canvas::LayersInDrawOrder())
+                if (layer->IsRootCanvas())
+                    engine::RectTransform::ForceRebuildLayoutImmediate(*layer->GetGameObject());
+        });
+}
+
+// Who plays instead of a person, if anyone.
+struct Players {
+    seatwise::Monkey* monkey = nullptr;
+    seatwise::AutoplayRun* autoplay = nullptr;
+};
+
 // One launch of the game: an app, its presentation and the game, run to the end of its loop.
 // `gameQuit` tells whether the game itself asked to quit (rather than --frames or a signal).
 int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock& clock, std::uint64_t seed,
-            seatwise::Monkey* monkey, bool& gameQuit) {
+            Players players, bool& gameQuit) {
+    seatwise::Monkey* monkey = players.monkey;
+    seatwise::AutoplayRun* autoplay = players.autoplay;
     engine::App app;
     app.SetClock(&clock);
     g_app = &app;
@@ -60,13 +95,20 @@ int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock
     std::string gameError;
     auto game = seatwise::Game::Create(app, gameOptions, gameError);
     if (!game) {
-        std::cerr << "seatwise: cannot open the save store in " << paths.data.string() << ": " << gameError << "\n";
+        std::cerr << "seatwise: cannot open the save store in " << paths.data.string() << ": " << gameError
+                  << "\n";
         presentation.reset();
         g_app = nullptr;
         return 2;
     }
     game->SetScreen(presentation->OutputSize());
-    if (monkey) monkey->Attach(app, game->Input().Injector(), presentation->OutputSize(), [g = game.get()] { g->Back(); });
+    engine::SystemId sparse = 0;
+    if (options.headless && (monkey || autoplay) && !options.view.screenshot)
+        sparse = DrawSparsely(app, *presentation);
+    if (monkey)
+        monkey->Attach(app, game->Input().Injector(), presentation->OutputSize(),
+                       [g = game.get()] { g->Back(); });
+    if (autoplay) autoplay->Attach(app, game->Input().Injector());
     if (engine::Window* window = presentation->GetWindow()) {
         window->SetBackHandler([g = game.get()] { g->Back(); });
         window->SetResizeHandler([g = game.get()](engine::Vec2 pixels) { g->SetScreen(pixels); });
@@ -77,11 +119,14 @@ int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock
 
     int code = app.Run(run);
     if (options.printPanels) {
-        for (const std::string& name : seatwise::Game::OpenPanels()) std::cout << name << "\n";
+        for (const std::string& name : seatwise::Game::OpenPanels())
+            std::cout << name << "\n";
     }
     if (!presentation->Finish() && code == 0) code = 1;
     gameQuit = app.IsQuitRequested() && !g_interrupted;
     if (monkey) monkey->Detach();
+    if (autoplay) autoplay->Detach();
+    if (sparse) app.RemoveSystem(sparse);
     game.reset();
     presentation.reset();
     engine::LogInfo("stopped after {} frames", app.GetTime().FrameCount());
@@ -125,9 +170,21 @@ int main(int argc, char** argv) {
     engine::LogInfo("seatwise {} starting (seed {}, local time {})", SEATWISE_VERSION, random.SeedValue(),
                     clock.NowLocal().ToString());
 
+    if (options->autoplay) {
+        seatwise::AutoplayRun::Options play;
+        play.mistakes = options->autoplayMistakes;
+        play.levels = options->autoplayLevels;
+        play.seed = random.SeedValue();
+        seatwise::AutoplayRun autoplay(play, [](const std::string& line) { std::cout << line << std::endl; });
+        bool gameQuit = false;
+        const int code =
+            RunGame(*options, paths, clock, random.SeedValue(), Players{nullptr, &autoplay}, gameQuit);
+        std::cout << autoplay.Summary() << "\n";
+        return autoplay.ExitCode() != 0 ? autoplay.ExitCode() : code;
+    }
     if (!options->monkey) {
         bool gameQuit = false;
-        return RunGame(*options, paths, clock, random.SeedValue(), nullptr, gameQuit);
+        return RunGame(*options, paths, clock, random.SeedValue(), Players{}, gameQuit);
     }
     // The monkey plays until its events are done; when the game quits (a declined consent), it opens
     // the game again, as a child would.
@@ -135,7 +192,7 @@ int main(int argc, char** argv) {
     int code = 0;
     bool gameQuit = true;
     while (code == 0 && gameQuit && !monkey.Finished() && !g_interrupted) {
-        code = RunGame(*options, paths, clock, random.SeedValue(), &monkey, gameQuit);
+        code = RunGame(*options, paths, clock, random.SeedValue(), Players{&monkey, nullptr}, gameQuit);
     }
     std::cout << monkey.Summary() << "\n";
     return monkey.GetFailure() ? 1 : code;

@@ -57,6 +57,20 @@ TEST(Autoplay, WinsEveryMainLevelWithOwnSeatsAndLosesNoLife) {
     }
 }
 
+// The card list and the lift are measured in canvas units, so a small screen is played like a large one.
+TEST(Autoplay, WinsOnEveryScreenSize) {
+    for (const engine::Vec2 screen :
+         {engine::Vec2{108, 234}, engine::Vec2{540, 1170}, engine::Vec2{1440, 2560}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
+        LevelWorld w(1, screen);
+        MainGameControl::OpenFinishPanel = [] {};
+        auto r = Play(w, 0.0f, 60 * 60);
+        ASSERT_TRUE(r) << "the level did not end";
+        EXPECT_TRUE(r->won);
+        EXPECT_EQ(r->wrongDrops, 0);
+    }
+}
+
 TEST(Autoplay, OnlyWrongDropsLoseTheLevelAfterTwoLives) {
     LevelWorld w(6);
     int deaths = 0;

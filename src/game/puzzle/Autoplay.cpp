@@ -16,12 +16,17 @@
 #include "game/puzzle/PuzzleSpace.h"
 #include "game/ui/UIRoot.h"
 
+#include <cmath>
 #include <vector>
 
 namespace seatwise {
 namespace {
 
 constexpr int kDragSteps = 6;
+// In canvas units: how far the finger goes straight up to lift a card, and how far inside the card
+// list's edges a card must be to count as in view.
+constexpr float kLift = 60;
+constexpr float kCardMargin = 40;
 
 GamePanel* Panel() {
     UIRoot* ui = UIRoot::Inst();
@@ -35,16 +40,17 @@ void Autoplay::Update() {
     GamePanel* panel = Panel();
     engine::InputSystem* input = engine::InputSystem::Current();
     if (!control || !panel || !input) return;
-    if (control != level_) {
+    if (level_.Get() != control) {
         level_ = control;
         phase_ = Phase::Playing;
+        levelNumber_ = DataContral::CurrentLevel();
         startTime_ = GetTime().ScaledTime();
         drops_ = wrongDrops_ = 0;
     }
     if (phase_ != Phase::Playing) return;
     if (control->FinishCount() > 0) return ReportEnd(true);
-    if (control->IsPause && (panel->HPNum == 0 || (panel->GameTime <= 0 && panel->TimeImg() &&
-                                                   panel->TimeImg()->IsActiveSelf())))
+    if (control->IsPause &&
+        (panel->HPNum == 0 || (panel->GameTime <= 0 && panel->TimeImg() && panel->TimeImg()->IsActiveSelf())))
         return ReportEnd(false);
     // One drop at a time: wait until the finger is up and the last drop has settled.
     if (!input->Injector().Empty() || control->IsSelect || control->IsStartSwipe || control->IsPause) return;
@@ -56,11 +62,14 @@ void Autoplay::PlanDrop() {
     if (!person) return;
     GameSeat* seat = ChooseSeat(*person);
     if (!seat) return;
-    auto& inject = engine::InputSystem::Current()->Injector();
+    engine::InputSystem* input = engine::InputSystem::Current();
+    auto& inject = input->Injector();
     const engine::Vec2 card = PuzzleSpace::ScreenOfPanelObject(*person->UIItem()->GetGameObject());
     inject.Press(card);
-    // Straight up: a lift whether or not the card list scrolls.
-    inject.MoveTo({card.x, card.y - 60});
+    // Straight up, past the swipe threshold: a lift whether or not the card list scrolls.
+    const float scale = UIRoot::Inst()->RootCanvas()->ScaleFactor();
+    const float lift = std::max(kLift * scale, 2.0f * input->Gestures().SwipeThreshold());
+    inject.MoveTo({card.x, card.y - lift});
     inject.DragTo(PuzzleSpace::FingerFor(seat->Pos()), kDragSteps);
     inject.Release();
     ++drops_;
@@ -68,8 +77,8 @@ void Autoplay::PlanDrop() {
     engine::LogDebug("autoplay: person {} to seat {}", person->ID(), seat->ID);
 }
 
-// A waiting person whose card is fully inside the card list's viewport (cards scrolled away are not
-// pressed, as a player would not press them).
+// The first waiting person whose card is well inside the card list's viewport (cards scrolled away are
+// not pressed, as a player would not press them).
 std::shared_ptr<BasePerson> Autoplay::CardInView() const {
     MainGameControl* control = MainGameControl::Inst();
     GamePanel* panel = Panel();
@@ -77,13 +86,15 @@ std::shared_ptr<BasePerson> Autoplay::CardInView() const {
     engine::RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
     if (!control || !viewport) return nullptr;
     // A seating just moved the remaining cards; read where they are now, as the screen will show them.
-    if (engine::GameObject* content = panel->PersonContent()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
-    const engine::Vec2 lo = PuzzleSpace::ScreenOfPanelObject(*viewport->GetGameObject());
-    const float halfWidth = viewport->Size().x * 0.5f * UIRoot::Inst()->RootCanvas()->ScaleFactor();
+    if (engine::GameObject* content = panel->PersonContent())
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    const float scale = UIRoot::Inst()->RootCanvas()->ScaleFactor();
+    const engine::Vec2 centre = PuzzleSpace::ScreenOfPanelObject(*viewport->GetGameObject());
+    const float inside = (viewport->Size().x * 0.5f - kCardMargin) * scale; // screen pixels from the centre
     for (const auto& p : control->AllPerson()) {
         if (p->IsComplete() || !p->UIItem()) continue;
         const engine::Vec2 at = PuzzleSpace::ScreenOfPanelObject(*p->UIItem()->GetGameObject());
-        if (at.x > lo.x - halfWidth + 40 && at.x < lo.x + halfWidth - 40) return p;
+        if (std::abs(at.x - centre.x) < inside) return p;
     }
     return nullptr;
 }
@@ -103,14 +114,15 @@ void Autoplay::ReportEnd(bool won) {
     phase_ = Phase::Ended;
     ++levelsPlayed_;
     LevelResult r;
-    r.level = DataContral::CurrentLevel();
+    r.level = levelNumber_;
     r.won = won;
     GamePanel* panel = Panel();
     r.livesLeft = panel ? panel->HPNum : 0;
     r.seconds = GetTime().ScaledTime() - startTime_;
     r.drops = drops_;
     r.wrongDrops = wrongDrops_;
-    engine::LogInfo("autoplay: level {} {} lives {} {:.1f} s", r.level, won ? "won" : "lost", r.livesLeft, r.seconds);
+    engine::LogInfo("autoplay: level {} {} lives {} {:.1f} s", r.level, won ? "won" : "lost", r.livesLeft,
+                    r.seconds);
     if (onResult_) onResult_(r);
 }
 

@@ -7,6 +7,7 @@
 // level's end once: won (every person seated) or lost (paused out of lives or
 // time). Randomness comes from its own seeded source, so a run replays.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/platform/Random.h"
 
@@ -19,6 +20,7 @@ namespace seatwise {
 
 class BasePerson;
 class GameSeat;
+class MainGameControl;
 
 class Autoplay : public engine::Cloneable<Autoplay> {
 public:
@@ -34,7 +36,8 @@ public:
 
     Autoplay() = default;
     // `mistakes`: the share of drops (0..1, clamped) made on a wrong free seat on purpose.
-    Autoplay(float mistakes, std::uint64_t seed) : mistakes_(std::clamp(mistakes, 0.0f, 1.0f)), random_(seed) {}
+    Autoplay(float mistakes, std::uint64_t seed)
+        : mistakes_(std::clamp(mistakes, 0.0f, 1.0f)), random_(seed) {}
 
     void SetResultCB(ResultCB cb) { onResult_ = std::move(cb); }
     float Mistakes() const { return mistakes_; }
@@ -54,7 +57,8 @@ private:
     engine::Random random_;
     ResultCB onResult_;
     Phase phase_ = Phase::WaitLevel;
-    const void* level_ = nullptr; // the controller of the level being played
+    engine::Ref<MainGameControl> level_; // the controller of the level being played
+    int levelNumber_ = 0; // read at the start: a win advances the player's level before it is reported
     double startTime_ = 0;
     int drops_ = 0;
     int wrongDrops_ = 0;

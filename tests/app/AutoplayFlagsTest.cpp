@@ -1,0 +1,185 @@
+// `seatwise --headless --autoplay`: the real program on a fresh data folder, its lines on stdout
+// and its exit status.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int code = -1;
+    std::vector<std::string> lines; // stdout
+    std::string err;
+};
+
+struct Level {
+    int level;
+    bool won;
+    int lives;
+};
+
+class AutoplayFlagsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("seatwise-autoplay-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // A run that neither ends nor reports itself stuck is cut off at --frames (far more than any of
+    // these runs need), so a broken stop fails the test instead of hanging it.
+    RunResult Play(const std::string& flags) {
+        const fs::path errFile = dir / "stderr.txt";
+        const std::string command = std::string("'") + SEATWISE_APP +
+                                    "' --headless --window 108x234 --data-dir '" + dir.string() +
+                                    "' --now 2026-03-01T09:30:00 --seed 5 --frames 30000 --assets '" +
+                                    SEATWISE_TEST_ASSETS + "' " + flags + " 2>'" + errFile.string() + "'";
+        RunResult run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        std::string out;
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, n);
+        const int status = pclose(pipe);
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);)
+            run.lines.push_back(line);
+        std::ifstream err(errFile);
+        std::stringstream text;
+        text << err.rdbuf();
+        run.err = text.str();
+        return run;
+    }
+
+    // The "level N: ..." lines, each checked against the format.
+    static std::vector<Level> Levels(const RunResult& run) {
+        static const std::regex format(R"(level (\d+): (won|lost), lives ([0-2]), \d+\.\d s)");
+        std::vector<Level> levels;
+        for (const std::string& line : run.lines) {
+            if (line.rfind("level ", 0) != 0) continue;
+            std::smatch m;
+            EXPECT_TRUE(std::regex_match(line, m, format)) << line;
+            if (m.empty()) continue;
+            levels.push_back({std::stoi(m[1]), m[2] == "won", std::stoi(m[3])});
+        }
+        return levels;
+    }
+
+    // A new player starts at level 1; a win moves on to the next level, a loss plays the same one again.
+    static void ExpectPlayerOrder(const std::vector<Level>& levels) {
+        int expected = 1;
+        for (const Level& l : levels) {
+            EXPECT_EQ(l.level, expected);
+            if (l.won) {
+                EXPECT_GE(l.lives, 1) << "level " << l.level;
+                ++expected;
+            } else {
+                EXPECT_EQ(l.lives, 0) << "level " << l.level;
+            }
+        }
+    }
+
+    static std::string Joined(const RunResult& run) {
+        std::string all;
+        for (const auto& line : run.lines)
+            all += line + "\n";
+        return all;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(AutoplayFlagsTest, PlaysLevelsInOrderAndStopsAfterTheCount) {
+    struct Case {
+        const char* mistakes;
+        int levels;
+        int won; // -1: any number
+    };
+    // Always wrong: every level is lost; the fourth start finds no energy left after three give-ups and
+    // goes through the energy advert.
+    const Case cases[] = {{"0", 3, 3}, {"1", 4, 0}, {"0.3", 6, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("mistakes ") + c.mistakes);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const RunResult run = Play(std::string("--autoplay --autoplay-mistakes ") + c.mistakes +
+                                   " --autoplay-levels " + std::to_string(c.levels));
+        EXPECT_EQ(run.code, 0) << Joined(run)
+                               << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+        const std::vector<Level> levels = Levels(run);
+        ASSERT_EQ(levels.size(), static_cast<std::size_t>(c.levels)) << Joined(run);
+        ExpectPlayerOrder(levels);
+        const auto won = std::count_if(levels.begin(), levels.end(), [](const Level& l) { return l.won; });
+        if (c.won >= 0) {
+            EXPECT_EQ(won, c.won) << Joined(run);
+        }
+        if (std::string(c.mistakes) == "0") {
+            for (const Level& l : levels) {
+                EXPECT_EQ(l.lives, 2) << "no wrong drop, no life lost";
+            }
+        }
+        ASSERT_FALSE(run.lines.empty());
+        EXPECT_EQ(run.lines.back(), "autoplay: " + std::to_string(c.levels) + " levels played, " +
+                                        std::to_string(won) + " won, " + std::to_string(c.levels - won) +
+                                        " lost");
+    }
+}
+
+TEST_F(AutoplayFlagsTest, StopsWithWhereItGotStuck) {
+    // No advert ever fills: once three give-ups have spent the energy, the level cannot be started.
+    std::ofstream(dir / "settings.json") << R"({ "ads": { "local": { "FillRate": 0 } } })";
+    const RunResult run = Play("--autoplay --autoplay-mistakes 1");
+    EXPECT_EQ(run.code, 1);
+    const std::vector<Level> levels = Levels(run);
+    EXPECT_EQ(levels.size(), 3u) << Joined(run);
+    ExpectPlayerOrder(levels);
+    ASSERT_GE(run.lines.size(), 2u);
+    const std::string& stuck = run.lines[run.lines.size() - 2];
+    EXPECT_EQ(stuck.rfind("autoplay: stuck at level 1 (", 0), 0u) << stuck;
+    EXPECT_NE(stuck.find("NoHPPanel"), std::string::npos) << stuck;
+    EXPECT_NE(stuck.find("no energy left"), std::string::npos) << stuck;
+    EXPECT_NE(stuck.find("nothing changed for 60 s of game time"), std::string::npos) << stuck;
+}
+
+TEST_F(AutoplayFlagsTest, RejectsBadValuesWithStatus2) {
+    struct Case {
+        const char* flags;
+        const char* named; // what the error message mentions
+    };
+    const Case cases[] = {
+        {"--autoplay --autoplay-mistakes 1.5", "--autoplay-mistakes"},
+        {"--autoplay --autoplay-mistakes -0.1", "--autoplay-mistakes"},
+        {"--autoplay --autoplay-mistakes nan", "--autoplay-mistakes"},
+        {"--autoplay --autoplay-mistakes lots", "--autoplay-mistakes"},
+        {"--autoplay --autoplay-levels 0", "--autoplay-levels"},
+        {"--autoplay --autoplay-levels two", "--autoplay-levels"},
+        {"--autoplay-mistakes 0.2", "--autoplay"},
+        {"--autoplay-levels 3", "--autoplay"},
+        {"--autoplay --monkey 10", "--monkey"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        const RunResult run = Play(c.flags);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err.substr(0, 400);
+        EXPECT_TRUE(Levels(run).empty()) << "nothing is played";
+    }
+}
+
+} // namespace
