@@ -1,6 +1,12 @@
 // A short monkey run on the real game, and proof that its checks bite.
 #include "ScreensHarness.h"
 
+#include "game/puzzle/BasePerson.h"
+#include "game/puzzle/GamePanel.h"
+#include "game/puzzle/GameSeat.h"
+#include "game/puzzle/MainGameControl.h"
+#include "game/puzzle/PersonItem.h"
+#include "game/puzzle/PuzzleSpace.h"
 #include "game/screens/Monkey.h"
 
 namespace seatwise::testing {
@@ -18,6 +24,27 @@ protected:
             monkey.Detach();
         }
     }
+
+    // A returning player in level 1, started with the home screen's button.
+    void EnterLevel() {
+        BootReturningPlayer();
+        TapChild(Home()->GetGameObject(), "Root/Middle/Start");
+        ASSERT_TRUE(RunUntil([] { return MainGameControl::Inst() && IsOpen("GamePanel"); }, 300));
+        Run(2);
+    }
+
+    static MainGameControl& Control() { return *MainGameControl::Inst(); }
+    static GamePanel& Panel() { return *UIRoot::Inst()->Get<GamePanel>(); }
+    static std::shared_ptr<BasePerson> Waiting() {
+        for (const auto& p : Control().AllPerson())
+            if (!p->IsComplete()) return p;
+        return nullptr;
+    }
+    static GameSeat* OtherFreeSeat(const BasePerson& person) {
+        for (const auto& s : Control().AllSeatList())
+            if (GameSeat* seat = s.Get(); seat && !seat->Person() && seat->ID != person.SeatID()) return seat;
+        return nullptr;
+    }
 };
 
 TEST_F(MonkeyTest, ShortRunKeepsEveryInvariant) {
@@ -26,6 +53,119 @@ TEST_F(MonkeyTest, ShortRunKeepsEveryInvariant) {
     EXPECT_TRUE(monkey.Finished());
     EXPECT_FALSE(monkey.GetFailure().has_value()) << monkey.Summary();
     EXPECT_EQ(monkey.EventsChecked(), 300);
+}
+
+TEST_F(MonkeyTest, ShortRunInALevelKeepsTheLevelInvariants) {
+    ForgetThePlayer();
+    EnterLevel();
+    Monkey monkey(20261224, 150);
+    monkey.Attach(*app_, game_->Input().Injector(), kScreen, [this] { game_->Back(); });
+    for (int frame = 0; frame < 100000 && !monkey.Finished(); ++frame)
+        Run(1);
+    monkey.Detach();
+    EXPECT_FALSE(monkey.GetFailure().has_value()) << monkey.Summary();
+    EXPECT_EQ(monkey.EventsChecked(), 150);
+    EXPECT_GT(monkey.EventsInLevel(), 0) << "the level invariants were checked";
+}
+
+// Each level invariant, broken on purpose in a running level, stops the monkey after its first event.
+TEST_F(MonkeyTest, ReportsEachBrokenLevelInvariant) {
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+        const char* invariant;
+        bool everyFrame = false; // broken again each frame: the monkey's own event would mend it
+    };
+    const Case cases[] = {
+        {"lives above 2", [] { Panel().HPNum = 3; }, "lives are 3 (outside 0..2)"},
+        {"lives below 0", [] { Panel().HPNum = -1; }, "lives are -1"},
+        {"seated on another seat",
+         [] {
+             auto person = Waiting();
+             person->EnterSeat(*OtherFreeSeat(*person), true);
+         },
+         "not on its own seat"},
+        {"seat lists someone sitting elsewhere",
+         [] {
+             auto person = Waiting();
+             OtherFreeSeat(*person)->SetPerson(person);
+         },
+         "who does not sit there"},
+        {"icon left on the drawing layer", [] { Waiting()->IconTra()->SetParent(Panel().ShowTra(), true); },
+         "floats outside its card"},
+        {"card held with no finger",
+         [] {
+             Control().IsSelect = true;
+             Control().SelectPerson = Waiting();
+         },
+         "is still held with no finger down", true},
+        {"drop never settles", [] { Control().IsStartSwipe = true; }, "is still lifted with no finger down"},
+        {"win raised twice",
+         [] {
+             MainGameControl::OpenFinishPanel();
+             MainGameControl::OpenFinishPanel();
+         },
+         "raised its win 2 times"},
+        {"out of lives twice without a revival",
+         [] {
+             GamePanel::OpenDeathPanel(1, nullptr);
+             GamePanel::OpenDeathPanel(1, nullptr);
+         },
+         "out-of-lives result 2 times with 0 revivals"},
+        {"lost after the win",
+         [] {
+             MainGameControl::OpenFinishPanel();
+             GamePanel::OpenDeathPanel(1, nullptr);
+         },
+         "out-of-lives result after its win"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetThePlayer();
+        EnterLevel();
+        Monkey monkey(99, 50);
+        monkey.Attach(*app_, game_->Input().Injector(), kScreen, nullptr);
+        Run(1);
+        const double brokenAt = app_->GetTime().ScaledTime();
+        c.breakIt();
+        for (int frame = 0; frame < 2000 && !app_->IsQuitRequested(); ++frame) {
+            Run(1);
+            if (c.everyFrame) c.breakIt();
+        }
+        monkey.Detach();
+        ASSERT_TRUE(monkey.GetFailure().has_value());
+        EXPECT_EQ(monkey.GetFailure()->event, 1);
+        EXPECT_NE(monkey.GetFailure()->invariant.find(c.invariant), std::string::npos)
+            << monkey.GetFailure()->invariant;
+        if (std::string(c.name) == "drop never settles") {
+            // A settling drop gets the settle time before it counts as a card left behind.
+            EXPECT_GE(app_->GetTime().ScaledTime() - brokenAt, Monkey::kSettleSeconds);
+        }
+    }
+}
+
+// A real wrong drop takes a second to settle; the monkey waits for it and does not report the card.
+TEST_F(MonkeyTest, WaitsForAWrongDropToSettle) {
+    ForgetThePlayer();
+    EnterLevel();
+    auto person = Waiting();
+    GameSeat* wrong = OtherFreeSeat(*person);
+    Monkey monkey(7, 3);
+    monkey.Attach(*app_, game_->Input().Injector(), kScreen, nullptr);
+    // The drop is made the way a finger makes it, then the monkey's own events follow.
+    auto& inject = game_->Input().Injector();
+    const engine::Vec2 card = PuzzleSpace::ScreenOfPanelObject(*person->UIItem()->GetGameObject());
+    inject.Press(card);
+    inject.MoveTo({card.x, card.y - 60});
+    inject.DragTo(PuzzleSpace::FingerFor(wrong->Pos()), 6);
+    inject.Release();
+    ASSERT_TRUE(RunUntil([] { return Control().IsStartSwipe && !Control().IsSelect; }, 60))
+        << "the drop settles";
+    for (int frame = 0; frame < 3000 && !monkey.Finished(); ++frame)
+        Run(1);
+    monkey.Detach();
+    EXPECT_FALSE(monkey.GetFailure().has_value()) << monkey.Summary();
+    EXPECT_EQ(Panel().HPNum, 1) << "the wrong drop cost its life";
 }
 
 TEST_F(MonkeyTest, ReportsTheSeedEventAndBrokenInvariant) {

@@ -7,6 +7,12 @@
 #include "game/model/DataContral.h"
 #include "game/model/WorldInfo.h"
 #include "game/model/WorldModel.h"
+#include "game/puzzle/BasePerson.h"
+#include "game/puzzle/GamePanel.h"
+#include "game/puzzle/GameSeat.h"
+#include "game/puzzle/MainGameControl.h"
+#include "game/puzzle/PersonItem.h"
+#include "game/startup/EvtDispatcher.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIRoot.h"
 
@@ -74,6 +80,50 @@ std::string CheckPanels() {
     return {};
 }
 
+GamePanel* OpenGamePanel() {
+    UIRoot* ui = UIRoot::Inst();
+    return ui ? ui->Get<GamePanel>() : nullptr;
+}
+
+std::string CheckLives(const GamePanel& panel) {
+    if (panel.HPNum >= 0 && panel.HPNum <= GamePanel::kMaxHP) return {};
+    return fmt::format("lives are {} (outside 0..{})", panel.HPNum, GamePanel::kMaxHP);
+}
+
+// A person sits only on its own seat, and a seat holds only the person sitting on it.
+std::string CheckSeating(const MainGameControl& control) {
+    for (const auto& person : control.AllPerson()) {
+        const GameSeat* seat = person->CurrentSeat();
+        if (seat && seat->ID != person->SeatID())
+            return fmt::format("person {} sits on seat {}, not on its own seat {}", person->ID(), seat->ID,
+                               person->SeatID());
+    }
+    for (const auto& ref : control.AllSeatList()) {
+        const GameSeat* seat = ref.Get();
+        const auto person = seat ? seat->Person() : nullptr;
+        if (person && person->CurrentSeat() != seat)
+            return fmt::format("seat {} holds person {}, who does not sit there", seat->ID, person->ID());
+    }
+    return {};
+}
+
+// With no finger down and the last drop settled, no card is held and every icon is back in its card.
+std::string CheckCardsHome(const MainGameControl& control) {
+    if (control.IsSelect || control.IsStartSwipe) {
+        return fmt::format("person {} is still {} with no finger down",
+                           control.SelectPerson ? control.SelectPerson->ID() : 0,
+                           control.IsStartSwipe ? "lifted" : "held");
+    }
+    for (const auto& person : control.AllPerson()) {
+        const engine::GameObject* icon = person->IconTra();
+        const PersonItem* card = person->UIItem();
+        if (icon && card && icon->Parent() != card->GetGameObject())
+            return fmt::format("the icon of person {} floats outside its card after its drop settled",
+                               person->ID());
+    }
+    return {};
+}
+
 } // namespace
 
 Monkey::Monkey(std::uint64_t seed, std::int64_t events)
@@ -102,11 +152,13 @@ void Monkey::Attach(engine::App& app, engine::InputInjector& injector, engine::V
     });
     system_ = app.AddSystem(engine::FramePhase::EndOfFrame, 1000, "monkey",
                             [this](const engine::Time&) { Tick(); });
+    HookLevelResults();
 }
 
 void Monkey::Detach() {
     if (!app_) return;
     app_->RemoveSystem(system_);
+    UnhookLevelResults();
     engine::Log::SetObserver(nullptr);
     app_ = nullptr;
     injector_ = nullptr;
@@ -117,9 +169,99 @@ bool Monkey::IsAllowedLogLine(std::string_view line) {
     return line.find(kMissingPanel) != std::string_view::npos;
 }
 
-std::string Monkey::CheckInvariants() {
+std::string Monkey::CheckInvariants() const {
     if (std::string broken = CheckCurrencies(); !broken.empty()) return broken;
-    return CheckPanels();
+    if (std::string broken = CheckPanels(); !broken.empty()) return broken;
+    return CheckLevel();
+}
+
+// The results are counted where the game asks for the win and out-of-lives panels, so a result raised
+// twice is seen even when the panel manager would show the open panel once.
+void Monkey::HookLevelResults() {
+    finishOpener_ = MainGameControl::OpenFinishPanel;
+    deathOpener_ = GamePanel::OpenDeathPanel;
+    MainGameControl::OpenFinishPanel = [this] {
+        OnLevelResult(true);
+        if (finishOpener_) finishOpener_();
+    };
+    GamePanel::OpenDeathPanel = [this](int deathNum, std::function<void(bool)> finishCB) {
+        OnLevelResult(false);
+        if (deathOpener_) deathOpener_(deathNum, std::move(finishCB));
+    };
+    life_ = std::make_shared<int>(0);
+    EvtDispatcher::AddListener(Events::OnRevive, EvtListener::Callable(
+                                                     this,
+                                                     [this](const EvtArgs&) {
+                                                         if (LevelWatch* level = Level()) ++level->revivals;
+                                                     },
+                                                     life_));
+}
+
+void Monkey::UnhookLevelResults() {
+    MainGameControl::OpenFinishPanel = std::move(finishOpener_);
+    GamePanel::OpenDeathPanel = std::move(deathOpener_);
+    finishOpener_ = nullptr;
+    deathOpener_ = nullptr;
+    life_.reset();
+}
+
+void Monkey::OnLevelResult(bool won) {
+    LevelWatch* level = Level();
+    if (!level) return;
+    if (won) {
+        ++level->wins;
+    } else {
+        ++level->deaths;
+        if (level->wins > 0) level->lostAfterWin = true;
+    }
+}
+
+Monkey::LevelWatch* Monkey::Level() {
+    MainGameControl* control = MainGameControl::Inst();
+    if (!control) return nullptr;
+    if (watch_.control.Get() != control) {
+        watch_ = LevelWatch{};
+        watch_.control = control;
+        watch_.level = DataContral::CurrentLevel();
+    }
+    return &watch_;
+}
+
+bool Monkey::IsSettling() const {
+    const MainGameControl* control = MainGameControl::Inst();
+    return control && control->IsStartSwipe && !control->IsSelect;
+}
+
+void Monkey::WatchSettling() {
+    LevelWatch* level = Level();
+    if (!level || !app_) return;
+    if (!IsSettling())
+        level->settlingSince = -1;
+    else if (level->settlingSince < 0)
+        level->settlingSince = app_->GetTime().ScaledTime();
+}
+
+std::string Monkey::CheckLevel() const {
+    const MainGameControl* control = MainGameControl::Inst();
+    const GamePanel* panel = OpenGamePanel();
+    if (!control || !panel || watch_.control.Get() != control) return {};
+    if (std::string broken = CheckLives(*panel); !broken.empty()) return broken;
+    if (std::string broken = CheckSeating(*control); !broken.empty()) return broken;
+    const double settling =
+        watch_.settlingSince < 0 || !app_ ? 0.0 : app_->GetTime().ScaledTime() - watch_.settlingSince;
+    if (IsSettling() && settling < kSettleSeconds) {
+        // The drop is still being dealt with (a wrong seat takes a second): not yet a card left behind.
+    } else if (std::string broken = CheckCardsHome(*control); !broken.empty()) {
+        return broken;
+    }
+    if (watch_.wins > 1) return fmt::format("level {} raised its win {} times", watch_.level, watch_.wins);
+    if (watch_.lostAfterWin)
+        return fmt::format("level {} raised its out-of-lives result after its win", watch_.level);
+    if (watch_.deaths > watch_.revivals + 1) {
+        return fmt::format("level {} raised its out-of-lives result {} times with {} revivals", watch_.level,
+                           watch_.deaths, watch_.revivals);
+    }
+    return {};
 }
 
 std::string Monkey::Summary() const {
@@ -137,12 +279,15 @@ std::string Monkey::Summary() const {
 
 void Monkey::Tick() {
     if (Finished() || !app_ || app_->IsQuitRequested()) return;
+    WatchSettling();
     if (!injector_->Empty()) return;
     if (settle_ > 0) {
         --settle_;
         return;
     }
     if (started_ > checked_) {
+        // A drop being settled gets its time before the cards are checked (and no new event meanwhile).
+        if (IsSettling() && app_->GetTime().ScaledTime() - watch_.settlingSince < kSettleSeconds) return;
         std::string broken = badLogLine_.empty() ? CheckInvariants() : "logged: " + badLogLine_;
         if (!broken.empty()) {
             failure_ = Failure{started_, std::move(broken)};
@@ -150,6 +295,7 @@ void Monkey::Tick() {
             return;
         }
         checked_ = started_;
+        if (MainGameControl::Inst() && OpenGamePanel()) ++inLevel_;
         if (checked_ == planned_) {
             app_->RequestQuit();
             return;

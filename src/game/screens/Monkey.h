@@ -8,7 +8,13 @@
 //     alive under the interface root with its canvas at its sort layer, one
 //     per type, and no other panel object is there;
 //   - nothing was logged at warning or error level except the warning that a
-//     screen's panel resource does not exist yet.
+//     screen's panel resource does not exist yet;
+//   - while a level is open: lives in 0..2; a seated person only on its own
+//     seat (and the seat holding it); no card held or floating once its drop
+//     has settled (a drop gets the one-second settle of a wrong seat, and a
+//     margin, before this counts); the level ends once: its win raised at
+//     most once, its out-of-lives result at most once per revival plus one,
+//     and never after the win.
 // The first broken invariant stops the run (the app is asked to quit) and is
 // kept with the seed and the event number.
 //
@@ -16,11 +22,13 @@
 // opens it again: the runner attaches the same monkey to the new launch and
 // the count goes on.
 #include "engine/core/App.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/platform/Random.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,6 +37,8 @@ class InputInjector;
 }
 
 namespace seatwise {
+
+class MainGameControl;
 
 class Monkey {
 public:
@@ -54,19 +64,41 @@ public:
 
     std::uint64_t Seed() const { return seed_; }
     std::int64_t EventsPlanned() const { return planned_; }
-    // Events whose invariants were checked.
+    // Events whose invariants were checked, and how many of them with a level open.
     std::int64_t EventsChecked() const { return checked_; }
+    std::int64_t EventsInLevel() const { return inLevel_; }
     bool Finished() const { return checked_ == planned_ || failure_.has_value(); }
     const std::optional<Failure>& GetFailure() const { return failure_; }
     // One line for the end of the run: passed, failed (seed, event, invariant) or cut short.
     std::string Summary() const;
 
     // The invariants as they stand now; empty when all hold. Exposed for tests.
-    static std::string CheckInvariants();
+    std::string CheckInvariants() const;
+    // Longest a drop may take to settle before a held or floating card counts as left behind.
+    static constexpr double kSettleSeconds = 1.5;
     // Whether a warning or error line is the one allowed (a screen not built yet).
     static bool IsAllowedLogLine(std::string_view line);
 
 private:
+    // What the monkey remembers of the level that is open: its results and the drop being settled.
+    struct LevelWatch {
+        engine::Ref<MainGameControl> control;
+        int level = 0;
+        int wins = 0;
+        int deaths = 0;
+        int revivals = 0;
+        bool lostAfterWin = false;
+        double settlingSince = -1; // game time the current drop started settling, or -1
+    };
+    void HookLevelResults();
+    void UnhookLevelResults();
+    void OnLevelResult(bool won);
+    // The watch of the running level (a new one for a new controller); null with no level open.
+    LevelWatch* Level();
+    void WatchSettling();
+    bool IsSettling() const;
+    std::string CheckLevel() const;
+
     void Tick();
     void QueueNext();
     engine::Vec2 RandomPoint();
@@ -80,11 +112,16 @@ private:
     std::int64_t planned_;
     std::int64_t started_ = 0;
     std::int64_t checked_ = 0;
+    std::int64_t inLevel_ = 0;
     int settle_ = 0;
     std::function<void()> back_;
     std::optional<Failure> failure_;
     std::string badLogLine_;
     engine::SystemId system_ = 0;
+    LevelWatch watch_;
+    std::function<void()> finishOpener_; // the game's own result openers, called through the hooks
+    std::function<void(int, std::function<void(bool)>)> deathOpener_;
+    std::shared_ptr<int> life_; // keeps the revival listener from outliving the attachment
 };
 
 } // namespace seatwise
