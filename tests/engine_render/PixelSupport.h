@@ -79,6 +79,17 @@ inline engine::GameObject* Place(const std::string& name, engine::GameObject* pa
     return o;
 }
 
+// The built asset tree as the resource root, with fresh font and prefab caches: each test runs in a
+// process of its own under CTest, so none may count on another having set the root.
+class BuiltAssets {
+public:
+    BuiltAssets() {
+        engine::Resources::SetRoot(SEATWISE_TEST_ASSETS);
+        engine::Fonts::Clear();
+        engine::Prefabs::ClearCache();
+    }
+};
+
 // An asset root holding the built font and this suite's fixtures (removed with the object).
 class FixtureAssets {
 public:

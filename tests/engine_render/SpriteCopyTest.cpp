@@ -42,6 +42,7 @@ Surface Reference(const CopyCase& c, SDL_Rect dst, Vec2 rasterPixels) {
 }
 
 TEST(SpriteCopyTest, ExactSizeCopiesLookAsTheRenderersOwnScaling) {
+    BuiltAssets assets;
     const CopyCase cases[] = {
         {"plain", Color::White(), false, 1.0f, 0},
         {"tinted", Color::FromBytes(0xFF, 0xC0, 0x60), false, 1.0f, 3},
@@ -82,6 +83,7 @@ TEST(SpriteCopyTest, ExactSizeCopiesLookAsTheRenderersOwnScaling) {
 }
 
 TEST(SpriteCopyTest, CopiesFollowTintAndSizeAndGoWhenUnused) {
+    BuiltAssets assets;
     TestApp app;
     std::string error;
     auto renderer = Renderer::CreateHeadless(kW, kH, error);

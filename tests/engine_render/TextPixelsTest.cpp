@@ -47,6 +47,7 @@ struct Change {
 };
 
 TEST(TextPixelsTest, CachedTextMatchesAFreshRenderAfterEachChange) {
+    BuiltAssets assets;
     const Change changes[] = {
         {"text", [](Text& t) { t.SetText("第13关 <color=#E5533D>坐在窗边</color>"); }},
         {"colour", [](Text& t) { t.SetColor(Color::FromBytes(0xFF, 0xE0, 0x40)); }},
@@ -90,6 +91,7 @@ int DirectInkWidth(const std::string& text, int pixels) {
 }
 
 TEST(TextPixelsTest, LastGlyphIsWholeAtFractionalPixelSizes) {
+    BuiltAssets assets;
     // Sizes whose pixel size rounds up: the glyphs come out wider than the layout scaled down.
     const float scales[] = {0.4875f, 0.3625f, 0.7375f, 0.6125f};
     const std::string line = "一二三四五六七八九十一二三四五六";
@@ -110,6 +112,7 @@ TEST(TextPixelsTest, LastGlyphIsWholeAtFractionalPixelSizes) {
 }
 
 TEST(TextPixelsTest, CharactersTheFontLacksDrawTheReplacementMark) {
+    BuiltAssets assets;
     ASSERT_FALSE(Fonts::HasGlyph(U'龘')) << "the test needs a character outside the font";
     ASSERT_TRUE(Fonts::HasGlyph(0xFFFD)) << "the font carries the replacement character";
     auto missing = Frame(0.5f, [](GameObject* canvas) { AddText(canvas, "A龘B", 100); });

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteCache.h"
 
+#include "engine/render/SvgSize.h"
+
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -90,6 +92,16 @@ SpriteCache::Source& SpriteCache::SourceFor(std::string_view path) {
         LogWarning("sprite \"{}\" not found; drawn as nothing", path);
     } else {
         source.svg = file->size() >= 4 && file->compare(file->size() - 4, 4, ".svg") == 0;
+        // An SVG that states its size needs no rasterising until it is drawn, at the drawn size:
+        // rasterising a full-screen background at its native size only to learn that size would
+        // cost as much as the whole rest of start-up.
+        if (source.svg) {
+            if (auto declared = SvgDeclaredSize({reinterpret_cast<const char*>(bytes->data()), bytes->size()})) {
+                source.ok = true;
+                source.size = *declared;
+                return sources_.emplace(std::string(path), std::move(source)).first->second;
+            }
+        }
         SDL_Surface* native = source.svg ? LoadSvg(*bytes, 0, 0) : IMG_Load_RW(OpenBytes(*bytes), 1);
         if (!native) {
             LogWarning("sprite \"{}\" does not decode ({}); drawn as nothing", path, IMG_GetError());
