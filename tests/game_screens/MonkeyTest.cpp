@@ -45,6 +45,26 @@ protected:
             if (GameSeat* seat = s.Get(); seat && !seat->Person() && seat->ID != person.SeatID()) return seat;
         return nullptr;
     }
+
+    // Breaks an invariant once the monkey (seed 99, 50 events) plays (again after every frame with
+    // `everyFrame`: the monkey's own event would mend it) and expects the report after event 1.
+    void ExpectCaught(const std::function<void()>& breakIt, const char* invariant, bool everyFrame = false) {
+        Monkey monkey(99, 50);
+        monkey.Attach(*app_, game_->Input().Injector(), kScreen, nullptr);
+        Run(1);
+        breakIt();
+        for (int frame = 0; frame < 2000 && !app_->IsQuitRequested(); ++frame) {
+            Run(1);
+            if (everyFrame) breakIt();
+        }
+        monkey.Detach();
+        ASSERT_TRUE(monkey.GetFailure().has_value());
+        EXPECT_EQ(monkey.GetFailure()->event, 1);
+        EXPECT_NE(monkey.GetFailure()->invariant.find(invariant), std::string::npos)
+            << monkey.GetFailure()->invariant;
+        EXPECT_NE(monkey.Summary().find("seed 99 at event 1 of 50"), std::string::npos) << monkey.Summary();
+        EXPECT_TRUE(app_->IsQuitRequested());
+    }
 };
 
 TEST_F(MonkeyTest, ShortRunKeepsEveryInvariant) {
@@ -123,23 +143,11 @@ TEST_F(MonkeyTest, ReportsEachBrokenLevelInvariant) {
         SCOPED_TRACE(c.name);
         ForgetThePlayer();
         EnterLevel();
-        Monkey monkey(99, 50);
-        monkey.Attach(*app_, game_->Input().Injector(), kScreen, nullptr);
-        Run(1);
-        const double brokenAt = app_->GetTime().ScaledTime();
-        c.breakIt();
-        for (int frame = 0; frame < 2000 && !app_->IsQuitRequested(); ++frame) {
-            Run(1);
-            if (c.everyFrame) c.breakIt();
-        }
-        monkey.Detach();
-        ASSERT_TRUE(monkey.GetFailure().has_value());
-        EXPECT_EQ(monkey.GetFailure()->event, 1);
-        EXPECT_NE(monkey.GetFailure()->invariant.find(c.invariant), std::string::npos)
-            << monkey.GetFailure()->invariant;
+        const double start = app_->GetTime().ScaledTime();
+        ExpectCaught(c.breakIt, c.invariant, c.everyFrame);
         if (std::string(c.name) == "drop never settles") {
             // A settling drop gets the settle time before it counts as a card left behind.
-            EXPECT_GE(app_->GetTime().ScaledTime() - brokenAt, Monkey::kSettleSeconds);
+            EXPECT_GE(app_->GetTime().ScaledTime() - start, Monkey::kSettleSeconds);
         }
     }
 }
@@ -190,19 +198,7 @@ TEST_F(MonkeyTest, ReportsTheSeedEventAndBrokenInvariant) {
         SCOPED_TRACE(c.name);
         ForgetThePlayer();
         BootReturningPlayer();
-        Monkey monkey(99, 50);
-        monkey.Attach(*app_, game_->Input().Injector(), kScreen, nullptr);
-        Run(1);
-        c.breakIt();
-        for (int frame = 0; frame < 2000 && !app_->IsQuitRequested(); ++frame)
-            Run(1);
-        monkey.Detach();
-        ASSERT_TRUE(monkey.GetFailure().has_value());
-        EXPECT_EQ(monkey.GetFailure()->event, 1);
-        EXPECT_NE(monkey.GetFailure()->invariant.find(c.invariant), std::string::npos)
-            << monkey.GetFailure()->invariant;
-        EXPECT_NE(monkey.Summary().find("seed 99 at event 1 of 50"), std::string::npos) << monkey.Summary();
-        EXPECT_TRUE(app_->IsQuitRequested());
+        ExpectCaught(c.breakIt, c.invariant);
     }
 }
 
