@@ -14,7 +14,6 @@ using namespace pixels;
 
 namespace {
 
-constexpr int kW = 540, kH = 1170;
 
 // One still, long-lived white square of 200 canvas units, out at once.
 ParticleSettings StillSquare() {

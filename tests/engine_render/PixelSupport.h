@@ -3,6 +3,7 @@
 // root canvas at a chosen scale, pixel access and an asset root made of the
 // built assets plus this suite's fixtures.
 #include "engine/core/GameObject.h"
+#include "engine/render/Color.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
@@ -24,6 +25,10 @@
 #include <string>
 
 namespace pixels {
+
+// The portrait frame the pixel tests draw into, and its backdrop.
+constexpr int kW = 540, kH = 1170;
+inline const engine::Color kBackdrop = engine::Color::FromBytes(0x20, 0x40, 0xA0);
 
 struct Rgba {
     int r, g, b, a;

@@ -1,4 +1,6 @@
 // Renders a small prefab headless and reads the pixels back.
+#include "PixelSupport.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/TestApp.h"
 #include "engine/render/Fonts.h"
@@ -23,18 +25,10 @@ using namespace engine;
 
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
+using pixels::At;
+using Pixel = pixels::Rgba;
 
-Pixel At(SDL_Surface* s, int x, int y) {
-    const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
-}
-
-bool Near(Pixel p, Pixel want) {
-    return std::abs(p.r - want.r) <= 2 && std::abs(p.g - want.g) <= 2 && std::abs(p.b - want.b) <= 2;
-}
+bool Near(Pixel p, Pixel want) { return pixels::Distance(p, want) <= 2; }
 
 // The box of pixels brighter than the backdrop in every channel (the white text), or empty.
 SDL_Rect BrightBox(SDL_Surface* s, SDL_Rect area) {

@@ -12,8 +12,6 @@ using namespace pixels;
 
 namespace {
 
-constexpr int kW = 540, kH = 1170;
-const Color kBackdrop = Color::FromBytes(0x20, 0x40, 0xA0);
 const char* const kPortrait = "Icon/Character/Nan/Nan_1";
 
 struct CopyCase {

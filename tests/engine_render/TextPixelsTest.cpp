@@ -16,8 +16,6 @@ using namespace pixels;
 
 namespace {
 
-constexpr int kW = 540, kH = 1170;
-const Color kBackdrop = Color::FromBytes(0x20, 0x40, 0xA0);
 const Rgba kBackdropRgba{0x20, 0x40, 0xA0, 255};
 
 Text* AddText(GameObject* canvas, const std::string& text, int size, HorizontalAlign align = HorizontalAlign::Left,
