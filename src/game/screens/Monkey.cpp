@@ -270,8 +270,9 @@ std::string Monkey::Summary() const {
                            planned_, failure_->invariant);
     }
     if (checked_ == planned_) {
-        return fmt::format("monkey: {} events with seed {} over {} launches, every invariant held", planned_,
-                           seed_, launches_);
+        return fmt::format(
+            "monkey: {} events with seed {} over {} launches ({} in a level), every invariant held", planned_,
+            seed_, launches_, inLevel_);
     }
     return fmt::format("monkey: stopped after {} of {} events with seed {}, every invariant held", checked_,
                        planned_, seed_);
