@@ -195,5 +195,7 @@ int main(int argc, char** argv) {
         code = RunGame(*options, paths, clock, random.SeedValue(), Players{&monkey, nullptr}, gameQuit);
     }
     std::cout << monkey.Summary() << "\n";
-    return monkey.GetFailure() ? 1 : code;
+    // A run cut short (a signal, --frames) did not check what it planned: not a pass.
+    if (monkey.GetFailure() || !monkey.Finished()) return code != 0 ? code : 1;
+    return code;
 }

@@ -1,6 +1,8 @@
 // A short monkey run on the real game, and proof that its checks bite.
 #include "ScreensHarness.h"
 
+#include "GameConfigurations.pb.h"
+#include "game/model/BaseLevelModel.h"
 #include "game/puzzle/BasePerson.h"
 #include "game/puzzle/GamePanel.h"
 #include "game/puzzle/GameSeat.h"
@@ -86,6 +88,31 @@ TEST_F(MonkeyTest, ShortRunInALevelKeepsTheLevelInvariants) {
     EXPECT_FALSE(monkey.GetFailure().has_value()) << monkey.Summary();
     EXPECT_EQ(monkey.EventsChecked(), 150);
     EXPECT_GT(monkey.EventsInLevel(), 0) << "the level invariants were checked";
+}
+
+// Some clues name no person; their text replacement notes that in the log, which is not a fault.
+TEST_F(MonkeyTest, AClueWithoutNamesIsNotAFault) {
+    ForgetThePlayer();
+    BootReturningPlayer();
+    // The first main level with such a clue, started from the home screen while the monkey plays.
+    int level = 0;
+    for (int l = 1; l <= World()->LevelCount() && !level; ++l) {
+        for (const auto* clue : World()->Levels[static_cast<std::size_t>(l - 1)]->InfoDatas)
+            if (clue->namepersonid_size() == 0) level = l;
+    }
+    ASSERT_GT(level, 0) << "the content has a clue that names no person";
+    SetLevel(level);
+    DataContral::IsStartFast = true;
+    Monkey monkey(5, 20);
+    monkey.Attach(*app_, game_->Input().Injector(), kScreen, nullptr);
+    ReenterHome();
+    ASSERT_TRUE(RunUntil([] { return MainGameControl::Inst() != nullptr; }, 300));
+    EXPECT_EQ(DataContral::CurrentLevel(), level);
+    for (int frame = 0; frame < 20000 && !monkey.Finished(); ++frame)
+        Run(1);
+    monkey.Detach();
+    EXPECT_FALSE(monkey.GetFailure().has_value()) << monkey.Summary();
+    EXPECT_GT(monkey.EventsInLevel(), 0);
 }
 
 // Each level invariant, broken on purpose in a running level, stops the monkey after its first event.

@@ -27,6 +27,9 @@ namespace {
 
 // The panel manager's warning for a screen whose prefab is not there yet.
 constexpr std::string_view kMissingPanel = "panel resource not found: \"UI/";
+// The clue text replacement's note for a clue that names no person: such clues are part of the
+// content, and the text is kept as it is.
+constexpr std::string_view kClueWithoutNames = "替换字符串数组为空，直接返回原文本";
 
 std::string CheckCurrencies() {
     const WorldModel* world = DataContral::CurrentWorld();
@@ -166,7 +169,7 @@ void Monkey::Detach() {
 }
 
 bool Monkey::IsAllowedLogLine(std::string_view line) {
-    return line.find(kMissingPanel) != std::string_view::npos;
+    return line.find(kMissingPanel) != std::string_view::npos || line == kClueWithoutNames;
 }
 
 std::string Monkey::CheckInvariants() const {

@@ -8,7 +8,8 @@
 //     alive under the interface root with its canvas at its sort layer, one
 //     per type, and no other panel object is there;
 //   - nothing was logged at warning or error level except the warning that a
-//     screen's panel resource does not exist yet;
+//     screen's panel resource does not exist yet and the note that a clue
+//     names no person;
 //   - while a level is open: lives in 0..2; a seated person only on its own
 //     seat (and the seat holding it); no card held or floating once its drop
 //     has settled (a drop gets the one-second settle of a wrong seat, and a
@@ -76,7 +77,8 @@ public:
     std::string CheckInvariants() const;
     // Longest a drop may take to settle before a held or floating card counts as left behind.
     static constexpr double kSettleSeconds = 1.5;
-    // Whether a warning or error line is the one allowed (a screen not built yet).
+    // Whether a warning or error line is one of those allowed: a screen not built yet, or the note that a
+    // clue names no person (its text is kept).
     static bool IsAllowedLogLine(std::string_view line);
 
 private:
