@@ -99,6 +99,28 @@ TEST(GamePanel, DifficultLevelHoldsTheCountdownForTheBannerThenCountsAndLosesAtZ
     EXPECT_NEAR(p.GameTime, 77, 0.01);
 }
 
+TEST(GamePanel, TimeRunningOutDuringAWrongDropsShakeEndsTheLevelOnce) {
+    LevelWorld w(5); // difficult
+    int opened = 0;
+    std::function<void(bool)> revive;
+    GamePanel::OpenDeathPanel = [&](int, std::function<void(bool)> cb) {
+        ++opened;
+        revive = std::move(cb);
+    };
+    GamePanel& p = w.Panel();
+    p.SetHP(-1);            // one life left
+    p.SetTime(-p.GameTime); // the countdown reaches zero ...
+    p.SetHP(-1);            // ... while a wrong drop shakes; the drop then takes the last life
+    w.app.RunSeconds(2.0);
+    EXPECT_EQ(opened, 1);
+
+    ASSERT_TRUE(revive);
+    revive(true); // a revival starts a new play that can be lost again
+    p.SetHP(-2);
+    w.app.RunSeconds(1.5);
+    EXPECT_EQ(opened, 2);
+}
+
 TEST(GamePanel, DeclinedRevivalChangesNothing) {
     LevelWorld w(6);
     std::function<void(bool)> revive;

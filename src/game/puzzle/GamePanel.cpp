@@ -228,6 +228,10 @@ float GamePanel::HPFade(int k) const {
 
 // The lost level: the countdown stops, presses are ignored, and the out-of-lives panel opens after `delay`.
 void GamePanel::Lose(float delay) {
+    // Time and lives can both run out in one play (the countdown ends during a wrong drop's shake,
+    // which then takes the last life): the level is lost once.
+    if (lost_) return;
+    lost_ = true;
     StopAllRoutines();
     SetPauseOfController(true);
     engine::Ref<GamePanel> self(this);
@@ -254,6 +258,7 @@ void GamePanel::SetPauseOfController(bool pause) {
 
 void GamePanel::ReviveCB(bool revived) {
     if (!revived) return;
+    lost_ = false;
     SetPauseOfController(false);
     HPNum = std::clamp(HPNum + 2, 0, kMaxHP);
     RefreshHP(HPNum, false);

@@ -106,6 +106,7 @@ private:
     engine::Routine IRun();
     engine::Routine IShowDifficult();
 
+    bool lost_ = false; // the out-of-lives result is raised; cleared by a revival
     engine::Ref<engine::Text> levelTitle_;
     engine::Ref<engine::GameObject> personContent_;
     engine::Ref<engine::GameObject> personTemplate_;
