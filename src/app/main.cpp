@@ -9,11 +9,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "game/puzzle/AutoplayRun.h"
 #include "game/screens/Monkey.h"
 #include "game/startup/Game.h"
@@ -44,16 +41,10 @@ engine::SystemId DrawSparsely(engine::App& app, Presentation& presentation) {
     presentation.Frames().Detach();
     return app.AddSystem(
         engine::FramePhase::Render, 0, "sparse render", [&presentation](const engine::Time& time) {
-            if (time.FrameCount() % kDrawEvery == 0) {
+            if (time.FrameCount() % kDrawEvery == 0)
                 presentation.Frames().Render();
-                return;
-            }
-            const engine::Vec2 output = presentation.OutputSize();
-            if (engine::Camera* camera = engine::Camera::Main()) camera->SetScreenSize(output);
-            engine::Canvas::SetScreenSizeForAll(output);
-            for (engine::Canvas* layer : engine::Canvas::LayersInDrawOrder())
-                if (layer->IsRootCanvas())
-                    engine::RectTransform::ForceRebuildLayoutImmediate(*layer->GetGameObject());
+            else
+                presentation.Frames().Prepare();
         });
 }
 

@@ -11,6 +11,18 @@
 namespace seatwise::testing {
 namespace {
 
+// Stands in for the out-of-lives panel: counts its openings and keeps the last revival callback.
+struct DeathPanelSpy {
+    int opened = 0;
+    std::function<void(bool)> revive;
+    DeathPanelSpy() {
+        GamePanel::OpenDeathPanel = [this](int, std::function<void(bool)> cb) {
+            ++opened;
+            revive = std::move(cb);
+        };
+    }
+};
+
 TEST(GamePanel, ClueNamesAreColouredUnderlinedLinksWithThisPlaysNames) {
     LevelWorld w(1); // one clue: "*坐在*的左手边" naming persons 7 and 5
     ASSERT_EQ(w.Panel().ConditionItems.size(), 1u);
@@ -57,12 +69,7 @@ TEST(GamePanel, SeatingTheLastPersonOfAClueTicksCollapsesAndDimsIt) {
 
 TEST(GamePanel, DifficultLevelHoldsTheCountdownForTheBannerThenCountsAndLosesAtZero) {
     LevelWorld w(5); // difficult, 60 s
-    int opened = 0;
-    std::function<void(bool)> revive;
-    GamePanel::OpenDeathPanel = [&](int, std::function<void(bool)> cb) {
-        ++opened;
-        revive = std::move(cb);
-    };
+    DeathPanelSpy death;
     GamePanel& p = w.Panel();
     EXPECT_TRUE(p.TimeImg()->IsActiveSelf());
     EXPECT_FLOAT_EQ(p.GameTime, 60);
@@ -78,18 +85,18 @@ TEST(GamePanel, DifficultLevelHoldsTheCountdownForTheBannerThenCountsAndLosesAtZ
     EXPECT_FALSE(p.IsEnd);
     w.app.RunSeconds(41.0);
     EXPECT_TRUE(p.IsEnd) << "the last ten seconds";
-    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(death.opened, 0);
     w.app.RunSeconds(10.0);
     EXPECT_FLOAT_EQ(p.GameTime, 0);
-    EXPECT_EQ(opened, 1) << "at zero the out-of-lives panel opens at once";
+    EXPECT_EQ(death.opened, 1) << "at zero the out-of-lives panel opens at once";
     EXPECT_TRUE(w.Control().IsPause);
     w.app.RunSeconds(3.0);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(death.opened, 1);
 
     // A revival: 80 s, both lives, one more seat prop, the countdown runs again.
     const float props = DataContral::CurrentWorld()->GetCurrency(CurrencyType::Prop_Seat);
-    ASSERT_TRUE(revive);
-    revive(true);
+    ASSERT_TRUE(death.revive);
+    death.revive(true);
     EXPECT_FALSE(w.Control().IsPause);
     EXPECT_FLOAT_EQ(p.GameTime, 80);
     EXPECT_FALSE(p.IsEnd);
@@ -101,24 +108,19 @@ TEST(GamePanel, DifficultLevelHoldsTheCountdownForTheBannerThenCountsAndLosesAtZ
 
 TEST(GamePanel, TimeRunningOutDuringAWrongDropsShakeEndsTheLevelOnce) {
     LevelWorld w(5); // difficult
-    int opened = 0;
-    std::function<void(bool)> revive;
-    GamePanel::OpenDeathPanel = [&](int, std::function<void(bool)> cb) {
-        ++opened;
-        revive = std::move(cb);
-    };
+    DeathPanelSpy death;
     GamePanel& p = w.Panel();
     p.SetHP(-1);            // one life left
     p.SetTime(-p.GameTime); // the countdown reaches zero ...
     p.SetHP(-1);            // ... while a wrong drop shakes; the drop then takes the last life
     w.app.RunSeconds(2.0);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(death.opened, 1);
 
-    ASSERT_TRUE(revive);
-    revive(true); // a revival starts a new play that can be lost again
+    ASSERT_TRUE(death.revive);
+    death.revive(true); // a revival starts a new play that can be lost again
     p.SetHP(-2);
     w.app.RunSeconds(1.5);
-    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(death.opened, 2);
 }
 
 TEST(GamePanel, DeclinedRevivalChangesNothing) {

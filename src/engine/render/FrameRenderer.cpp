@@ -63,17 +63,24 @@ void FrameRenderer::Detach() {
     app_ = nullptr;
 }
 
+void FrameRenderer::Prepare() {
+    const Vec2 output = renderer_.OutputSize();
+    if (Camera* camera = Camera::Main()) camera->SetScreenSize(output);
+    Canvas::SetScreenSizeForAll(output);
+    for (Canvas* layer : Canvas::LayersInDrawOrder()) {
+        if (layer->IsRootCanvas()) RectTransform::ForceRebuildLayoutImmediate(*layer->GetGameObject());
+    }
+}
+
 FrameStats FrameRenderer::Render() {
     FrameStats stats;
     const std::uint64_t glyphsBefore = Fonts::GlyphRasterCount();
     const std::uint64_t spritesBefore = renderer_.Sprites().RasterCount();
     const std::uint64_t resizedBefore = renderer_.Sprites().DerivedCount();
-    const Vec2 output = renderer_.OutputSize();
+    Prepare();
     Camera* camera = Camera::Main();
-    if (camera) camera->SetScreenSize(output);
     renderer_.Clear(camera ? camera->Background() : background_);
     DrawWorld(stats);
-    Canvas::SetScreenSizeForAll(output);
     DrawCanvases(stats);
     renderer_.Present();
     renderer_.Sprites().EndFrame();
@@ -98,11 +105,7 @@ void FrameRenderer::DrawWorld(FrameStats& stats) {
 }
 
 void FrameRenderer::DrawCanvases(FrameStats& stats) {
-    const auto layers = Canvas::LayersInDrawOrder();
-    for (Canvas* layer : layers) {
-        if (layer->IsRootCanvas()) RectTransform::ForceRebuildLayoutImmediate(*layer->GetGameObject());
-    }
-    for (Canvas* layer : layers) {
+    for (Canvas* layer : Canvas::LayersInDrawOrder()) {
         Painter painter(renderer_, CanvasView(*layer->RootCanvas()));
         const GameObject& layerObject = *layer->GetGameObject();
         for (Graphic* graphic : layer->GraphicsInDrawOrder()) {

@@ -30,6 +30,10 @@ public:
 
     // The colour behind everything when no camera is enabled.
     void SetBackground(Color color) { background_ = color; }
+    // What a frame needs before drawing: the camera and canvases told the output size, the canvas
+    // layouts rebuilt. Render does it; a frame that is not drawn (a headless run drawing only some
+    // frames) calls it alone, so that state read from the layout stays current.
+    void Prepare();
     // Draws the frame into the renderer (and presents it when windowed).
     FrameStats Render();
     const FrameStats& LastStats() const { return last_; }
