@@ -9,7 +9,7 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleSpace.h"
-#include "game/screens/Monkey.h"
+#include "game/unattended/Monkey.h"
 
 namespace seatwise::testing {
 namespace {
