@@ -8,13 +8,9 @@
 #include "game/ui/UIRoot.h"
 
 namespace seatwise {
-namespace {
-
-void SetTimeScale(double scale) {
+void BaseADHandler::SetTimeScale(double scale) {
     if (engine::App* app = engine::App::Current()) app->GetTime().SetTimeScale(scale);
 }
-
-} // namespace
 
 void BaseADHandler::Awake() {
     inst_ = engine::Ref<BaseADHandler>(this);

@@ -23,6 +23,8 @@ public:
 
     // The last handler created, or null.
     static BaseADHandler* Inst() { return inst_.Get(); }
+    // The running app's time scale: 0 holds the game while an advert plays.
+    static void SetTimeScale(double scale);
 
     std::function<void(bool)> VideoCB;
     std::function<void(bool)> InterstitialCB;

@@ -23,10 +23,6 @@
 namespace seatwise {
 namespace {
 
-void SetTimeScale(double scale) {
-    if (engine::App* app = engine::App::Current()) app->GetTime().SetTimeScale(scale);
-}
-
 void CloseWaitingPanel() {
     if (UIRoot* ui = UIRoot::Inst()) ui->Close<ADPanel>(true);
 }
@@ -96,7 +92,7 @@ void SDKManager::ShowRewardAD(const std::string& evtName, std::function<void(boo
     }
     SendEvent("adclick", {{"placement", evtName}});
     if (ad && ad->IsRewardADReady()) {
-        SetTimeScale(0.0);
+        BaseADHandler::SetTimeScale(0.0);
         engine::Ref<SDKManager> self(this);
         ad->ShowVideo(evtName, [self, evtName, value](bool t) {
             if (SDKManager* sdk = self.Get())
@@ -113,7 +109,7 @@ void SDKManager::ShowRewardAD(const std::string& evtName, std::function<void(boo
 
 void SDKManager::Completion(const std::string& evtName, std::function<void(bool)> value, bool t) {
     CloseWaitingPanel();
-    SetTimeScale(DataContral::TimeScale);
+    BaseADHandler::SetTimeScale(DataContral::TimeScale);
     engine::Ref<SDKManager> self(this);
     ToolManager::DoActionRealtime(kResultDelay, [self, evtName, value, t] {
         if (value) value(t);
