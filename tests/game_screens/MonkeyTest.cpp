@@ -102,7 +102,7 @@ TEST_F(MonkeyTest, AClueWithoutNamesIsNotAFault) {
     }
     ASSERT_GT(level, 0) << "the content has a clue that names no person";
     SetLevel(level);
-    DataContral::IsStartFast = true;
+    DataContral::Options().IsStartFast = true;
     Monkey monkey(5, 20);
     monkey.Attach(*app_, game_->Input().Injector(), kScreen, nullptr);
     ReenterHome();

@@ -42,13 +42,13 @@ void SDKManager::UseSettings(const Settings& settings) {
 }
 
 void SDKManager::Awake() {
-    inst_ = engine::Ref<SDKManager>(this);
+    engine::ServiceSlot<SDKManager>::Claim(this);
     IsReadey = false;
     adInst_ = engine::Ref<BaseADHandler>(GetGameObject()->AddComponent<MediationADHandler>());
 }
 
 void SDKManager::OnDestroy() {
-    if (inst_.Get() == this || inst_.IsNull()) inst_.Reset();
+    engine::ServiceSlot<SDKManager>::Release(this);
 }
 
 void SDKManager::Init() {
@@ -87,7 +87,7 @@ void SDKManager::ShowRewardAD(const std::string& evtName, std::function<void(boo
         value(false);
         return;
     }
-    if (!DataContral::IsDebug) {
+    if (!DataContral::Options().IsDebug) {
         if (UIRoot* ui = UIRoot::Inst()) ui->Add<ADPanel>();
     }
     SendEvent("adclick", {{"placement", evtName}});
@@ -109,7 +109,7 @@ void SDKManager::ShowRewardAD(const std::string& evtName, std::function<void(boo
 
 void SDKManager::Completion(const std::string& evtName, std::function<void(bool)> value, bool t) {
     CloseWaitingPanel();
-    BaseADHandler::SetTimeScale(DataContral::TimeScale);
+    BaseADHandler::SetTimeScale(DataContral::Options().TimeScale);
     engine::Ref<SDKManager> self(this);
     ToolManager::DoActionRealtime(kResultDelay, [self, evtName, value, t] {
         if (value) value(t);
@@ -134,7 +134,7 @@ std::string SDKManager::NumberText(double value) {
 }
 
 void SDKManager::Share(const std::string& info, std::function<void(bool)> cb) {
-    if (!DataContral::IsDebug) {
+    if (!DataContral::Options().IsDebug) {
         engine::LogInfo("share not available: \"{}\"", info);
         return;
     }
@@ -142,7 +142,7 @@ void SDKManager::Share(const std::string& info, std::function<void(bool)> cb) {
 }
 
 void SDKManager::TriggerTaptic(TapticType type) {
-    const bool vibrate = DataContral::playerData && DataContral::playerData->HasVibrations;
+    const bool vibrate = DataContral::playerData() && DataContral::playerData()->HasVibrations;
     if (vibrate) engine::LogDebug("haptic tap {}", static_cast<int>(type));
 }
 
