@@ -89,7 +89,7 @@ TEST(GamePanel, DifficultLevelHoldsTheCountdownForTheBannerThenCountsAndLosesAtZ
     w.app.RunSeconds(10.0);
     EXPECT_FLOAT_EQ(p.GameTime, 0);
     EXPECT_EQ(death.opened, 1) << "at zero the out-of-lives panel opens at once";
-    EXPECT_TRUE(w.Control().IsPause);
+    EXPECT_TRUE(w.Control().IsPause());
     w.app.RunSeconds(3.0);
     EXPECT_EQ(death.opened, 1);
 
@@ -97,7 +97,7 @@ TEST(GamePanel, DifficultLevelHoldsTheCountdownForTheBannerThenCountsAndLosesAtZ
     const float props = DataContral::CurrentWorld()->GetCurrency(CurrencyType::Prop_Seat);
     ASSERT_TRUE(death.revive);
     death.revive(true);
-    EXPECT_FALSE(w.Control().IsPause);
+    EXPECT_FALSE(w.Control().IsPause());
     EXPECT_FLOAT_EQ(p.GameTime, 80);
     EXPECT_FALSE(p.IsEnd);
     EXPECT_EQ(p.HPNum, 2);
@@ -133,7 +133,7 @@ TEST(GamePanel, DeclinedRevivalChangesNothing) {
     ASSERT_TRUE(revive);
     revive(false);
     EXPECT_EQ(w.Panel().HPNum, 0);
-    EXPECT_TRUE(w.Control().IsPause);
+    EXPECT_TRUE(w.Control().IsPause());
     w.Panel().SetHP(-5);
     EXPECT_EQ(w.Panel().HPNum, 0) << "lives stay within 0..2";
 }

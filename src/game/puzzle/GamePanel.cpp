@@ -253,7 +253,7 @@ void GamePanel::Lose(float delay) {
 }
 
 void GamePanel::SetPauseOfController(bool pause) {
-    if (MainGameControl* control = MainGameControl::Inst()) control->IsPause = pause;
+    if (MainGameControl* control = MainGameControl::Inst()) control->SetPause(pause);
 }
 
 void GamePanel::ReviveCB(bool revived) {

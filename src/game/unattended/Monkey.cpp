@@ -112,10 +112,10 @@ std::string CheckSeating(const MainGameControl& control) {
 
 // With no finger down and the last drop settled, no card is held and every icon is back in its card.
 std::string CheckCardsHome(const MainGameControl& control) {
-    if (control.IsSelect || control.IsStartSwipe) {
+    if (control.IsSelect() || control.IsStartSwipe()) {
         return fmt::format("person {} is still {} with no finger down",
-                           control.SelectPerson ? control.SelectPerson->ID() : 0,
-                           control.IsStartSwipe ? "lifted" : "held");
+                           control.SelectPerson() ? control.SelectPerson()->ID() : 0,
+                           control.IsStartSwipe() ? "lifted" : "held");
     }
     for (const auto& person : control.AllPerson()) {
         const engine::GameObject* icon = person->IconTra();
@@ -232,7 +232,7 @@ Monkey::LevelWatch* Monkey::Level() {
 
 bool Monkey::IsSettling() const {
     const MainGameControl* control = MainGameControl::Inst();
-    return control && control->IsStartSwipe && !control->IsSelect;
+    return control && control->IsStartSwipe() && !control->IsSelect();
 }
 
 void Monkey::WatchSettling() {
