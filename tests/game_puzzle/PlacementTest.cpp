@@ -142,7 +142,7 @@ TEST(Placement, PressDuringTheSettleSecondDoesNothing) {
 TEST(Placement, TwoWrongDropsPauseTheLevelAndAskForTheOutOfLivesPanelOneSecondLater) {
     LevelWorld w(6);
     int opened = 0;
-    GamePanel::OpenDeathPanel = [&](int deathNum, std::function<void(bool)>) {
+    w.host.death = [&](int deathNum, std::function<void(bool)>) {
         EXPECT_EQ(deathNum, 1);
         ++opened;
     };
@@ -167,7 +167,7 @@ TEST(Placement, TwoWrongDropsPauseTheLevelAndAskForTheOutOfLivesPanelOneSecondLa
 TEST(Placement, SeatingTheLastPersonEndsTheLevelOnce) {
     LevelWorld w(1); // 2 waiting persons
     int finished = 0;
-    MainGameControl::OpenFinishPanel = [&] { ++finished; };
+    w.host.finish = [&] { ++finished; };
     auto waiting = w.Waiting();
     ASSERT_EQ(waiting.size(), 2u);
     w.DragTo(*waiting[0], w.Control().GetSeat(waiting[0]->SeatID())->Pos());

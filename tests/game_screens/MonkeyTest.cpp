@@ -146,20 +146,20 @@ TEST_F(MonkeyTest, ReportsEachBrokenLevelInvariant) {
          "is still lifted with no finger down"},
         {"win raised twice",
          [] {
-             MainGameControl::OpenFinishPanel();
-             MainGameControl::OpenFinishPanel();
+             LevelHost::Current()->OpenFinishPanel();
+             LevelHost::Current()->OpenFinishPanel();
          },
          "raised its win 2 times"},
         {"out of lives twice without a revival",
          [] {
-             GamePanel::OpenDeathPanel(1, nullptr);
-             GamePanel::OpenDeathPanel(1, nullptr);
+             LevelHost::Current()->OpenDeathPanel(1, nullptr);
+             LevelHost::Current()->OpenDeathPanel(1, nullptr);
          },
          "out-of-lives result 2 times with 0 revivals"},
         {"lost after the win",
          [] {
-             MainGameControl::OpenFinishPanel();
-             GamePanel::OpenDeathPanel(1, nullptr);
+             LevelHost::Current()->OpenFinishPanel();
+             LevelHost::Current()->OpenDeathPanel(1, nullptr);
          },
          "out-of-lives result after its win"},
     };

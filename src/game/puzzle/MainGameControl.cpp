@@ -18,6 +18,7 @@
 #include "game/puzzle/PersonDataOBJ.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleSpace.h"
+#include "game/startup/LevelHost.h"
 #include "game/ui/UIRoot.h"
 
 #include <cmath>
@@ -187,8 +188,8 @@ void MainGameControl::Finish() {
     if (finishCount_ > 0) return; // the level ends once
     ++finishCount_;
     engine::LogInfo("level {} complete", DataContral::CurrentLevel());
-    if (OpenFinishPanel)
-        OpenFinishPanel();
+    if (LevelHost* host = LevelHost::Current())
+        host->OpenFinishPanel();
     else
         engine::LogInfo("MainGameControl: no level-complete panel is registered");
 }
@@ -274,6 +275,10 @@ void MainGameControl::StartMovePerson() {
     downTimeValue_ = 0;
     selectPerson_->StartMove(pointerScreen_);
     if (GamePanel* panel = Panel()) panel->StartMovePerson();
+}
+
+GameSeat* MainGameControl::CurrentSelectSeat() const {
+    return currentSelectSeat_.Get();
 }
 
 void MainGameControl::ForceDrag(DragPhase phase, std::shared_ptr<BasePerson> person) {

@@ -45,9 +45,6 @@ public:
     static constexpr float kHoldSeconds = 1.0f;
     static constexpr engine::Vec2 kSeatQuerySize{0.5f, 0.5f};
 
-    // Opens the level-complete panel; set by the level results (the level stays as won until then).
-    static inline std::function<void()> OpenFinishPanel;
-
     MainGameControl() = default;
     MainGameControl(const MainGameControl& other);
 
@@ -97,7 +94,7 @@ public:
     // Seconds left of the hold that lifts the card (0 once lifted or stopped).
     float DownTimeValue() const { return downTimeValue_; }
     // The seat under the lifted icon.
-    GameSeat* CurrentSelectSeat() const { return currentSelectSeat_.Get(); }
+    GameSeat* CurrentSelectSeat() const;
     // The finger's last screen position (for the seat query and the icon).
     engine::Vec2 PointerScreen() const { return pointerScreen_; }
     // Presses are ignored while paused (a lost level, the results, a banner).
