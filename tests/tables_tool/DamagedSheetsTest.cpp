@@ -96,9 +96,10 @@ TEST_F(DamagedSheetsTest, DamageIsRefusedNamingSheetRowColumnAndCause) {
         {"lost in a column that holds Chinese elsewhere",
          {"DialogData.csv", "MapID,Info\n1,你好\n1,? ?\n"},
          {"DialogData.csv, row 3, column 2 (Info)", "question marks"}},
-        // UTF-8 read as Windows-1252 and saved as UTF-8: 小明, 看 (0x9C, 0x8B are œ, ‹).
+        // UTF-8 read as Windows-1252 and saved as UTF-8: 小明 as LibreOffice writes it
+        // (the undefined byte 0x8F as U+F18F), 看 (0x9C, 0x8B are œ, ‹).
         {"double-encoded name",
-         {"NameData.csv", "ID,Type,Name\n1,1,\xC3\xA5\xC2\xB0\xC2\x8F\xC3\xA6\xC2\x98\xC2\x8E\n"},
+         {"NameData.csv", "ID,Type,Name\n1,1,\xC3\xA5\xC2\xB0\xEF\x86\x8F\xC3\xA6\xCB\x9C\xC5\xBD\n"},
          {"row 2, column 3 (Name)", "encoded twice", "reads \"小明\"", "opened as Windows-1252"}},
         {"double-encoded task",
          {"WeekTaskData.csv",

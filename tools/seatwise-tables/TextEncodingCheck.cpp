@@ -10,8 +10,9 @@
 namespace seatwise::tables_tool {
 namespace {
 
-// The characters Windows-1252 puts at the bytes 0x80-0x9F (the rest of the
-// range maps to U+0080-U+009F when a program keeps undefined bytes).
+// The characters Windows-1252 puts at the bytes 0x80-0x9F. The five bytes it
+// leaves undefined come back as U+0081... from some programs and as the
+// private-use U+F181... from LibreOffice.
 constexpr std::array<std::pair<char32_t, unsigned char>, 27> kWindows1252 = {{
     {U'\u20AC', 0x80}, {U'\u201A', 0x82}, {U'\u0192', 0x83}, {U'\u201E', 0x84}, {U'\u2026', 0x85},
     {U'\u2020', 0x86}, {U'\u2021', 0x87}, {U'\u02C6', 0x88}, {U'\u2030', 0x89}, {U'\u0160', 0x8A},
@@ -24,6 +25,7 @@ constexpr std::array<std::pair<char32_t, unsigned char>, 27> kWindows1252 = {{
 // The Windows-1252 byte of one character, or nullopt when the set has none.
 std::optional<unsigned char> Windows1252Byte(char32_t c) {
     if (c <= 0xFF) return static_cast<unsigned char>(c);
+    if (c >= 0xF180 && c <= 0xF19F) return static_cast<unsigned char>(c - 0xF100);
     const auto* it =
         std::find_if(kWindows1252.begin(), kWindows1252.end(), [c](const auto& e) { return e.first == c; });
     if (it == kWindows1252.end()) return std::nullopt;
