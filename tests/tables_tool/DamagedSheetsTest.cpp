@@ -185,7 +185,7 @@ TEST_F(DamagedSheetsTest, HarmlessEditsBuildTheSameTables) {
         {"Windows line breaks, a byte order mark and upper-case bools",
          {"MapData.csv",
           "\xEF\xBB\xBFMapID,MapName,IsDifficult,GameTime\r\n1,Map_1,FALSE,0\r\n2,Map_2,TRUE,90\r\n"}},
-        {"a question mark in a column without Chinese", {"DialogData.csv", "MapID,Info\n1,why?\n"}},
+        {"a question mark in a column without Chinese", {"DialogData.csv", "MapID,Info\n1,why?\n2,café\n"}},
         {"accented Latin text", {"DialogData.csv", "MapID,Info\n1,café é\n"}},
     };
     for (const auto& c : cases) {

@@ -192,10 +192,10 @@ private:
         return column;
     }
 
-    // A text column with Chinese in some row holds Chinese in every row.
+    // A column with Chinese in some row holds Chinese in every row.
     bool HoldsChinese(std::size_t c) const {
         return std::any_of(records_.begin() + 1, records_.end(), [c](const CsvRecord& r) {
-            return c < r.cells.size() && TextEncodingCheck::HasNonAscii(r.cells[c]);
+            return c < r.cells.size() && TextEncodingCheck::HasChinese(r.cells[c]);
         });
     }
 

@@ -39,6 +39,14 @@ bool TextEncodingCheck::HasNonAscii(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+bool TextEncodingCheck::HasChinese(std::string_view text) {
+    // In UTF-8 the bytes 0xE3-0xEF only ever lead a character of U+3000-U+FFFF.
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0xE3 && byte <= 0xEF;
+    });
+}
+
 bool TextEncodingCheck::LooksLikeLostChinese(std::string_view text) {
     return text.find('?') != std::string_view::npos && !HasNonAscii(text);
 }

@@ -18,6 +18,10 @@ public:
     // Whether `text` contains a non-ASCII character.
     static bool HasNonAscii(std::string_view text);
 
+    // Whether `text` contains a character of U+3000 and above, where Chinese
+    // characters and punctuation are (accented Latin letters are not).
+    static bool HasChinese(std::string_view text);
+
     // Whether `text`, taken from a column of Chinese text, is what a Western
     // character set leaves of it: a "?" and nothing but ASCII.
     static bool LooksLikeLostChinese(std::string_view text);
