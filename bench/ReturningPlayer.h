@@ -8,8 +8,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/save/SaveStore.h"
 #include "game/model/DataContral.h"
+#include "game/model/DataHub.h"
 #include "game/model/WorldModel.h"
-#include "game/startup/EvtDispatcher.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -58,18 +58,15 @@ private:
         if (!store) return;
         engine::App app;
         app.SetClock(&clock);
-        DataContral::SetStore(store.get());
-        DataContral::SetClock(&clock);
+        seatwise::DataHub hub; // this writer's own run, gone with it
+        hub.Store = store.get();
+        hub.Clock = &clock;
         if (DataContral::LoadData(nullptr, &error_)) {
-            DataContral::playerData->IsAgreePrivacy = true;
-            DataContral::playerData->ShowNewTutorial = false;
+            DataContral::playerData()->IsAgreePrivacy = true;
+            DataContral::playerData()->ShowNewTutorial = false;
             if (level_ > 0) DataContral::CurrentWorld()->SetLevel(level_);
             if (!DataContral::SaveData()) error_ = "the records were not saved";
         }
-        DataContral::Reset();
-        DataContral::SetStore(nullptr);
-        DataContral::SetClock(nullptr);
-        seatwise::EvtDispatcher::RemoveAllListener();
     }
 
     int level_;

@@ -30,6 +30,7 @@
 #include "game/config/Const.h"
 #include "game/model/BaseLevelModel.h"
 #include "game/model/DataContral.h"
+#include "game/model/DataHub.h"
 #include "game/model/GameSupport.h"
 #include "game/model/WorldModel.h"
 #include "game/puzzle/BasePerson.h"
@@ -67,6 +68,7 @@ struct DragLevel {
     engine::EventSystem events{input};
     engine::TweenSystem tweens{app};
     std::unique_ptr<engine::SaveStore> store;
+    std::unique_ptr<DataHub> hub = std::make_unique<DataHub>();
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "seatwise-bench-level";
     engine::Vec2 screen;
     engine::Vec2 a, b;
@@ -83,8 +85,8 @@ struct DragLevel {
         std::filesystem::create_directories(dir);
         std::string error;
         store = engine::SaveStore::Open(dir / "save.db", error);
-        DataContral::SetStore(store.get());
-        DataContral::SetClock(&app.GetFixedClock());
+        hub->Store = store.get();
+        hub->Clock = &app.GetFixedClock();
         if (!store || !DataContral::LoadData(nullptr, &error)) return;
         DataContral::CurrentWorld()->SetLevel(kLevel);
         input.SetScreen(screen);
@@ -98,9 +100,7 @@ struct DragLevel {
     }
     ~DragLevel() {
         app.Scenes().DestroyAll();
-        DataContral::Reset();
-        DataContral::SetStore(nullptr);
-        DataContral::SetClock(nullptr);
+        hub.reset();
         store.reset();
         std::filesystem::remove_all(dir);
     }
@@ -120,7 +120,7 @@ struct DragLevel {
         inject.Press(PuzzleSpace::ScreenOfPanelObject(*person->UIItem()->GetGameObject()));
         inject.Hold(62);
         app.RunFrames(inject.FramesQueued());
-        return control->IsStartSwipe;
+        return control->IsStartSwipe();
     }
     // One frame with the finger at the next end of the swing.
     void Frame(std::int64_t i) {
