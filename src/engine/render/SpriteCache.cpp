@@ -64,6 +64,13 @@ bool Opaque(const SDL_Surface* s) {
     }
     return true;
 }
+// The surface as ARGB8888 (the one given is freed); null stays null.
+SDL_Surface* InArgb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
 std::size_t BytesOf(const SDL_Surface* s) {
     return static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4u;
 }
@@ -141,10 +148,16 @@ std::optional<Vec2> SpriteCache::NativeSize(std::string_view path) {
 SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, float scale) const {
     auto bytes = Resources::LoadBytes(path, ResourceKind::Sprite);
     if (!bytes) return nullptr;
-    if (!source.svg) return IMG_Load_RW(OpenBytes(*bytes), 1);
+    if (!source.svg) return InArgb(IMG_Load_RW(OpenBytes(*bytes), 1));
     const int w = std::max(1, static_cast<int>(std::lround(source.size.x * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(source.size.y * scale)));
-    return LoadSvg(*bytes, w, h);
+    // Drawn once at this size, on this machine or by the content build: the pixels are kept.
+    if (SDL_Surface* kept = store_.Load(*bytes, w, h)) return kept;
+    SDL_Surface* drawn = InArgb(LoadSvg(*bytes, w, h));
+    ++svgRasterCount_;
+    LogDebug("sprite \"{}\" rasterised at {}x{}", path, w, h);
+    if (drawn) store_.Save(*bytes, *drawn);
+    return drawn;
 }
 
 SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant variant) {
@@ -187,9 +200,7 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
 
 SDL_Surface* SpriteCache::Pixels(std::string_view path, const Source& source, float scale,
                                  SpriteVariant variant) const {
-    SDL_Surface* decoded = Decode(path, source, scale);
-    SDL_Surface* surface = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (decoded) SDL_FreeSurface(decoded);
+    SDL_Surface* surface = Decode(path, source, scale);
     if (surface && variant == SpriteVariant::Grey) MakeGrey(surface);
     return surface;
 }

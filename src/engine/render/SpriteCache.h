@@ -18,6 +18,7 @@
 // scale with the output's size. Textures that are opaque are known, so they
 // are copied without blending.
 #include "engine/core/Vec2.h"
+#include "engine/render/RasterStore.h"
 
 #include <array>
 #include <cstdint>
@@ -86,8 +87,13 @@ public:
     // Advances the frame count and drops derived textures, CPU copies and rasters left unused.
     void EndFrame();
 
-    // Rasterisations done so far (each SVG size and variant counts once).
+    // Where rasters of SVG art are kept between runs (no folder: none are).
+    RasterStore& Store() { return store_; }
+
+    // Rasters made so far (each sprite size and variant counts once), from whatever source.
     std::uint64_t RasterCount() const { return rasterCount_; }
+    // Times the SVG rasteriser ran (rasters not found in the store).
+    std::uint64_t SvgRasterCount() const { return svgRasterCount_; }
     // Derived textures made so far.
     std::uint64_t DerivedCount() const { return derivedCount_; }
     std::size_t TextureCount() const;
@@ -145,6 +151,8 @@ private:
     };
 
     Source& SourceFor(std::string_view path);
+    // The sprite's pixels at `scale` as ARGB8888: the image itself, or an SVG raster from the store
+    // or else rasterised (and stored).
     SDL_Surface* Decode(std::string_view path, const Source& source, float scale) const;
     // The raster's pixels as ARGB8888 in the given variant; null when they do not decode.
     SDL_Surface* Pixels(std::string_view path, const Source& source, float scale,
@@ -170,6 +178,8 @@ private:
     std::size_t outputPixels_ = 540u * 1170u;
     std::uint64_t frame_ = 0;
     std::uint64_t rasterCount_ = 0;
+    mutable std::uint64_t svgRasterCount_ = 0;
+    mutable RasterStore store_;
     std::uint64_t derivedCount_ = 0;
 };
 
