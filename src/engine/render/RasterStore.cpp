@@ -6,12 +6,14 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <memory>
 #include <system_error>
 
+// Decoded pixels become a surface's own (freed by SDL_FreeSurface), so they come from SDL's allocator.
 #define QOI_IMPLEMENTATION
 #define QOI_NO_STDIO
+#define QOI_MALLOC(size) SDL_malloc(size)
+#define QOI_FREE(p) SDL_free(p)
 #include <qoi.h>
 #undef QOI_NO_STDIO
 #undef QOI_IMPLEMENTATION
@@ -27,8 +29,12 @@ std::uint64_t HashOf(const ResourceBytes& bytes) {
     return h;
 }
 
+// The channel order of the stored pixels: the game's own (ARGB8888 is B, G, R, A in memory on a
+// little-endian machine), so that loading needs no conversion.
+constexpr Uint32 kStoredFormat = SDL_PIXELFORMAT_BGRA32;
+
 struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
+    void operator()(void* p) const { SDL_free(p); }
 };
 
 // The whole file, or nothing.
@@ -62,14 +68,23 @@ SDL_Surface* RasterStore::Load(const ResourceBytes& art, int w, int h) const {
         const std::vector<std::uint8_t> file = ReadRasterFile(folder.dir / name);
         if (file.empty()) continue;
         qoi_desc desc{};
-        std::unique_ptr<void, FreeDeleter> rgba(qoi_decode(file.data(), static_cast<int>(file.size()), &desc, 4));
-        if (!rgba || static_cast<int>(desc.width) != w || static_cast<int>(desc.height) != h) continue;
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!surface) return nullptr;
-        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.get(), w * 4, SDL_PIXELFORMAT_ARGB8888,
-                              surface->pixels, surface->pitch) != 0) {
-            SDL_FreeSurface(surface);
+        void* decoded = qoi_decode(file.data(), static_cast<int>(file.size()), &desc, 4);
+        if (!decoded) continue;
+        if (static_cast<int>(desc.width) != w || static_cast<int>(desc.height) != h) {
+            SDL_free(decoded);
             continue;
+        }
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(decoded, w, h, 32, w * 4, kStoredFormat);
+        if (!surface) {
+            SDL_free(decoded);
+            return nullptr;
+        }
+        surface->flags &= ~SDL_PREALLOC; // the surface owns the decoded pixels now
+        if (kStoredFormat != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(surface);
+            if (!converted) return nullptr;
+            surface = converted;
         }
         ++loads_;
         return surface;
@@ -92,13 +107,19 @@ bool RasterStore::Save(const ResourceBytes& art, const SDL_Surface& pixels) {
     std::filesystem::create_directories(target->dir, ec);
     if (ec) return fail(ec.message());
 
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(pixels.w) * static_cast<std::size_t>(pixels.h) * 4u);
-    if (SDL_ConvertPixels(pixels.w, pixels.h, SDL_PIXELFORMAT_ARGB8888, pixels.pixels, pixels.pitch,
-                          SDL_PIXELFORMAT_RGBA32, rgba.data(), pixels.w * 4) != 0)
-        return fail(SDL_GetError());
+    // Encoded from the pixels as they are when they are already in the stored order and packed.
+    std::vector<std::uint8_t> packed;
+    const void* source = pixels.pixels;
+    if (kStoredFormat != SDL_PIXELFORMAT_ARGB8888 || pixels.pitch != pixels.w * 4) {
+        packed.resize(static_cast<std::size_t>(pixels.w) * static_cast<std::size_t>(pixels.h) * 4u);
+        if (SDL_ConvertPixels(pixels.w, pixels.h, SDL_PIXELFORMAT_ARGB8888, pixels.pixels, pixels.pitch,
+                              kStoredFormat, packed.data(), pixels.w * 4) != 0)
+            return fail(SDL_GetError());
+        source = packed.data();
+    }
     const qoi_desc desc{static_cast<unsigned>(pixels.w), static_cast<unsigned>(pixels.h), 4, QOI_SRGB};
     int size = 0;
-    std::unique_ptr<void, FreeDeleter> encoded(qoi_encode(rgba.data(), &desc, &size));
+    std::unique_ptr<void, FreeDeleter> encoded(qoi_encode(source, &desc, &size));
     if (!encoded) return fail("the raster could not be encoded");
 
     // Written beside and renamed over: a reader (another copy of the game) never sees half a file.

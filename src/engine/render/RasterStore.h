@@ -7,9 +7,11 @@
 // Stores are searched in order: first the ones shipped with the game (written
 // by the content build for the start-up screens at the phone sizes; read
 // only), then the player's cache folder, where new rasters are written. Files
-// are QOI (lossless, and several times faster to decode than PNG); a file that
-// is unreadable or of the wrong size is ignored and written again. A cache
-// folder that cannot be made only costs the time of rasterising.
+// are QOI (lossless, and several times faster to decode than PNG) with the
+// channels in the game's own order (B, G, R, A), so a loaded raster is used as
+// it is decoded; a file that is unreadable or of the wrong size is ignored and
+// written again. A cache folder that cannot be made only costs the time of
+// rasterising.
 #include "engine/resources/Resources.h"
 
 #include <cstdint>

@@ -145,18 +145,22 @@ std::optional<Vec2> SpriteCache::NativeSize(std::string_view path) {
     return source.size;
 }
 
-SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, float scale) const {
+SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, float scale, bool* cheap) const {
     auto bytes = Resources::LoadBytes(path, ResourceKind::Sprite);
     if (!bytes) return nullptr;
+    *cheap = false; // an image file is decoded again, which is not much cheaper than rasterising
     if (!source.svg) return InArgb(IMG_Load_RW(OpenBytes(*bytes), 1));
     const int w = std::max(1, static_cast<int>(std::lround(source.size.x * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(source.size.y * scale)));
     // Drawn once at this size, on this machine or by the content build: the pixels are kept.
-    if (SDL_Surface* kept = store_.Load(*bytes, w, h)) return kept;
+    if (SDL_Surface* kept = store_.Load(*bytes, w, h)) {
+        *cheap = true;
+        return kept;
+    }
     SDL_Surface* drawn = InArgb(LoadSvg(*bytes, w, h));
     ++svgRasterCount_;
     LogDebug("sprite \"{}\" rasterised at {}x{}", path, w, h);
-    if (drawn) store_.Save(*bytes, *drawn);
+    *cheap = drawn && store_.Save(*bytes, *drawn);
     return drawn;
 }
 
@@ -175,7 +179,8 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
             return r.texture;
         }
     }
-    SDL_Surface* surface = Pixels(path, source, scale, variant);
+    bool cheap = false;
+    SDL_Surface* surface = Pixels(path, source, scale, variant, &cheap);
     SDL_Texture* texture = nullptr;
     std::size_t bytes = 0;
     if (surface) {
@@ -187,7 +192,7 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
             if (Opaque(surface)) opaque_.insert(texture);
             origins_.emplace(texture, Origin{std::string(path), scale, variant});
             // Kept while derived textures are made from it; freed after a while without (EndFrame).
-            pixels_.emplace(texture, PixelCopy{surface, frame_});
+            pixels_.emplace(texture, PixelCopy{surface, frame_, cheap});
         } else {
             SDL_FreeSurface(surface);
         }
@@ -199,8 +204,8 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
 }
 
 SDL_Surface* SpriteCache::Pixels(std::string_view path, const Source& source, float scale,
-                                 SpriteVariant variant) const {
-    SDL_Surface* surface = Decode(path, source, scale);
+                                 SpriteVariant variant, bool* cheap) const {
+    SDL_Surface* surface = Decode(path, source, scale, cheap);
     if (surface && variant == SpriteVariant::Grey) MakeGrey(surface);
     return surface;
 }
@@ -214,8 +219,9 @@ SDL_Surface* SpriteCache::PixelsOf(SDL_Texture* texture) {
     if (origin == origins_.end()) return nullptr;
     auto source = sources_.find(origin->second.path);
     if (source == sources_.end()) return nullptr;
+    bool cheap = false;
     SDL_Surface* surface =
-        Pixels(origin->second.path, source->second, origin->second.scale, origin->second.variant);
+        Pixels(origin->second.path, source->second, origin->second.scale, origin->second.variant, &cheap);
     if (!surface) return nullptr;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -223,7 +229,7 @@ SDL_Surface* SpriteCache::PixelsOf(SDL_Texture* texture) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    pixels_.emplace(texture, PixelCopy{surface, frame_});
+    pixels_.emplace(texture, PixelCopy{surface, frame_, cheap});
     return surface;
 }
 
@@ -344,9 +350,12 @@ void SpriteCache::EndFrame() {
         derivedBytes_ -= d.bytes;
         it = derived_.erase(it);
     }
-    // A CPU copy serves only for making derived textures: once none was made for a while, it goes.
+    // A CPU copy serves only for making derived textures: one that is cheap to make again (a stored
+    // raster) goes at the end of the frame it was used in, any other once none was
+    // made from it for a while.
     for (auto it = pixels_.begin(); it != pixels_.end();) {
-        if (it->second.lastFrame + kKeepFrames < frame_) {
+        const PixelCopy& copy = it->second;
+        if (copy.cheap ? copy.lastFrame <= frame_ : copy.lastFrame + kKeepFrames < frame_) {
             SDL_FreeSurface(it->second.surface);
             it = pixels_.erase(it);
         } else {

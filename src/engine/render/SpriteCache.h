@@ -12,8 +12,9 @@
 // dropped after a while unused (EndFrame), so tweened sizes do not pile up.
 //
 // Memory: the CPU copy of a raster (what derived textures are made from) is
-// freed once no derived texture was made from it for a while, and made again
-// if one is wanted later; a raster not drawn for a while goes when the rasters
+// freed at the end of the frame when it is cheap to make again (an SVG raster
+// kept in the store), else once no derived texture was made
+// from it for a while, and made again if one is wanted later; a raster not drawn for a while goes when the rasters
 // are over their budget (a closed panel's or a left level's art); both budgets
 // scale with the output's size. Textures that are opaque are known, so they
 // are copied without blending.
@@ -124,6 +125,7 @@ private:
     struct PixelCopy {
         SDL_Surface* surface;
         std::uint64_t lastFrame;
+        bool cheap; // made again without the SVG rasteriser
     };
     struct Source {
         bool ok = false;
@@ -153,10 +155,11 @@ private:
     Source& SourceFor(std::string_view path);
     // The sprite's pixels at `scale` as ARGB8888: the image itself, or an SVG raster from the store
     // or else rasterised (and stored).
-    SDL_Surface* Decode(std::string_view path, const Source& source, float scale) const;
+    // `cheap`: whether the same pixels can be had again without the SVG rasteriser.
+    SDL_Surface* Decode(std::string_view path, const Source& source, float scale, bool* cheap) const;
     // The raster's pixels as ARGB8888 in the given variant; null when they do not decode.
-    SDL_Surface* Pixels(std::string_view path, const Source& source, float scale,
-                        SpriteVariant variant) const;
+    SDL_Surface* Pixels(std::string_view path, const Source& source, float scale, SpriteVariant variant,
+                        bool* cheap) const;
     // The CPU copy of a texture made by Get (made again if it was freed); null for other textures.
     SDL_Surface* PixelsOf(SDL_Texture* texture);
     // Frees a raster with its CPU copy and every texture derived from it.
