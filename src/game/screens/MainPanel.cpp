@@ -184,9 +184,13 @@ void MainPanel::InitOther() {
 }
 
 void MainPanel::AutoStart() {
-    const bool firstRun = DataContral::playerData && DataContral::playerData->ShowNewTutorial;
+    // A new player is taken into the first level once per launch: one who left it (the tutorial is
+    // then still to come) stays on the home screen until they tap start.
+    const bool firstRun =
+        DataContral::playerData && DataContral::playerData->ShowNewTutorial && !FirstRunStarted;
     if (DataContral::TestLv == -1 && !DataContral::IsStartFast && !firstRun) return;
     DataContral::IsStartFast = false;
+    FirstRunStarted = FirstRunStarted || firstRun;
     const WorldModel* world = World();
     if (!world) return;
     StartGame(SceneType::MainScene, world->levelType == LevelType::Plot ? LevelType::Plot : LevelType::Main);

@@ -36,6 +36,8 @@ class LevelItem;
 class MainPanel : public engine::Cloneable<MainPanel, BasePanel> {
 public:
     static constexpr const char* kTypeName = "MainPanel";
+    // The new player's first level was started by the home panel in this launch.
+    static inline bool FirstRunStarted = false;
     // Seconds between the first flying icon and the credit landing is objNum × 0.02 × 2 + this.
     static constexpr double kCreditDelay = 0.5;
 

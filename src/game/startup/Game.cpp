@@ -22,6 +22,7 @@
 #include "game/model/OfflineControl.h"
 #include "game/puzzle/PuzzleComponents.h"
 #include "game/puzzle/panel/LevelPanels.h"
+#include "game/screens/MainPanel.h"
 #include "game/screens/PrivacyPanel.h"
 #include "game/screens/Screens.h"
 #include "game/screens/ad/AdComponents.h"
@@ -35,6 +36,8 @@
 #include "game/startup/SwitchLevel.h"
 #include "game/startup/TempGameControl.h"
 #include "game/startup/Trigeer.h"
+#include "game/tutorial/TutorialComponents.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIComponents.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/PoolComponents.h"
@@ -109,6 +112,8 @@ Game::~Game() {
     DataContral::SetClock(nullptr);
     EvtDispatcher::RemoveAllListener();
     SceneControl::SceneStartCB = nullptr;
+    TutorialManager::Reset();
+    MainPanel::FirstRunStarted = false;
     SDKManager::SetDataDir({});
 }
 
@@ -123,6 +128,7 @@ void Game::RegisterComponents() {
     RegisterAdComponents();
     RegisterLevelPanels();
     RegisterPuzzleComponents();
+    RegisterTutorialComponents();
     RegisterPlain<Trigeer>();
     RegisterPlain<LoadScene>();
     RegisterPlain<TempGameControl>();
@@ -169,9 +175,12 @@ void Game::Back() {
     std::vector<std::string> open = ui->OpenPanelNames();
     if (open.empty()) return;
     const std::string& top = open.back();
-    // The loading and consent screens, the home screen and a level's own panel ignore the key;
+    // The loading and consent screens, the home screen, a level's own panel and the tutorial ignore the key;
     // any other panel on top closes as its close button would.
-    if (top == "LoadPanel" || top == "PrivacyPanel" || top == "MainPanel" || top == "GamePanel") return;
+    // The tutorial overlay is never closed by the key: it closes when its tutorial is done.
+    if (top == "LoadPanel" || top == "PrivacyPanel" || top == "MainPanel" || top == "GamePanel" ||
+        top == "TutorialPanel")
+        return;
     if (BasePanel* panel = ui->GetPanelByName(top)) panel->CloseBtnCB();
 }
 
