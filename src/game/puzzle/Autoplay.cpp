@@ -4,6 +4,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/LayoutRebuilder.h"
@@ -72,8 +73,9 @@ bool Autoplay::FollowTutorial() {
         std::shared_ptr<BasePerson> person;
         for (const auto& p : control->AllPerson())
             if (p->IconTra() == request.from && IsInView(*p) && IsUncovered(*p)) person = p;
-        for (const auto& s : control->AllSeatList())
-            if (GameSeat* seat = s.Get(); person && seat && seat->GetGameObject() == request.to) Drop(*person, *seat);
+        // The shown person; the seat is chosen as for any drop (its own one, or on purpose a wrong one).
+        if (person && control->GetSeat(person->SeatID()) && control->GetSeat(person->SeatID())->GetGameObject() == request.to)
+            if (GameSeat* seat = ChooseSeat(*person)) Drop(*person, *seat);
         return true;
     }
     if (request.kind == TutorialPanel::Request::Kind::None || !request.target) return true;
@@ -148,13 +150,19 @@ bool Autoplay::IsUncovered(const BasePerson& person) {
     return top && (top == card || top->IsChildOf(*card));
 }
 
+// A seat a tutorial holds back takes no drop.
+bool Autoplay::CanBeHit(const GameSeat& seat) {
+    const engine::BoxCollider2D* collider = seat.Collider();
+    return collider && collider->IsEnabled();
+}
+
 GameSeat* Autoplay::ChooseSeat(const BasePerson& person) {
     MainGameControl* control = MainGameControl::Inst();
     GameSeat* own = control->GetSeat(person.SeatID());
     if (random_.Value() >= mistakes_) return own;
     std::vector<GameSeat*> wrong;
     for (const auto& s : control->AllSeatList())
-        if (GameSeat* seat = s.Get(); seat && !seat->Person() && seat != own) wrong.push_back(seat);
+        if (GameSeat* seat = s.Get(); seat && !seat->Person() && seat != own && CanBeHit(*seat)) wrong.push_back(seat);
     if (wrong.empty()) return own;
     return wrong[static_cast<std::size_t>(random_.Below(wrong.size()))];
 }
