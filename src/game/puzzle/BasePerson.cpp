@@ -133,7 +133,7 @@ engine::Routine BasePerson::IEnterFailSeat(std::weak_ptr<BasePerson> self, engin
     if (auto person = self.lock()) person->IconGoHome();
     if (finishCB) finishCB(false);
     // The first wrong drop explains the lives, unless the level has just been lost with it.
-    if (MainGameControl* control = MainGameControl::Inst(); control && !control->IsPause)
+    if (MainGameControl* control = MainGameControl::Inst(); control && !control->IsPause())
         TutorialManager::TryStart(&PlayerInfo::ShowHPTutorial, &TutorialManager::ShowHPTutorial);
 }
 

@@ -90,7 +90,7 @@ bool FirstLevelFits() {
 } // namespace
 
 bool TutorialManager::TryStart(Flag flag, void (*show)()) {
-    PlayerInfo* player = DataContral::playerData.get();
+    PlayerInfo* player = DataContral::playerData().get();
     if (!player || !(player->*flag) || hasShow) return false;
     player->*flag = false;
     flag_ = flag;
@@ -113,7 +113,7 @@ TutorialPanel* TutorialManager::Begin(Flag flag) {
     TutorialPanel* panel = ui ? ui->Add<TutorialPanel>() : nullptr;
     if (!panel) {
         engine::LogWarning("tutorial: the tutorial panel did not open; the tutorial is offered again later");
-        if (DataContral::playerData && flag) (*DataContral::playerData).*flag = true;
+        if (DataContral::playerData() && flag) (*DataContral::playerData()).*flag = true;
         return nullptr;
     }
     hasShow = true;
@@ -161,7 +161,7 @@ void TutorialManager::OnLevelEnd() {
     engine::LogInfo("tutorial: cut short by the end of the level; it is offered again next time");
     Release();
     SettleGrant();
-    if (DataContral::playerData && flag_) (*DataContral::playerData).*flag_ = true;
+    if (DataContral::playerData() && flag_) (*DataContral::playerData()).*flag_ = true;
     if (UIRoot* ui = UIRoot::Inst()) ui->Close<TutorialPanel>(true);
     hasShow = false;
     flag_ = nullptr;
