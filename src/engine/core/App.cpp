@@ -4,12 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/FramePacing.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -102,11 +102,9 @@ int App::Run(const RunOptions& options) {
         }
         Step(dt);
         ++frames;
-        if (!options.fixedStep && targetFrameRate_ > 0) {
-            std::this_thread::sleep_until(frameStart +
-                                          std::chrono::duration_cast<SteadyClock::duration>(
-                                              std::chrono::duration<double>(1.0 / targetFrameRate_)));
-        }
+        const bool paced = !options.fixedStep && targetFrameRate_ > 0;
+        WaitForNextFrame(paced, frameStart + std::chrono::duration_cast<SteadyClock::duration>(
+                                                 std::chrono::duration<double>(paced ? 1.0 / targetFrameRate_ : 0.0)));
     }
     NotifyQuit();
     return 0;
