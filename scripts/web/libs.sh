@@ -32,7 +32,7 @@ SOURCE_PACKAGES=(
   "cli11 2.1.2+ds-1"
 )
 
-log() { echo "web-libs: $*"; }
+log() { echo "web-libs: $*" >&2; }
 
 # apt with its own source list, lists and cache under CACHE: the machine's
 # sources and package state stay as they are.
