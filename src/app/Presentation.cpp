@@ -103,11 +103,15 @@ bool Presentation::Show(const std::string& resource, std::string& error) {
     return true;
 }
 
+bool Presentation::Screenshot(const std::string& file, std::string& error) {
+    engine::Renderer& renderer = headless_ ? *headless_ : window_->GetRenderer();
+    return renderer.SaveScreenshot(file, error);
+}
+
 bool Presentation::Finish() {
     if (!view_.screenshot) return true;
-    engine::Renderer& renderer = headless_ ? *headless_ : window_->GetRenderer();
     std::string error;
-    if (!renderer.SaveScreenshot(*view_.screenshot, error)) {
+    if (!Screenshot(*view_.screenshot, error)) {
         engine::LogError("screenshot not written: {}", error);
         return false;
     }
