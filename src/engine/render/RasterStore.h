@@ -28,7 +28,6 @@ class RasterStore {
 public:
     // A folder rasters are read from; `writable` also receives the ones made at run time.
     void AddFolder(std::filesystem::path dir, bool writable);
-    bool Empty() const { return folders_.empty(); }
 
     // The stored pixels (ARGB8888) of this art at w x h; null when no store has them.
     SDL_Surface* Load(const ResourceBytes& art, int w, int h) const;
