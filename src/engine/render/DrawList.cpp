@@ -149,11 +149,47 @@ bool DrawList::Same(const Command& a, const DrawList& other, const Command& b) c
 }
 
 bool DrawList::SameAs(const DrawList& other) const {
-    const std::optional<SDL_Rect> changed = ChangedArea(other);
-    return changed && Empty(*changed);
+    const auto changed = ChangedArea(other);
+    return changed && changed->empty();
 }
 
-std::optional<SDL_Rect> DrawList::ChangedArea(const DrawList& shown) const {
+namespace {
+// Pixels that drawing `a` and `b` as one rectangle would draw in vain.
+long long Waste(const SDL_Rect& a, const SDL_Rect& b) {
+    const SDL_Rect u = Union(a, b);
+    const SDL_Rect both = Intersection(a, b);
+    return static_cast<long long>(u.w) * u.h - static_cast<long long>(a.w) * a.h -
+           static_cast<long long>(b.w) * b.h + static_cast<long long>(both.w) * both.h;
+}
+// Overlapping rectangles become one; then the closest pairs until at most `most` are left.
+void Merge(std::vector<SDL_Rect>& areas, std::size_t most) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j) {
+                if (Empty(Intersection(areas[i], areas[j]))) continue;
+                areas[i] = Union(areas[i], areas[j]);
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+            }
+    }
+    while (areas.size() > most) {
+        std::size_t bi = 0, bj = 1;
+        long long best = -1;
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            for (std::size_t j = i + 1; j < areas.size(); ++j)
+                if (const long long w = Waste(areas[i], areas[j]); best < 0 || w < best) best = w, bi = i, bj = j;
+        areas[bi] = Union(areas[bi], areas[bj]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bj));
+        Merge(areas, most);
+    }
+}
+void Add(std::vector<SDL_Rect>& areas, const SDL_Rect& r) {
+    if (!Empty(r)) areas.push_back(r);
+}
+} // namespace
+
+std::optional<std::vector<SDL_Rect>> DrawList::ChangedArea(const DrawList& shown) const {
     if (width_ != shown.width_ || height_ != shown.height_ || Pack(background_) != Pack(shown.background_))
         return std::nullopt;
     const std::vector<Command>& now = commands_;
@@ -165,29 +201,27 @@ std::optional<SDL_Rect> DrawList::ChangedArea(const DrawList& shown) const {
     std::size_t tail = 0;
     while (tail < shorter - head && Same(now[now.size() - 1 - tail], shown, before[before.size() - 1 - tail]))
         ++tail;
-    SDL_Rect area{0, 0, 0, 0};
+    // A clip that changed moves the bounds of what follows it, so it shows in those.
+    std::vector<SDL_Rect> areas;
     if (now.size() == before.size()) {
         // Command by command: only the ones that differ (at their old and new places).
         for (std::size_t i = head; i < now.size() - tail; ++i) {
             if (Same(now[i], shown, before[i])) continue;
-            area = Union(area, Union(now[i].bounds, before[i].bounds));
+            Add(areas, now[i].bounds);
+            Add(areas, before[i].bounds);
         }
     } else {
-        for (std::size_t i = head; i < now.size() - tail; ++i) area = Union(area, now[i].bounds);
-        for (std::size_t i = head; i < before.size() - tail; ++i) area = Union(area, before[i].bounds);
+        for (std::size_t i = head; i < now.size() - tail; ++i) Add(areas, now[i].bounds);
+        for (std::size_t i = head; i < before.size() - tail; ++i) Add(areas, before[i].bounds);
     }
-    // A clip that changed moves the bounds of what follows it, so it shows in those.
-    if (Empty(area)) return SDL_Rect{0, 0, 0, 0};
-    area = Intersection(area, {0, 0, width_, height_});
-    WidenOverCutCommands(area);
-    shown.WidenOverCutCommands(area);
-    WidenOverCutCommands(area);
-    return area;
+    Merge(areas, kMaxAreas);
+    while (WidenOverCutCommands(areas) | shown.WidenOverCutCommands(areas)) Merge(areas, kMaxAreas);
+    return areas;
 }
 
-void DrawList::WidenOverCutCommands(SDL_Rect& area) const {
-    for (bool widened = true; widened;) {
-        widened = false;
+bool DrawList::WidenOverCutCommands(std::vector<SDL_Rect>& areas) const {
+    bool widened = false;
+    for (SDL_Rect& area : areas) {
         for (const Command& c : commands_) {
             if (!ShiftsUnderClip(c) || Empty(c.bounds) || Contains(area, c.bounds)) continue;
             if (Empty(Intersection(area, c.bounds))) continue;
@@ -195,6 +229,7 @@ void DrawList::WidenOverCutCommands(SDL_Rect& area) const {
             widened = true;
         }
     }
+    return widened;
 }
 
 void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* area) const {

@@ -5,8 +5,8 @@
 // compares it with the last frame drawn: an equal list means the picture on
 // screen is already right, so nothing is cleared, drawn or presented; on an
 // output that keeps its picture, a list that differs in a few commands is
-// drawn again only inside the rectangle those commands cover (old and new
-// places), every command that touches it replayed in order over the cleared
+// drawn again only inside the rectangles those commands cover (old and new
+// places), every command that touches one replayed in order over the cleared
 // background, so the pixels come out as a whole redraw would draw them.
 //
 // Textures are told apart by a serial the list gives each texture the first
@@ -61,9 +61,11 @@ public:
     Color Background() const { return background_; }
     // Both lists draw the same picture.
     bool SameAs(const DrawList& other) const;
-    // The output rectangle outside which this list draws what `shown` drew (empty: the same picture);
-    // nullopt when the whole output is to be drawn again (another size or background).
-    std::optional<SDL_Rect> ChangedArea(const DrawList& shown) const;
+    // Rectangles of the output outside which this list draws what `shown` drew (none: the same
+    // picture), apart from each other and at most kMaxAreas; nullopt when the whole output is to be
+    // drawn again (another size or background).
+    static constexpr std::size_t kMaxAreas = 6;
+    std::optional<std::vector<SDL_Rect>> ChangedArea(const DrawList& shown) const;
     // Draws the commands (not the background) into the renderer; with `area`, only what falls inside it.
     void Replay(SDL_Renderer* renderer, const SDL_Rect* area = nullptr) const;
 
@@ -73,9 +75,9 @@ public:
 private:
     void Push(Command c);
     bool Same(const Command& a, const DrawList& other, const Command& b) const;
-    // Commands whose pixels a clip could shift (scaled or mirrored copies, meshes) that `area` cuts
-    // are taken in whole, until none is cut.
-    void WidenOverCutCommands(SDL_Rect& area) const;
+    // Commands whose pixels a clip could shift (scaled or mirrored copies, meshes) that an area cuts
+    // are taken in whole; true when an area grew.
+    bool WidenOverCutCommands(std::vector<SDL_Rect>& areas) const;
 
     Color background_;
     int width_ = 0, height_ = 0;

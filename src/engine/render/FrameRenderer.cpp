@@ -92,14 +92,21 @@ FrameStats FrameRenderer::Render() {
     RecordCanvases(stats, recording_);
     // 2. Draw it, unless the output already shows it; on an output that kept the last frame, only
     //    where the two differ.
-    std::optional<SDL_Rect> changed;
+    std::optional<std::vector<SDL_Rect>> changed;
     if (!invalid_) changed = recording_.ChangedArea(shown_);
-    stats.drawn = !changed || changed->w > 0;
+    stats.drawn = !changed || !changed->empty();
     if (stats.drawn) {
-        const SDL_Rect* area = changed && renderer_.KeepsPicture() ? &*changed : nullptr;
-        stats.drawnArea = area ? static_cast<double>(area->w) * area->h / (output.x * output.y) : 1.0;
-        renderer_.Clear(recording_.Background(), area);
-        recording_.Replay(renderer_.Sdl(), area);
+        if (changed && renderer_.KeepsPicture()) {
+            for (const SDL_Rect& area : *changed) {
+                stats.drawnArea += static_cast<double>(area.w) * area.h / (output.x * output.y);
+                renderer_.Clear(recording_.Background(), &area);
+                recording_.Replay(renderer_.Sdl(), &area);
+            }
+        } else {
+            stats.drawnArea = 1.0;
+            renderer_.Clear(recording_.Background());
+            recording_.Replay(renderer_.Sdl());
+        }
         renderer_.Present();
         std::swap(recording_, shown_);
         invalid_ = false;
