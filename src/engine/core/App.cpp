@@ -102,12 +102,38 @@ int App::Run(const RunOptions& options) {
         }
         Step(dt);
         ++frames;
-        const bool paced = !options.fixedStep && targetFrameRate_ > 0;
-        WaitForNextFrame(paced, frameStart + std::chrono::duration_cast<SteadyClock::duration>(
-                                                 std::chrono::duration<double>(paced ? 1.0 / targetFrameRate_ : 0.0)));
+        if (!options.fixedStep && targetFrameRate_ > 0)
+            WaitForNextFrame(frameStart);
+        else
+            engine::WaitForNextFrame(false, frameStart); // unpaced; a browser still gets its frame
     }
     NotifyQuit();
     return 0;
+}
+
+void App::WaitForNextFrame(std::chrono::steady_clock::time_point frameStart) {
+    using SteadyClock = std::chrono::steady_clock;
+    auto after = [frameStart](double seconds) {
+        return frameStart +
+               std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+    };
+    const auto next = after(1.0 / targetFrameRate_);
+#ifndef __EMSCRIPTEN__
+    // (A browser paces the loop by its animation frames and delivers input between them.)
+    if (!lastFrameDrawn_) {
+        // Nothing changed: wait for input, or for the idle rate's frame (timers, the clock).
+        const auto idleEnd = after(1.0 / std::min(targetFrameRate_, kIdleFrameRate));
+        const double seconds = std::chrono::duration<double>(idleEnd - SteadyClock::now()).count();
+        if (seconds > 0.0) {
+            if (idleWait_)
+                idleWait_(seconds);
+            else
+                std::this_thread::sleep_until(idleEnd);
+        }
+    }
+#endif
+    // Input that woke the wait early is served no sooner than the target rate allows.
+    engine::WaitForNextFrame(true, next);
 }
 
 SystemId App::AddSystem(FramePhase phase, int order, std::string name,
