@@ -277,13 +277,14 @@ def frame_stats(work):
             "over_16_7ms": sum(1 for w in work if w > 1000 / 60)}
 
 
-# Where a player's finger goes at 540x1170: "agree" on the privacy screen; the first card of level 1's
-# tray, and below its seat (the lifted card floats above the finger), lifted straight up first.
+# Where a player's finger goes at 540x1170: "agree" on the privacy screen; the card that level 1's
+# tutorial points at (张伟), lifted straight up, then to below its seat (the lifted card floats above
+# the finger).
 AGREE = (270, 805)
-CARD = (62, 770)
+CARD = (149, 770)
 LIFT = 80
-FINGER_OVER_SEAT = (270, 640)
-TRAY = (0, 700, WIDTH, 840)
+FINGER_OVER_SEAT = (375, 600)
+CARD_BOX = (CARD[0] - 40, CARD[1] - 60, CARD[0] + 40, CARD[1] + 60)
 
 
 def main():
@@ -312,7 +313,7 @@ def main():
         results["privacy_difference"] = compare("privacy", web, desktop["privacy"], args.out, args.max_difference)
         browser.click(*AGREE)
         deadline = time.time() + 30
-        while not any("levelstart number=1" in line for line in browser.console):
+        while not any("panel opened: GamePanel" in line for line in browser.console):
             check(time.time() < deadline, "a click on \"agree\" did not start level 1; console:\n" +
                   "\n".join(browser.console[-20:]))
             browser.pump(0.25)
@@ -327,7 +328,7 @@ def main():
         lines = browser.console[mark:]
         check(any("sfx 放对位置" in line for line in lines),
               "the mouse's drag did not seat the card; console:\n" + "\n".join(lines[-20:]))
-        check(region_difference(seated, level, TRAY) > 10, "the seated card is still shown in the tray")
+        check(region_difference(seated, level, CARD_BOX) > 20, "the seated card is still shown in the tray")
 
         # 2. A reload: the test player wins level 1 and goes back home.
         browser.open(page_url(port, "--autoplay", "--autoplay-levels", "1", "--seed", SEED, "--now", NOW))
@@ -340,7 +341,7 @@ def main():
         results["autoplay_frames"] = frame_stats(browser.evaluate("Module.frames.work"))
         browser.wait_for("the save in the browser's storage", SYNCED, 30)
 
-        # 3. A reload: the returning player's home screen.
+        # 3. A reload: the returning player's home screen, level 2 to start.
         browser.open(page_url(port, "--seed", SEED, "--now", NOW))
         browser.wait_for("home screen", f"{FRAMES} >= {SETTLE_FRAMES}", 120)
         web = browser.screenshot(os.path.join(args.out, "web-home.png"))
