@@ -3,16 +3,15 @@
 
   web_test.py --site build/web/site --game build/release/src/app/seatwise --out build/web/test
 
-1. A new player's first visit: the privacy screen, whose screenshot is compared with the desktop
-   build's headless screenshot of the same state (same layout; pixels may differ a little: another
-   rasteriser). The browser's own mouse taps "agree", then drags a card of level 1 onto its seat.
-2. A reload: the test player (--autoplay) wins level 1 through the game's input path and goes back
-   home; the save reaches the browser's storage.
-3. A reload: the returning player's home screen (level 2), compared with the desktop's.
-4. A reload that prints the saved records (--dump-save): level 2 is current.
+1. A new player plays with the browser's own mouse: the privacy screen (its screenshot compared with
+   the desktop build's headless screenshot of the same state: same layout, pixels may differ a
+   little), "agree", level 1's two cards dragged onto their seats, the reward, home. The save reaches
+   the browser's storage.
+2. A reload: the returning player's home screen (level 2 to start), compared with the desktop's.
+3. A reload that prints the saved records (--dump-save): level 2 is current.
 
 Prints the measurements (download size, time to the first frame, frame times during the mouse's
-drag and over the autoplay level) and writes them with the screenshots to --out.
+drags) and writes them with the screenshots to --out.
 Exits 1 on the first check that fails.
 """
 import argparse
@@ -148,6 +147,12 @@ class Browser:
         self.console.clear()
         self.call("Page.navigate", url=url)
 
+    def wait_for_line(self, what, text, timeout):
+        deadline = time.time() + timeout
+        while not any(text in line for line in self.console):
+            check(time.time() < deadline, f"no {what} after {timeout} s; console:\n" + "\n".join(self.console[-20:]))
+            self.pump(0.25)
+
     def wait_for(self, what, expression, timeout):
         deadline = time.time() + timeout
         while True:
@@ -277,14 +282,17 @@ def frame_stats(work):
             "over_16_7ms": sum(1 for w in work if w > 1000 / 60)}
 
 
-# Where a player's finger goes at 540x1170: "agree" on the privacy screen; the card that level 1's
-# tutorial points at (张伟), lifted straight up, then to below its seat (the lifted card floats above
-# the finger).
+# Where a player's finger goes at 540x1170: "agree" on the privacy screen; level 1's cards (张伟, whom
+# the tutorial's hand points at, then 陈杰), each lifted straight up, then moved to below its seat (the
+# lifted card floats above the finger); the reward without the video.
 AGREE = (270, 805)
-CARD = (149, 770)
 LIFT = 80
-FINGER_OVER_SEAT = (375, 600)
-CARD_BOX = (CARD[0] - 40, CARD[1] - 60, CARD[0] + 40, CARD[1] + 60)
+LEVEL_1_DROPS = [((149, 770), (375, 600)), ((62, 770), (270, 640))]
+PLAIN_REWARD = (270, 735)
+
+
+def card_box(card):
+    return (card[0] - 40, card[1] - 60, card[0] + 40, card[1] + 60)
 
 
 def main():
@@ -304,50 +312,49 @@ def main():
     profile = tempfile.mkdtemp(prefix="seatwise-web-profile-")
     browser = Browser(profile)
     try:
-        # 1. A new player: the privacy screen; the browser's mouse agrees and seats a card.
+        # 1. A new player plays with the browser's own mouse: the privacy screen, "agree", level 1's two
+        #    cards onto their seats (the first is the one the tutorial's hand points at), the plain
+        #    reward, home.
         browser.open(page_url(port, "--seed", SEED, "--now", NOW, "--verbose"))
         browser.wait_for("first frame", FRAMES, 120)
         results["first_frame_ms"] = round(browser.evaluate("Module.frames.first"))
+        results["program_ready_ms"] = round(browser.evaluate("Module.readyAt"))
         browser.wait_for("privacy screen", f"{FRAMES} >= {SETTLE_FRAMES}", 120)
         web = browser.screenshot(os.path.join(args.out, "web-privacy.png"))
         results["privacy_difference"] = compare("privacy", web, desktop["privacy"], args.out, args.max_difference)
         browser.click(*AGREE)
-        deadline = time.time() + 30
-        while not any("panel opened: GamePanel" in line for line in browser.console):
-            check(time.time() < deadline, "a click on \"agree\" did not start level 1; console:\n" +
-                  "\n".join(browser.console[-20:]))
-            browser.pump(0.25)
+        browser.wait_for_line("level 1 after agreeing", "panel opened: GamePanel", 30)
         browser.pump(2)
         level = browser.screenshot(os.path.join(args.out, "web-level-1.png"))
-        before = browser.evaluate("Module.frames.work.length")
-        mark = len(browser.console)
-        browser.drag(CARD, (CARD[0], CARD[1] - LIFT), FINGER_OVER_SEAT, steps=40)
+        drags = []
+        for number, (card, finger) in enumerate(LEVEL_1_DROPS, 1):
+            before = browser.evaluate("Module.frames.work.length")
+            mark = len(browser.console)
+            browser.drag(card, (card[0], card[1] - LIFT), finger, steps=40)
+            # The frames from the press to the release; the drop's own frames (the seating, the win) after.
+            drags += browser.evaluate(f"Module.frames.work.slice({before})")
+            browser.pump(1.5)
+            lines = browser.console[mark:]
+            check(any("sfx 放对位置" in line for line in lines),
+                  f"drag {number} of the mouse did not seat its card; console:\n" + "\n".join(lines[-20:]))
+            if number == 1:
+                seated = browser.screenshot(os.path.join(args.out, "web-level-1-seated.png"))
+                check(region_difference(seated, level, card_box(card)) > 20, "the seated card is still in the tray")
+        results["drag_frames"] = frame_stats(drags)
+        browser.wait_for_line("the won level", "panel opened: FinishPanel", 30)
         browser.pump(1.5)
-        results["drag_frames"] = frame_stats(browser.evaluate(f"Module.frames.work.slice({before})"))
-        seated = browser.screenshot(os.path.join(args.out, "web-level-1-seated.png"))
-        lines = browser.console[mark:]
-        check(any("sfx 放对位置" in line for line in lines),
-              "the mouse's drag did not seat the card; console:\n" + "\n".join(lines[-20:]))
-        check(region_difference(seated, level, CARD_BOX) > 20, "the seated card is still shown in the tray")
-
-        # 2. A reload: the test player wins level 1 and goes back home.
-        browser.open(page_url(port, "--autoplay", "--autoplay-levels", "1", "--seed", SEED, "--now", NOW))
-        browser.wait_for("the end of the autoplay level", "window.Module && Module.exitStatus !== undefined", 300)
-        browser.pump(0.5)
-        lines = [l for l in browser.console if l.startswith("level ") or l.startswith("autoplay:")]
-        print("web: " + "; ".join(lines))
-        check(any(l.startswith("level 1: won") for l in lines), "the test player did not win level 1 in the browser")
-        check(browser.evaluate("Module.exitStatus") == 0, "the autoplay visit ended with a failure")
-        results["autoplay_frames"] = frame_stats(browser.evaluate("Module.frames.work"))
+        browser.screenshot(os.path.join(args.out, "web-won.png"))
+        browser.click(*PLAIN_REWARD)
+        browser.wait_for_line("home after the win", "panel opened: MainPanel", 30)
         browser.wait_for("the save in the browser's storage", SYNCED, 30)
 
-        # 3. A reload: the returning player's home screen, level 2 to start.
+        # 2. A reload: the returning player's home screen, level 2 to start.
         browser.open(page_url(port, "--seed", SEED, "--now", NOW))
         browser.wait_for("home screen", f"{FRAMES} >= {SETTLE_FRAMES}", 120)
         web = browser.screenshot(os.path.join(args.out, "web-home.png"))
         results["home_difference"] = compare("home", web, desktop["home"], args.out, args.max_difference)
 
-        # 4. The saved records after the reloads.
+        # 3. The saved records after the reload.
         browser.open(page_url(port, "--dump-save", "--now", NOW))
         browser.wait_for("the saved records", "window.Module && Module.exitStatus !== undefined", 60)
         browser.pump(0.5)
@@ -367,11 +374,11 @@ def main():
     with open(os.path.join(args.out, "measurements.json"), "w") as f:
         json.dump(results, f, indent=2)
     total = sum(v["gzip"] for v in results["download"].values())
-    print(f"web: download {total / 1e6:.2f} MB gzip; first frame after {results['first_frame_ms'] / 1000:.2f} s "
+    print(f"web: download {total / 1e6:.2f} MB gzip; program and data ready after "
+          f"{results['program_ready_ms'] / 1000:.2f} s, first frame after {results['first_frame_ms'] / 1000:.2f} s "
           f"(desktop start to first frame {results['desktop_first_frame_s']:.2f} s)")
     print(f"web: frame work during the mouse's drag: {results['drag_frames']}")
-    print(f"web: frame work over the autoplay level: {results['autoplay_frames']}")
-    print("web: 4 passed, 0 failed")
+    print("web: 3 passed, 0 failed")
 
 
 if __name__ == "__main__":

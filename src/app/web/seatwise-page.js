@@ -48,6 +48,8 @@
       if (m) fill.style.width = (100 * m[1] / m[3]).toFixed(1) + "%";
     },
     onRuntimeInitialized: () => {
+      // When the program and its data were in and ready (the first frame's time is in Module.frames).
+      Module.readyAt = performance.now();
       fill.style.width = "100%";
       status.textContent = "马上就好…";
       Module.callMain(Module.arguments);
