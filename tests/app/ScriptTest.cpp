@@ -9,8 +9,10 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -20,7 +22,7 @@ class ScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("seatwise-script-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("seatwise-script-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Fresh();
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -40,6 +42,15 @@ protected:
         const fs::path file = dir / "test.play";
         std::ofstream(file) << text;
         return Play(file);
+    }
+
+    // The program's own messages ("seatwise: ..."), without the log lines around them.
+    static std::string Messages(const program_run::RunResult& run) {
+        std::string messages;
+        std::istringstream lines(run.err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("seatwise: ", 0) == 0 || line.rfind("  open panels", 0) == 0) messages += line + "\n";
+        return messages;
     }
 
     fs::path dir;
@@ -137,7 +148,7 @@ class ScriptExample : public ScriptTest, public ::testing::WithParamInterface<st
 
 TEST_P(ScriptExample, RunsToItsEnd) {
     const program_run::RunResult run = Play(fs::path(SEATWISE_SCRIPT_EXAMPLES) / (GetParam() + ".play"));
-    EXPECT_EQ(run.code, 0) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+    EXPECT_EQ(run.code, 0) << Messages(run);
 }
 
 INSTANTIATE_TEST_SUITE_P(Guide, ScriptExample, ::testing::ValuesIn(GuideExamples()),
