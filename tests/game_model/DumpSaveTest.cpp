@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
     void SetUp() override {
         dir =
             fs::temp_directory_path() /
-            ("seatwise-dump-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("seatwise-dump-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
