@@ -104,7 +104,7 @@ void TutorialManager::Reset() {
     flag_ = nullptr;
     release_ = nullptr;
     grant_ = {CurrencyType::Prop_Seat, 0, false};
-    life_.reset();
+    life_.End();
 }
 
 TutorialPanel* TutorialManager::Begin(Flag flag) {
@@ -118,7 +118,7 @@ TutorialPanel* TutorialManager::Begin(Flag flag) {
     }
     hasShow = true;
     flag_ = flag;
-    life_ = std::make_shared<int>(0);
+    life_.End();
     return panel;
 }
 
@@ -132,7 +132,7 @@ void TutorialManager::Finished() {
     OnFinish();
     hasShow = false;
     flag_ = nullptr;
-    life_.reset();
+    life_.End();
 }
 
 void TutorialManager::OnFinish() {
@@ -165,7 +165,7 @@ void TutorialManager::OnLevelEnd() {
     if (UIRoot* ui = UIRoot::Inst()) ui->Close<TutorialPanel>(true);
     hasShow = false;
     flag_ = nullptr;
-    life_.reset();
+    life_.End();
 }
 
 void TutorialManager::Release() {

@@ -16,6 +16,7 @@
 // unspent grant is taken back, and the flag is set again so the tutorial is
 // offered next time.
 #include "game/model/CurrencyType.h"
+#include "game/startup/EvtDispatcher.h"
 
 #include <functional>
 #include <memory>
@@ -72,7 +73,7 @@ private:
     static inline Flag flag_ = nullptr;
     static inline std::function<void()> release_; // undoes what the tutorial holds back
     static inline Grant grant_{CurrencyType::Prop_Seat, 0, false};
-    static inline std::shared_ptr<int> life_;     // keeps the prop listeners to this tutorial
+    static inline ListenerLife life_;             // keeps the prop listeners to this tutorial
 };
 
 } // namespace seatwise

@@ -209,7 +209,7 @@ std::string Monkey::CheckInvariants() const {
 void Monkey::HookLevelResults() {
     gameHost_ = LevelHost::Current();
     engine::ServiceSlot<LevelHost>::Claim(this);
-    life_ = std::make_shared<int>(0);
+    life_.End();
     EvtDispatcher::AddListener(Events::OnRevive, EvtListener::Callable(
                                                      this,
                                                      [this](const EvtArgs&) {
@@ -221,7 +221,7 @@ void Monkey::HookLevelResults() {
 void Monkey::UnhookLevelResults() {
     if (LevelHost::Current() == this) engine::ServiceSlot<LevelHost>::Claim(gameHost_);
     gameHost_ = nullptr;
-    life_.reset();
+    life_.End();
 }
 
 BaseGameControl* Monkey::AddLevelController(engine::GameObject& scene) {

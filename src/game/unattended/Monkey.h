@@ -28,6 +28,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/platform/Random.h"
+#include "game/startup/EvtDispatcher.h"
 #include "game/startup/LevelHost.h"
 
 #include <cstdint>
@@ -130,7 +131,7 @@ private:
     engine::SystemId system_ = 0;
     LevelWatch watch_;
     LevelHost* gameHost_ = nullptr; // the game's own host, which the monkey passes everything on to
-    std::shared_ptr<int> life_;     // keeps the revival listener from outliving the attachment
+    ListenerLife life_;             // keeps the revival listener from outliving the attachment
 };
 
 } // namespace seatwise
