@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     while (code == 0 && gameQuit && !monkey.Finished() && !g_interrupted) {
         code = RunGame(*options, paths, clock, random.SeedValue(), Players{&monkey, nullptr}, gameQuit);
     }
-    std::cout << monkey.Summary() << "\n";
+    std::cout << monkey.Summary() << "\n" << monkey.Coverage().Report() << "\n";
     // A run cut short (a signal, --frames) did not check what it planned: not a pass.
     if (monkey.GetFailure() || !monkey.Finished()) return code != 0 ? code : 1;
     return code;

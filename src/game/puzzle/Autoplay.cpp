@@ -62,24 +62,26 @@ void Autoplay::PlanDrop() {
     if (!person) return;
     GameSeat* seat = ChooseSeat(*person);
     if (!seat) return;
-    engine::InputSystem* input = engine::InputSystem::Current();
-    auto& inject = input->Injector();
-    const engine::Vec2 card = PuzzleSpace::ScreenOfPanelObject(*person->UIItem()->GetGameObject());
-    inject.Press(card);
-    // Straight up, past the swipe threshold: a lift whether or not the card list scrolls.
-    const float scale = UIRoot::Inst()->RootCanvas()->ScaleFactor();
-    const float lift = std::max(kLift * scale, 2.0f * input->Gestures().SwipeThreshold());
-    inject.MoveTo({card.x, card.y - lift});
-    inject.DragTo(PuzzleSpace::FingerFor(seat->Pos()), kDragSteps);
-    inject.Release();
+    QueueDrop(*person, *seat);
     ++drops_;
     if (seat->ID != person->SeatID()) ++wrongDrops_;
     engine::LogDebug("autoplay: person {} to seat {}", person->ID(), seat->ID);
 }
 
-// The first waiting person whose card is well inside the card list's viewport (cards scrolled away are
-// not pressed, as a player would not press them).
-std::shared_ptr<BasePerson> Autoplay::CardInView() const {
+void Autoplay::QueueDrop(const BasePerson& person, const GameSeat& seat) {
+    engine::InputSystem* input = engine::InputSystem::Current();
+    auto& inject = input->Injector();
+    const engine::Vec2 card = PuzzleSpace::ScreenOfPanelObject(*person.UIItem()->GetGameObject());
+    inject.Press(card);
+    // Straight up, past the swipe threshold: a lift whether or not the card list scrolls.
+    const float scale = UIRoot::Inst()->RootCanvas()->ScaleFactor();
+    const float lift = std::max(kLift * scale, 2.0f * input->Gestures().SwipeThreshold());
+    inject.MoveTo({card.x, card.y - lift});
+    inject.DragTo(PuzzleSpace::FingerFor(seat.Pos()), kDragSteps);
+    inject.Release();
+}
+
+std::shared_ptr<BasePerson> Autoplay::CardInView() {
     MainGameControl* control = MainGameControl::Inst();
     GamePanel* panel = Panel();
     engine::ScrollRect* scroll = panel ? panel->PersonScrollRect() : nullptr;

@@ -43,13 +43,19 @@ public:
     float Mistakes() const { return mistakes_; }
     int LevelsPlayed() const { return levelsPlayed_; }
 
+    // The first waiting person of the running level whose card is well inside the card list's
+    // viewport (cards scrolled away are not pressed, as a player would not press them); null if none.
+    static std::shared_ptr<BasePerson> CardInView();
+    // Queues a finger's drop of the person's card on the seat: press the card, lift it, drag it over
+    // the map to the seat, let go.
+    static void QueueDrop(const BasePerson& person, const GameSeat& seat);
+
 protected:
     void Update() override;
 
 private:
     enum class Phase { WaitLevel, Playing, Ended };
     void PlanDrop();
-    std::shared_ptr<BasePerson> CardInView() const;
     GameSeat* ChooseSeat(const BasePerson& person);
     void ReportEnd(bool won);
 

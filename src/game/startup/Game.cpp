@@ -170,9 +170,9 @@ void Game::Back() {
     if (open.empty()) return;
     const std::string& top = open.back();
     // The loading and consent screens, the home screen and a level's own panel ignore the key;
-    // any other panel on top closes as its close button would.
+    // any other panel on top takes its least costly way out (closing, for most).
     if (top == "LoadPanel" || top == "PrivacyPanel" || top == "MainPanel" || top == "GamePanel") return;
-    if (BasePanel* panel = ui->GetPanelByName(top)) panel->CloseBtnCB();
+    if (BasePanel* panel = ui->GetPanelByName(top)) panel->BackKeyCB();
 }
 
 } // namespace seatwise
