@@ -22,7 +22,7 @@ bool OnFinishedBoardWithNoPanel() {
     bool won = true;
     for (const auto& p : control->AllPerson())
         won = won && p->IsComplete();
-    const bool lost = LevelSession::Panel().HPNum == 0 && control->IsPause;
+    const bool lost = LevelSession::Panel().HPNum == 0 && control->IsPause();
     return won || lost;
 }
 
@@ -157,7 +157,7 @@ TEST(DeathPanel, WithoutAnAnswerTheDialogStaysOverTheLostLevel) {
     s.H().Run(injector.FramesQueued() + 2);
     EXPECT_EQ(Top(), "BackPanel") << "a tap beside it asks whether to give up";
     EXPECT_TRUE(Harness::IsOpen("DeathPanel"));
-    EXPECT_TRUE(MainGameControl::Inst()->IsPause);
+    EXPECT_TRUE(MainGameControl::Inst()->IsPause());
 }
 
 } // namespace

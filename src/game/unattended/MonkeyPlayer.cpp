@@ -1,8 +1,8 @@
-#include "game/screens/MonkeyPlayer.h"
+#include "game/unattended/MonkeyPlayer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputInjector.h"
-#include "game/puzzle/Autoplay.h"
+#include "game/unattended/Autoplay.h"
 #include "game/puzzle/BasePerson.h"
 #include "game/puzzle/GamePanel.h"
 #include "game/puzzle/GameSeat.h"
@@ -26,7 +26,7 @@ bool MonkeyPlayer::MoveOnBoard(engine::InputInjector& injector, engine::Random& 
                                const std::function<void()>& back) {
     MainGameControl* control = MainGameControl::Inst();
     const int roll = random.Range(0, 100);
-    if (roll < 80 && control && !control->IsPause) {
+    if (roll < 80 && control && !control->IsPause()) {
         const std::shared_ptr<BasePerson> person = Autoplay::CardInView();
         GameSeat* seat = person ? control->GetSeat(person->SeatID()) : nullptr;
         if (!seat || seat->Person()) return false;

@@ -1,4 +1,4 @@
-#include "game/screens/MonkeyCoverage.h"
+#include "game/unattended/MonkeyCoverage.h"
 
 #include <fmt/format.h>
 
