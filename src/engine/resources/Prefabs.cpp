@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/JsonText.h"
 #include "engine/resources/PrefabError.h"
 #include "engine/resources/PrefabParser.h"
 #include "engine/resources/Resources.h"
@@ -53,7 +54,7 @@ std::shared_ptr<const Prefab> ParseFile(const std::string& path, const std::stri
     Resources::Unload(path); // the description is what stays cached
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, true, /*ignore_comments=*/true);
+        document = JsonText::Parse(*bytes);
     } catch (const nlohmann::json::parse_error& e) {
         // e.what() reads "[json.exception.parse_error.101] parse error at line 1, column 14: ...".
         std::string what = e.what();
