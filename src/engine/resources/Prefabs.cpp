@@ -18,13 +18,13 @@
 namespace engine {
 namespace {
 
-struct Entry {
+struct CacheEntry {
     std::shared_ptr<const Prefab> prefab;
     std::shared_ptr<GameObject> templ; // null until first instantiated
 };
 
 struct Cache {
-    std::map<std::string, Entry, std::less<>> entries;
+    std::map<std::string, CacheEntry, std::less<>> entries;
     std::vector<std::string> loading; // paths being loaded, outermost first (cycle detection)
 };
 
@@ -133,7 +133,7 @@ std::shared_ptr<GameObject> BuildTemplate(const Prefab& prefab) {
 std::shared_ptr<GameObject> TemplateFor(std::string_view path) {
     auto prefab = Prefabs::Load(path);
     if (!prefab) return nullptr;
-    Entry& entry = TheCache().entries[prefab->path];
+    CacheEntry& entry = TheCache().entries[prefab->path];
     if (entry.templ) return entry.templ;
     try {
         entry.templ = BuildTemplate(*prefab);
