@@ -16,6 +16,8 @@
 //     margin, before this counts); the level ends once: its win raised at
 //     most once, its out-of-lives result at most once per revival plus one,
 //     and never after the win;
+//   - while a tutorial step waits for a tap, its target exists, is shown and
+//     lies on screen;
 //   - after the back key, never a finished board (won, or lost and not
 //     revived) with no panel over it.
 // Now and then it plays a short streak as a player who knows the game
