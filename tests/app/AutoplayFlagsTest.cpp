@@ -1,5 +1,6 @@
 // `seatwise --headless --autoplay`: the real program on a fresh data folder, its lines on stdout
 // and its exit status.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -33,7 +34,7 @@ class AutoplayFlagsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("seatwise-autoplay-" +
+              ("seatwise-autoplay-" + std::to_string(::getpid()) + "-" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);

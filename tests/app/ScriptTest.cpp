@@ -2,6 +2,7 @@
 // failing command stops the run with status 1 and names its line, its command and what went wrong.
 #include "ProgramRun.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -17,7 +18,7 @@ class ScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("seatwise-script-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("seatwise-script-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Fresh();
     }
     void TearDown() override { fs::remove_all(dir); }

@@ -52,6 +52,8 @@ public:
     // Queues a finger's drop of the person's card on the seat: press the card, lift it, drag it over
     // the map to the seat, let go.
     static void QueueDrop(const BasePerson& person, const GameSeat& seat);
+    // A waiting person whose card is well inside the card list's viewport.
+    static bool IsInView(const BasePerson& person);
 
 protected:
     void Update() override;
@@ -62,8 +64,6 @@ private:
     void Drop(const BasePerson& person, const GameSeat& seat);
     // True while a tutorial plays (it then did what the tutorial asks, or waits for the next request).
     bool FollowTutorial();
-    // A waiting person whose card is well inside the card list's viewport.
-    static bool IsInView(const BasePerson& person);
     static bool IsUncovered(const BasePerson& person);
     static bool IsTopmost(const engine::GameObject& object, engine::Vec2 at);
     static bool CanBeHit(const GameSeat& seat);

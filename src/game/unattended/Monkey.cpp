@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/model/DataContral.h"
@@ -187,6 +188,11 @@ void Monkey::Attach(engine::App& app, engine::InputInjector& injector, engine::V
             badLogLine_ = std::string(line);
         }
     });
+    // Every panel prefab is a screen the panel manager can open (UIRoot opens "UI/" + type name).
+    std::set<std::string> known;
+    for (const std::string& path : engine::Resources::List("UI", engine::ResourceKind::Json))
+        known.insert(path.substr(path.rfind('/') + 1));
+    coverage_.SetKnownPanels(std::move(known));
     system_ = app.AddSystem(engine::FramePhase::EndOfFrame, 1000, "monkey",
                             [this](const engine::Time&) { Tick(); });
     HookLevelResults();
@@ -374,7 +380,9 @@ engine::Vec2 Monkey::RandomPoint() {
 }
 
 Monkey::EventKind Monkey::NextKind() {
-    if (streak_ == 0 && random_.Range(0, kStreakOdds) == 0) streak_ = random_.Range(5, 60);
+    // A tutorial asks for one thing and shows it: a child does it soon.
+    const int odds = TopPanel() == TutorialPanel::kTypeName ? kTutorialStreakOdds : kStreakOdds;
+    if (streak_ == 0 && random_.Range(0, odds) == 0) streak_ = random_.Range(5, 60);
     if (streak_ > 0) {
         --streak_;
         return EventKind::Player;

@@ -96,6 +96,8 @@ public:
     static bool IsAllowedLogLine(std::string_view line);
     // A purposeful streak starts with 1 chance in this many per event.
     static constexpr int kStreakOdds = 120;
+    // The same while a tutorial is on top.
+    static constexpr int kTutorialStreakOdds = 15;
     // Events between relaunches, at random in this range.
     static constexpr int kRelaunchMin = 4000, kRelaunchMax = 30000;
 

@@ -1,8 +1,10 @@
 #include "game/unattended/MonkeyCoverage.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace seatwise {
@@ -15,6 +17,12 @@ void MonkeyCoverage::CountEvent(const std::string& topPanel, int level) {
     ++events_;
     ++perScreen_[topPanel.empty() ? "(no panel)" : topPanel];
     if (level > 0) ++perLevel_[level];
+}
+
+std::vector<std::string> MonkeyCoverage::PanelsNotReached() const {
+    std::vector<std::string> missed;
+    std::set_difference(known_.begin(), known_.end(), reached_.begin(), reached_.end(), std::back_inserter(missed));
+    return missed;
 }
 
 std::string MonkeyCoverage::Report() const {
@@ -30,6 +38,9 @@ std::string MonkeyCoverage::Report() const {
     for (const auto& [level, n] : perLevel_)
         out += fmt::format(" {}:{}", level, n);
     out += fmt::format("\nmonkey: panels reached ({}): {}", reached_.size(), fmt::join(reached_, ", "));
+    const std::vector<std::string> missed = PanelsNotReached();
+    out += fmt::format("\nmonkey: panels not reached ({} of {}): {}", missed.size(), known_.size(),
+                       fmt::join(missed, ", "));
     return out;
 }
 
