@@ -2,6 +2,7 @@
 // failing command stops the run with status 1 and names its line, its command and what went wrong.
 #include "ProgramRun.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 

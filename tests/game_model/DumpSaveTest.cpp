@@ -1,6 +1,7 @@
 // End-to-end checks of `seatwise --dump-save`: the real program over a data folder.
 #include "engine/save/SaveStore.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 

@@ -16,6 +16,7 @@
 #include "game/ui/RedPointTree.h"
 #include "game/util/GameRandom.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
