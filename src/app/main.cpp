@@ -68,7 +68,9 @@ int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock
     std::string viewError;
     // --show instantiates its prefab while the presentation starts: the game's component types first.
     seatwise::Game::RegisterComponents();
-    auto presentation = Presentation::Start(app, options.view, viewError);
+    ViewOptions view = options.view;
+    view.rasterCache = paths.cache;
+    auto presentation = Presentation::Start(app, view, viewError);
     if (!presentation) {
         std::cerr << "seatwise: " << viewError << "\n";
         engine::QuitSignals::Watch(nullptr);

@@ -66,6 +66,13 @@ bool Opaque(const SDL_Surface* s) {
     }
     return true;
 }
+// The surface as ARGB8888 (the one given is freed); null stays null.
+SDL_Surface* InArgb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
 std::size_t BytesOf(const SDL_Surface* s) {
     return static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4u;
 }
@@ -135,13 +142,23 @@ std::optional<Vec2> SpriteCache::NativeSize(std::string_view path) {
     return source.size;
 }
 
-SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, float scale) const {
+SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, float scale, bool* cheap) const {
     auto bytes = Resources::LoadBytes(path, ResourceKind::Sprite);
     if (!bytes) return nullptr;
-    if (!source.svg) return IMG_LoadPNG_RW(OpenBytes(*bytes).get());
+    *cheap = false; // an image file is decoded again, which is not much cheaper than rasterising
+    if (!source.svg) return InArgb(IMG_LoadPNG_RW(OpenBytes(*bytes).get()));
     const int w = std::max(1, static_cast<int>(std::lround(source.size.x * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(source.size.y * scale)));
-    return IMG_LoadSizedSVG_RW(OpenBytes(*bytes).get(), w, h);
+    // Drawn once at this size, on this machine or by the content build: the pixels are kept.
+    if (SDL_Surface* kept = store_.Load(*bytes, w, h)) {
+        *cheap = true;
+        return kept;
+    }
+    SDL_Surface* drawn = InArgb(IMG_LoadSizedSVG_RW(OpenBytes(*bytes).get(), w, h));
+    ++svgRasterCount_;
+    LogDebug("sprite \"{}\" rasterised at {}x{}", path, w, h);
+    *cheap = drawn && store_.Save(*bytes, *drawn);
+    return drawn;
 }
 
 SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant variant) {
@@ -159,7 +176,8 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
             return r.texture;
         }
     }
-    SDL_Surface* surface = Pixels(path, source, scale, variant);
+    bool cheap = false;
+    SDL_Surface* surface = Pixels(path, source, scale, variant, &cheap);
     SDL_Texture* texture = nullptr;
     std::size_t bytes = 0;
     if (surface) {
@@ -171,7 +189,7 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
             if (Opaque(surface)) opaque_.insert(texture);
             origins_.emplace(texture, Origin{std::string(path), scale, variant});
             // Kept while derived textures are made from it; freed after a while without (EndFrame).
-            pixels_.emplace(texture, PixelCopy{surface, frame_});
+            pixels_.emplace(texture, PixelCopy{surface, frame_, cheap});
         } else {
             SDL_FreeSurface(surface);
         }
@@ -183,10 +201,8 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
 }
 
 SDL_Surface* SpriteCache::Pixels(std::string_view path, const Source& source, float scale,
-                                 SpriteVariant variant) const {
-    SDL_Surface* decoded = Decode(path, source, scale);
-    SDL_Surface* surface = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (decoded) SDL_FreeSurface(decoded);
+                                 SpriteVariant variant, bool* cheap) const {
+    SDL_Surface* surface = Decode(path, source, scale, cheap);
     if (surface && variant == SpriteVariant::Grey) MakeGrey(surface);
     return surface;
 }
@@ -200,8 +216,9 @@ SDL_Surface* SpriteCache::PixelsOf(SDL_Texture* texture) {
     if (origin == origins_.end()) return nullptr;
     auto source = sources_.find(origin->second.path);
     if (source == sources_.end()) return nullptr;
+    bool cheap = false;
     SDL_Surface* surface =
-        Pixels(origin->second.path, source->second, origin->second.scale, origin->second.variant);
+        Pixels(origin->second.path, source->second, origin->second.scale, origin->second.variant, &cheap);
     if (!surface) return nullptr;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -209,7 +226,7 @@ SDL_Surface* SpriteCache::PixelsOf(SDL_Texture* texture) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    pixels_.emplace(texture, PixelCopy{surface, frame_});
+    pixels_.emplace(texture, PixelCopy{surface, frame_, cheap});
     return surface;
 }
 
@@ -330,9 +347,12 @@ void SpriteCache::EndFrame() {
         derivedBytes_ -= d.bytes;
         it = derived_.erase(it);
     }
-    // A CPU copy serves only for making derived textures: once none was made for a while, it goes.
+    // A CPU copy serves only for making derived textures: one that is cheap to make again (a stored
+    // raster) goes at the end of the frame it was used in, any other once none was
+    // made from it for a while.
     for (auto it = pixels_.begin(); it != pixels_.end();) {
-        if (it->second.lastFrame + kKeepFrames < frame_) {
+        const PixelCopy& copy = it->second;
+        if (copy.cheap ? copy.lastFrame <= frame_ : copy.lastFrame + kKeepFrames < frame_) {
             SDL_FreeSurface(it->second.surface);
             it = pixels_.erase(it);
         } else {
