@@ -3,7 +3,7 @@
 //   a: wins 1; loses 2, restarts and wins it; starts 3 and stops there.
 //   b: loses 1, is revived and wins that attempt; wins 2; loses 3, then wins it on the second
 //      attempt; one truncated line and one blank line on the way.
-//   c: an end before any start; wins 1 (its number a JSON integer); four unreadable lines; starts
+//   c: an end of a level it never started; wins 1 (its number a JSON integer); four unreadable lines; starts
 //      2 and stops there.
 #include "Funnel.h"
 #include "FunnelReport.h"
@@ -72,7 +72,7 @@ TEST(Funnel, CountsEachLevelOfThreePlayers) {
                                 "1,3,3,1,100.0,1.00,0\n"
                                 "2,3,2,1,33.3,2.00,1\n"
                                 "3,2,1,1,0.0,3.00,2\n");
-    EXPECT_NE(r.out.find("3 players, 29 lines, 20 level events, 5 bad lines skipped"), std::string::npos)
+    EXPECT_NE(r.out.find("3 players, 29 lines, 19 level events, 6 bad lines skipped"), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("     2        3        2        1            33.3             2.00        1\n"),
               std::string::npos)
@@ -83,10 +83,11 @@ TEST(Funnel, NamesEachBadLineByFileAndLineAndGoesOn) {
     const Outcome r = Funnel(ThreePlayers());
     ASSERT_EQ(r.code, 0);
     const std::string b = (kData / "player_b.jsonl").string(), c = (kData / "player_c.jsonl").string();
-    EXPECT_EQ(r.err, b + ":9: skipped: not valid JSON\n" +                                   //
-                         c + ":4: skipped: no whole level \"number\"\n" +                    //
-                         c + ":5: skipped: \"result\" is neither \"true\" nor \"false\"\n" + //
-                         c + ":6: skipped: not a JSON object\n" +                            //
+    EXPECT_EQ(r.err, b + ":9: skipped: not valid JSON\n" +                                                 //
+                         c + ":1: skipped: \"levelend\" with no \"levelstart\" of its level before it\n" + //
+                         c + ":4: skipped: no whole level \"number\"\n" +                                  //
+                         c + ":5: skipped: \"result\" is neither \"true\" nor \"false\"\n" +               //
+                         c + ":6: skipped: not a JSON object\n" +                                          //
                          c + ":7: skipped: no \"event\" name\n");
 }
 

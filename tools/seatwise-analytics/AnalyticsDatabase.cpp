@@ -16,8 +16,9 @@ AnalyticsDatabase::AnalyticsDatabase() {
         return;
     }
     std::string error;
-    // Nothing here outlives the process: no journal to keep.
-    if (!Exec("PRAGMA journal_mode = OFF;"
+    // Nothing here outlives the process: no journal to keep, and the queries' temporary tables and
+    // sorts stay in memory too (SQLite puts them in files by default).
+    if (!Exec("PRAGMA journal_mode = OFF; PRAGMA temp_store = MEMORY;"
               "CREATE TABLE files(file INTEGER PRIMARY KEY, path TEXT NOT NULL);"
               "CREATE TABLE lines(file INTEGER NOT NULL, line INTEGER NOT NULL, body TEXT NOT NULL);",
               error))
@@ -101,18 +102,19 @@ std::int64_t AnalyticsDatabase::Count(const char* sql) const {
 }
 
 std::int64_t AnalyticsDatabase::LevelEventCount() const {
-    return Count("SELECT COUNT(*) FROM events WHERE problem IS NULL");
+    return Count("SELECT COUNT(*) FROM events");
 }
 
 std::int64_t AnalyticsDatabase::BadLineCount() const {
-    return Count("SELECT COUNT(*) FROM events WHERE problem IS NOT NULL");
+    return Count("SELECT COUNT(*) FROM bad_lines");
 }
 
 std::vector<BadLine> AnalyticsDatabase::BadLines(std::int64_t limit) const {
     std::vector<BadLine> bad;
     engine::SqliteStatement query;
-    if (query.Prepare(db_, "SELECT f.path, e.line, e.problem FROM events e JOIN files f ON f.file = e.file "
-                           "WHERE e.problem IS NOT NULL ORDER BY e.file, e.line LIMIT ?1") != SQLITE_OK)
+    if (query.Prepare(db_,
+                      "SELECT f.path, b.line, b.problem FROM bad_lines b JOIN files f ON f.file = b.file "
+                      "ORDER BY b.file, b.line LIMIT ?1") != SQLITE_OK)
         return bad;
     query.BindInt64(1, limit);
     while (query.Step() == SQLITE_ROW)

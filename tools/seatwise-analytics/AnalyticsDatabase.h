@@ -1,8 +1,8 @@
 #pragma once
 // Players' analytics files loaded into SQLite's in-memory database: every line
 // of every file as it stands (files, lines), then the level events read from
-// them by SQL (events, built by sql/events.sql). Lines that cannot be read are
-// kept as problems with their file and line number, never fatal.
+// them by SQL (events and bad_lines, built by sql/events.sql). Lines that cannot
+// be used are kept with their file, line number and problem, never fatal.
 #include <sqlite3.h>
 
 #include <cstdint>
