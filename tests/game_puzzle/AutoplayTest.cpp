@@ -3,7 +3,7 @@
 // when both lives are gone.
 #include "LevelFixture.h"
 
-#include "game/puzzle/Autoplay.h"
+#include "game/unattended/Autoplay.h"
 
 #include <optional>
 

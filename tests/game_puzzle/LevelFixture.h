@@ -72,8 +72,8 @@ public:
         std::string error;
         store_ = engine::SaveStore::Open(dir_ / "save.db", error);
         EXPECT_TRUE(store_) << error;
-        DataContral::SetStore(store_.get());
-        DataContral::SetClock(&app.GetFixedClock());
+        hub.Store = store_.get();
+        hub.Clock = &app.GetFixedClock();
         GameRandom::Seed(7);
         EXPECT_TRUE(DataContral::LoadData(nullptr, &error)) << error;
         DataContral::CurrentWorld()->SetLevel(level);
@@ -103,10 +103,7 @@ public:
         engine::Log::SetMinLevel(engine::LogLevel::Info);
         MainGameControl::OpenFinishPanel = nullptr;
         GamePanel::OpenDeathPanel = nullptr;
-        EvtDispatcher::RemoveAllListener();
-        DataContral::Reset();
-        DataContral::SetStore(nullptr);
-        DataContral::SetClock(nullptr);
+        hub_.reset(); // the run ends with the world
         store_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -166,6 +163,9 @@ public:
                                               [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }
 
+    // The run of this world; dropped before the store it saves to.
+    std::unique_ptr<DataHub> hub_ = std::make_unique<DataHub>();
+    DataHub& hub = *hub_;
     engine::TestApp app;
     engine::InputSystem input{app};
     engine::EventSystem events{input};

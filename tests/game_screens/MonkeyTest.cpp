@@ -9,7 +9,7 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleSpace.h"
-#include "game/screens/Monkey.h"
+#include "game/unattended/Monkey.h"
 
 namespace seatwise::testing {
 namespace {
@@ -102,7 +102,7 @@ TEST_F(MonkeyTest, AClueWithoutNamesIsNotAFault) {
     }
     ASSERT_GT(level, 0) << "the content has a clue that names no person";
     SetLevel(level);
-    DataContral::IsStartFast = true;
+    DataContral::Options().IsStartFast = true;
     Monkey monkey(5, 20);
     monkey.Attach(*app_, game_->Input().Injector(), kScreen, nullptr);
     ReenterHome();

@@ -60,7 +60,7 @@ void ExpectKnob(const std::string& toggle, bool on) {
     EXPECT_FLOAT_EQ(k.offAlpha, on ? 0.0f : 1.0f) << toggle;
 }
 
-PlayerInfo& Player() { return *DataContral::playerData; }
+PlayerInfo& Player() { return *DataContral::playerData(); }
 
 struct SwitchCase {
     const char* toggle;
@@ -121,7 +121,7 @@ TEST(SettingPanel, FiveTapsInOneOpeningResetTheSavedData) {
     LevelSession s;
     s.ReachHome();
     DataContral::SaveData();
-    const auto before = DataContral::playerData;
+    const auto before = DataContral::playerData();
 
     // Four taps, then the panel closes: the count does not carry over to the next opening.
     OpenFromHome(s);
@@ -129,12 +129,12 @@ TEST(SettingPanel, FiveTapsInOneOpeningResetTheSavedData) {
     s.Tap(kPanel, "Root/Close");
     OpenFromHome(s);
     s.Tap(kPanel, "Root/Debug1");
-    EXPECT_EQ(DataContral::playerData, before) << "five taps over two openings reset the data";
+    EXPECT_EQ(DataContral::playerData(), before) << "five taps over two openings reset the data";
     EXPECT_TRUE(nlohmann::json::parse(*s.H().GetGame().Store().Load("PlayerInfo")).at("IsAgreePrivacy").get<bool>());
 
     // Four more in this opening make five.
     for (int i = 0; i < 4; ++i) s.Tap(kPanel, "Root/Debug1");
-    EXPECT_NE(DataContral::playerData, before);
+    EXPECT_NE(DataContral::playerData(), before);
     const nlohmann::json stored = nlohmann::json::parse(*s.H().GetGame().Store().Load("PlayerInfo"));
     EXPECT_FALSE(stored.at("IsAgreePrivacy").get<bool>()) << "the stored record is the default one";
     ASSERT_TRUE(Harness::IsOpen("TipPanel"));

@@ -36,13 +36,13 @@ MainGameControl::MainGameControl(const MainGameControl& other) : Cloneable(other
 
 void MainGameControl::Awake() {
     BaseGameControl::Awake();
-    inst_ = this;
+    engine::ServiceSlot<MainGameControl>::Claim(this);
 }
 
 void MainGameControl::OnDestroy() {
     UnsubscribeGestures();
     BaseGameControl::OnDestroy();
-    if (inst_.Get() == this || inst_.IsNull()) inst_.Reset();
+    engine::ServiceSlot<MainGameControl>::Release(this);
 }
 
 GamePanel* MainGameControl::Panel() const {

@@ -13,6 +13,7 @@
 // The whole drag is plain values (DragState) so a recorded gesture stream
 // replays exactly. When every person is seated the level-complete panel opens.
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/core/Vec2.h"
 #include "engine/ui/events/CallbackList.h"
 #include "game/startup/BaseGameControl.h"
@@ -45,7 +46,7 @@ public:
     MainGameControl() = default;
     MainGameControl(const MainGameControl& other);
 
-    static MainGameControl* Inst() { return inst_.Get(); }
+    static MainGameControl* Inst() { return engine::ServiceSlot<MainGameControl>::Get(); }
 
     void Init() override;
     void InitMap() override;
@@ -108,7 +109,6 @@ private:
     std::vector<std::shared_ptr<BasePerson>> persons_;
     engine::ListenerId gestureIds_[4] = {0, 0, 0, 0};
     int finishCount_ = 0;
-    static inline engine::Ref<MainGameControl> inst_;
 };
 
 } // namespace seatwise

@@ -8,12 +8,12 @@
 namespace seatwise {
 
 void BaseGameControl::SetTime(float timeScale) {
-    DataContral::TimeScale = timeScale;
+    DataContral::Options().TimeScale = timeScale;
     if (engine::App* app = engine::App::Current()) app->GetTime().SetTimeScale(timeScale);
 }
 
 void BaseGameControl::Awake() {
-    inst_ = engine::Ref<BaseGameControl>(this);
+    engine::ServiceSlot<BaseGameControl>::Claim(this);
 }
 
 void BaseGameControl::Start() {
@@ -45,7 +45,7 @@ void BaseGameControl::OnDestroy() {
         subscribed_ = false;
     }
     if (AudioControl* audio = AudioControl::Inst()) audio->HideAllLoopSFX();
-    if (inst_.Get() == this || inst_.IsNull()) inst_.Reset();
+    engine::ServiceSlot<BaseGameControl>::Release(this);
 }
 
 } // namespace seatwise

@@ -72,17 +72,18 @@ Game::Game(engine::App& app) : app_(app) {}
 
 std::unique_ptr<Game> Game::Create(engine::App& app, const GameOptions& options, std::string& error) {
     std::unique_ptr<Game> game(new Game(app));
+    game->hub_ = std::make_unique<DataHub>();
     game->store_ = engine::SaveStore::Open(options.dataDir / "save.db", error);
     if (!game->store_) return nullptr;
     if (!game->store_->RecoveryMessage().empty()) engine::LogWarning("{}", game->store_->RecoveryMessage());
-    DataContral::SetStore(game->store_.get());
-    DataContral::SetClock(app.GetClock());
+    game->hub_->Store = game->store_.get();
+    game->hub_->Clock = app.GetClock();
     SDKManager::SetDataDir(options.dataDir);
     const Settings settings = Settings::Load(options.configDir);
     PrivacyPanel::UseSettings(settings);
     Const::UseSettings(settings);
     SDKManager::UseSettings(settings);
-    DataContral::IsDebug = settings.IsDebug();
+    game->hub_->Options.IsDebug = settings.IsDebug();
 
     game->tweens_ = std::make_unique<engine::TweenSystem>(app, options.tweenSeed);
     game->input_ = std::make_unique<engine::InputSystem>(app);
@@ -98,16 +99,14 @@ std::unique_ptr<Game> Game::Create(engine::App& app, const GameOptions& options,
 }
 
 Game::~Game() {
-    // The scenes go first (their hooks may still use the systems), then the systems, then the hub.
+    // The scenes go first (their hooks may still use the systems), then the systems, then the
+    // run's state (models, bus, badges) before the store it saves to.
     app_.Scenes().DestroyAll();
     audio_.reset();
     events_.reset();
     input_.reset();
     tweens_.reset();
-    DataContral::Reset();
-    DataContral::SetStore(nullptr);
-    DataContral::SetClock(nullptr);
-    EvtDispatcher::RemoveAllListener();
+    hub_.reset();
     SceneControl::SceneStartCB = nullptr;
     SDKManager::SetDataDir({});
 }

@@ -1,4 +1,4 @@
-#include "game/screens/Monkey.h"
+#include "game/unattended/Monkey.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputInjector.h"

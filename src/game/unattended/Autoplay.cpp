@@ -1,4 +1,4 @@
-#include "game/puzzle/Autoplay.h"
+#include "game/unattended/Autoplay.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
