@@ -8,7 +8,9 @@
 #include "engine/save/SaveStore.h"
 #include "game/audio/AudioControl.h"
 #include "game/model/PlayerInfo.h"
+#include "game/screens/MainPanel.h"
 #include "game/screens/SettingPanel.h"
+#include "engine/ui/Canvas.h"
 
 #include <functional>
 #include <optional>
@@ -183,6 +185,30 @@ TEST(SettingPanel, ContinuingKeepsTheLevelAndTheEnergy) {
     EXPECT_EQ(Harness::Panels(), (Names{"MainPanel", "GamePanel"}));
     EXPECT_EQ(s.ActiveScene(), "MainScene");
     EXPECT_FLOAT_EQ(LevelSession::World().GetCurrency(CurrencyType::Coin), energy);
+}
+
+// The leave dialog shows the energy it costs: the home panel's bar comes in front of it, and goes
+// back (hidden again, as the level has it) when the player stays.
+TEST(SettingPanel, TheLeaveDialogBringsTheEnergyBarForwardUntilItCloses) {
+    LevelSession s;
+    s.StartLevel(3);
+    MainPanel* home = UIRoot::Inst()->Get<MainPanel>();
+    ASSERT_TRUE(home);
+    const engine::Canvas* bar = home->CurrencyTra->GetComponent<engine::Canvas>();
+    ASSERT_TRUE(bar);
+    ASSERT_FALSE(home->CurrencyTra->IsActiveSelf()) << "a level hides the bar";
+
+    OpenFromLevel(s);
+    s.Tap(kPanel, "Root/Back");
+    s.H().RunSeconds(0.7);
+    ASSERT_TRUE(Harness::IsOpen("BackPanel"));
+    EXPECT_TRUE(home->CurrencyTra->IsActiveSelf());
+    EXPECT_EQ(bar->SortingOrder(), 999) << "above every pop-up, below the loading panel";
+
+    s.Tap("BackPanel", "Root/Continue");
+    s.H().RunSeconds(0.6);
+    EXPECT_FALSE(home->CurrencyTra->IsActiveSelf());
+    EXPECT_LT(bar->SortingOrder(), 999);
 }
 
 } // namespace

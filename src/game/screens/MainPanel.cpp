@@ -123,6 +123,7 @@ void MainPanel::Awake() {
 
 void MainPanel::Init() {
     BasePanel::Init();
+    engine::ServiceSlot<CurrencyBar>::Claim(this);
     life_ = std::make_shared<int>(0);
     EvtDispatcher::AddListener(Events::OnCurrencyChange,
                                EvtListener::Bind(this, &MainPanel::OnCurrencyChange, life_));
@@ -288,6 +289,10 @@ void MainPanel::StartGame(SceneType scene, LevelType levelType, std::function<vo
 }
 
 // ---- currency bar ---------------------------------------------------------------------------------
+
+bool MainPanel::IsCurrencyShown() const {
+    return CurrencyTra && CurrencyTra->IsActiveSelf();
+}
 
 void MainPanel::ShowCurrency() {
     if (CurrencyTra && !CurrencyTra->IsActiveSelf()) CurrencyTra->SetActive(true);
@@ -475,6 +480,7 @@ void MainPanel::LandPendingCredits() {
 }
 
 void MainPanel::Close() {
+    engine::ServiceSlot<CurrencyBar>::Release(this);
     LandPendingCredits();
     BasePanel::Close();
     buttons_.Clear();
@@ -496,6 +502,7 @@ void MainPanel::Unsubscribe() {
 
 void MainPanel::OnDestroy() {
     // A panel torn down with its root (quit, tests) never ran Close.
+    engine::ServiceSlot<CurrencyBar>::Release(this);
     LandPendingCredits();
     Unsubscribe();
 }

@@ -3,7 +3,7 @@
 #include "game/audio/AudioControl.h"
 #include "game/model/DataContral.h"
 #include "game/model/GameSupport.h"
-#include "game/startup/SceneControl.h"
+#include "game/startup/LevelHost.h"
 
 namespace seatwise {
 
@@ -18,11 +18,7 @@ void BaseGameControl::Awake() {
 
 void BaseGameControl::Start() {
     Init();
-    if (SceneControl::SceneStartCB) {
-        auto cb = std::move(SceneControl::SceneStartCB);
-        SceneControl::SceneStartCB = nullptr;
-        cb();
-    }
+    if (LevelHost* host = LevelHost::Current()) host->RunSceneStart();
 }
 
 void BaseGameControl::Init() {

@@ -21,6 +21,7 @@
 #include "game/model/GameSupport.h"
 #include "game/model/OfflineControl.h"
 #include "game/puzzle/PuzzleComponents.h"
+#include "game/puzzle/PuzzleLevelHost.h"
 #include "game/puzzle/panel/LevelPanels.h"
 #include "game/screens/PrivacyPanel.h"
 #include "game/screens/Screens.h"
@@ -73,6 +74,8 @@ Game::Game(engine::App& app) : app_(app) {}
 std::unique_ptr<Game> Game::Create(engine::App& app, const GameOptions& options, std::string& error) {
     std::unique_ptr<Game> game(new Game(app));
     game->hub_ = std::make_unique<DataHub>();
+    game->levelHost_ = std::make_unique<PuzzleLevelHost>();
+    engine::ServiceSlot<LevelHost>::Claim(game->levelHost_.get());
     game->store_ = engine::SaveStore::Open(options.dataDir / "save.db", error);
     if (!game->store_) return nullptr;
     if (!game->store_->RecoveryMessage().empty()) engine::LogWarning("{}", game->store_->RecoveryMessage());
@@ -106,8 +109,9 @@ Game::~Game() {
     events_.reset();
     input_.reset();
     tweens_.reset();
+    engine::ServiceSlot<LevelHost>::Release(levelHost_.get());
+    levelHost_.reset();
     hub_.reset();
-    SceneControl::SceneStartCB = nullptr;
     SDKManager::SetDataDir({});
 }
 

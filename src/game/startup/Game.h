@@ -25,6 +25,7 @@ class TweenSystem;
 namespace seatwise {
 
 class DataHub;
+class LevelHost;
 
 struct GameOptions {
     std::filesystem::path dataDir;   // the save store and analytics.jsonl
@@ -66,6 +67,7 @@ private:
     engine::App& app_;
     std::unique_ptr<engine::SaveStore> store_;
     std::unique_ptr<DataHub> hub_;
+    std::unique_ptr<LevelHost> levelHost_;
     std::unique_ptr<engine::TweenSystem> tweens_;
     std::unique_ptr<engine::InputSystem> input_;
     std::unique_ptr<engine::EventSystem> events_;
