@@ -1,5 +1,6 @@
 #include "FunnelChart.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TextBlock.h"
@@ -88,8 +89,10 @@ bool FunnelChart::Write(const std::vector<FunnelRow>& rows, std::int64_t players
     engine::Affine view; // local space: pixels, origin bottom-left, y up
     view.d = -1;
     view.ty = f.height;
-    engine::Painter painter(*renderer, view);
-    renderer->Clear(kBackground);
+    // The painter records; the list is drawn once at the end.
+    engine::DrawList list;
+    list.Begin(kBackground, static_cast<int>(f.width), static_cast<int>(f.height));
+    engine::Painter painter(*renderer, view, list);
     std::int64_t top = 1;
     for (const FunnelRow& r : rows)
         top = std::max(top, r.started);
@@ -135,6 +138,8 @@ bool FunnelChart::Write(const std::vector<FunnelRow>& rows, std::int64_t players
     Label(painter, "关卡", {f.plotLeft, 8, f.plotWidth, 32}, 22, kTextDark, engine::HorizontalAlign::Center);
 
     // 5. The picture.
+    renderer->Clear(kBackground);
+    list.Replay(renderer->Sdl());
     return renderer->SaveScreenshot(png, error);
 }
 
