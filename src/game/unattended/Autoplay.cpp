@@ -83,11 +83,14 @@ bool Autoplay::FollowTutorial() {
     // The step moves on in the frame after its tap: the same target is not tapped again meanwhile.
     const double now = GetTime().ScaledTime();
     if (lastTutorialTap_.Get() == request.target && now - lastTutorialTapAt_ < kTutorialTapPause) return true;
+    const bool onPanel = request.target->GetComponent<engine::RectTransform>() != nullptr;
+    const engine::Vec2 at = onPanel ? PuzzleSpace::ScreenOfPanelObject(*request.target)
+                                    : PuzzleSpace::FingerFor(request.target->GetTransform().Position());
+    // A player taps once the tutorial's overlay is what lies under the finger (the loading screen
+    // fades out over a new player's first level).
+    if (onPanel && !IsTopmost(*tutorial->GetGameObject(), at)) return true;
     lastTutorialTap_ = request.target;
     lastTutorialTapAt_ = now;
-    const engine::Vec2 at = request.target->GetComponent<engine::RectTransform>()
-                                ? PuzzleSpace::ScreenOfPanelObject(*request.target)
-                                : PuzzleSpace::FingerFor(request.target->GetTransform().Position());
     engine::InputSystem::Current()->Injector().Tap(at);
     engine::LogDebug("autoplay: tutorial tap on {}", request.target->Name());
     return true;
@@ -144,11 +147,15 @@ bool Autoplay::IsInView(const BasePerson& person) const {
 
 // Nothing lies over the card (the loading screen fades out over the first level of a new player).
 bool Autoplay::IsUncovered(const BasePerson& person) {
-    engine::EventSystem* events = engine::EventSystem::Current();
     engine::GameObject* card = person.UIItem() ? person.UIItem()->GetGameObject() : nullptr;
-    if (!events || !card) return false;
-    engine::GameObject* top = events->PickTop(PuzzleSpace::ScreenOfPanelObject(*card));
-    return top && (top == card || top->IsChildOf(*card));
+    return card && IsTopmost(*card, PuzzleSpace::ScreenOfPanelObject(*card));
+}
+
+// The first touch target under `at` is `object` or one of its children.
+bool Autoplay::IsTopmost(const engine::GameObject& object, engine::Vec2 at) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    engine::GameObject* top = events ? events->PickTop(at) : nullptr;
+    return top && (top == &object || top->IsChildOf(object));
 }
 
 // A seat a tutorial holds back takes no drop.

@@ -59,6 +59,7 @@ private:
     // A waiting person whose card is well inside the card list's viewport.
     bool IsInView(const BasePerson& person) const;
     static bool IsUncovered(const BasePerson& person);
+    static bool IsTopmost(const engine::GameObject& object, engine::Vec2 at);
     static bool CanBeHit(const GameSeat& seat);
     GameSeat* ChooseSeat(const BasePerson& person);
     void ReportEnd(bool won);
