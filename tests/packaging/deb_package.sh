@@ -31,6 +31,7 @@ for package in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer
 done
 if grep -Eq -- '-dev( |,|$)' <<<"$depends"; then fail "Depends names a -dev package: $depends"; fi
 grep -q "Description: a seating-logic puzzle game" <<<"$info" || fail "no description: $info"
+grep -q "where everyone belongs, and" <<<"$(field Description)" || fail "the description is cut: $(field Description)"
 
 # 2. The contents: the installed layout under /usr, nothing else.
 dpkg-deb --contents "$deb" | awk '{ print $6 }' >"$work/contents.txt"
