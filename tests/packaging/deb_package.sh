@@ -2,18 +2,11 @@
 # The .deb that CPack makes from the build: its control fields name the game and its version and
 # depend on the Debian runtime packages only; its contents are the installed layout under /usr.
 # Usage: deb_package.sh BUILD_DIR VERSION
-set -euo pipefail
+source "$(dirname "$0")/common.sh"
 build="$1"
 version="$2"
-id=org.seatwise.Seatwise
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" ||
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
     fail "cpack failed: $(cat "$work/cpack.log")"
 debs=("$work"/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -s "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"

@@ -4,15 +4,8 @@
 # elsewhere, the installed binary started from another folder plays from the installed resources
 # and draws the home screen, the same picture as the build tree's game on the same save.
 # Usage: installed_game.sh BUILD_DIR
-set -euo pipefail
+source "$(dirname "$0")/common.sh"
 build="$1"
-id=org.seatwise.Seatwise
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 # Width and height of a PNG, from its header.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3*256+$4, $7*256+$8 }'; }
 
