@@ -33,8 +33,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     int frames = 0;
     app.add_option("--data-dir", dataDir, "Keep saves, settings and the log in this folder");
     app.add_option("--assets", assets,
-                   "Load resources from this folder (default: assets beside the binary, else the build "
-                   "tree's assets)")
+                   "Load resources from this folder (default: assets beside the binary, else ../share/seatwise "
+                   "from it as installed, else the build tree's assets)")
         ->check(CLI::ExistingDirectory);
     auto* headless =
         app.add_flag("--headless", options.headless, "Run without a window, at a fixed time step");
