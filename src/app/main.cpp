@@ -8,6 +8,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/PersistentFolder.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
@@ -172,6 +173,10 @@ int main(int argc, char** argv) {
     if (!options) return exitCode;
 
     engine::Paths paths = engine::Paths::Resolve(options->dataDir);
+    // Progress is kept even where files do not outlive the program by themselves (a browser).
+    if (std::string error = engine::PersistentFolder::Mount(paths.data); !error.empty()) {
+        std::cerr << "seatwise: " << error << "; progress lasts this visit only\n";
+    }
     if (std::string error = paths.Prepare(); !error.empty()) {
         std::cerr << "seatwise: " << error << "\n";
         return 2;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/FramePacing.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -102,7 +103,10 @@ int App::Run(const RunOptions& options) {
         }
         Step(dt);
         ++frames;
-        if (!options.fixedStep && targetFrameRate_ > 0) WaitForNextFrame(frameStart);
+        if (!options.fixedStep && targetFrameRate_ > 0)
+            WaitForNextFrame(frameStart);
+        else
+            engine::WaitForNextFrame(false, frameStart); // unpaced; a browser still gets its frame
     }
     NotifyQuit();
     return 0;
@@ -115,6 +119,8 @@ void App::WaitForNextFrame(std::chrono::steady_clock::time_point frameStart) {
                std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
     };
     const auto next = after(1.0 / targetFrameRate_);
+#ifndef __EMSCRIPTEN__
+    // (A browser paces the loop by its animation frames and delivers input between them.)
     if (!lastFrameDrawn_) {
         // Nothing changed: wait for input, or for the idle rate's frame (timers, the clock).
         const auto idleEnd = after(1.0 / std::min(targetFrameRate_, kIdleFrameRate));
@@ -126,8 +132,9 @@ void App::WaitForNextFrame(std::chrono::steady_clock::time_point frameStart) {
                 std::this_thread::sleep_until(idleEnd);
         }
     }
+#endif
     // Input that woke the wait early is served no sooner than the target rate allows.
-    std::this_thread::sleep_until(next);
+    engine::WaitForNextFrame(true, next);
 }
 
 SystemId App::AddSystem(FramePhase phase, int order, std::string name,
