@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -17,7 +18,8 @@ class ScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("seatwise-script-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("seatwise-script-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Fresh();
     }
     void TearDown() override { fs::remove_all(dir); }

@@ -46,7 +46,8 @@ public:
     static void ShowConditionTutorial();
     static void ShowHPTutorial();
     // Plays caller-made steps on the tutorial panel that is already open.
-    static void ShowCustomTutorial(std::vector<std::shared_ptr<BaseTutorial>> steps, std::function<void()> finishCB);
+    static void ShowCustomTutorial(std::vector<std::shared_ptr<BaseTutorial>> steps,
+                                   std::function<void()> finishCB);
     // Closes the tutorial panel and saves.
     static void OnFinish();
     // The running level ended (left, lost, out of time); see above. Nothing when no tutorial plays.
@@ -72,7 +73,7 @@ private:
     static inline Flag flag_ = nullptr;
     static inline std::function<void()> release_; // undoes what the tutorial holds back
     static inline Grant grant_{CurrencyType::Prop_Seat, 0, false};
-    static inline std::shared_ptr<int> life_;     // keeps the prop listeners to this tutorial
+    static inline std::shared_ptr<int> life_; // keeps the prop listeners to this tutorial
 };
 
 } // namespace seatwise
