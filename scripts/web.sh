@@ -30,7 +30,7 @@ export NODE_PATH=/usr/share/nodejs
 # 1. What the web build needs besides the desktop's packages.
 scripts/setup-deps.sh
 WEB_PACKAGES=(emscripten dpkg-dev tcl)
-if [ "$TEST" = 1 ]; then WEB_PACKAGES+=(chromium python3-websocket python3-pil); fi
+if [ "$TEST" = 1 ]; then WEB_PACKAGES+=(chromium python3-websocket python3-pil brotli); fi
 missing=()
 for pkg in "${WEB_PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
