@@ -52,10 +52,8 @@ cmake --build --preset release -j "$JOBS" --target seatwise seatwise_assets
 
 # 4. The game for the web.
 PREFIX="$CACHE/prefix"
-if [ ! -f "$BUILD/build.ninja" ]; then
-  emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSEATWISE_UNITY=ON \
-    -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DSEATWISE_WEB_ASSETS="$PWD/build/release/assets"
-fi
+emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSEATWISE_UNITY=ON \
+  -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DSEATWISE_WEB_ASSETS="$PWD/build/release/assets" >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target seatwise
 
 # 5. The folder to serve.
