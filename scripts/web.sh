@@ -5,9 +5,9 @@
 #   scripts/web.sh --test   # the same, then play it in headless Chromium (tests/web/web_test.py)
 #
 # The libraries are built from Debian's source packages into
-# ${SEATWISE_WEB_CACHE:-${XDG_CACHE_HOME:-~/.cache}/seatwise-web} the first time
-# (a quarter of an hour or more; SDL2's configure alone takes minutes) and reused afterwards. The game's assets come from the
-# native release build, which this script builds too.
+# ${SEATWISE_WEB_CACHE:-${XDG_CACHE_HOME:-~/.cache}/seatwise-web} the first time (a quarter
+# of an hour or more; SDL2's configure alone takes minutes) and reused afterwards. The game's
+# assets come from the native release build, which this script builds too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
