@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing Seatwise
-# need, when they are missing. Safe to run again: it does nothing when all
+# Installs the Debian packages that building, playing, testing and packaging
+# Seatwise need, when they are missing. Safe to run again: it does nothing when all
 # packages are present.
 set -euo pipefail
 
@@ -13,6 +13,7 @@ PACKAGES=(
   libqoi-dev
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   fonts-noto-cjk python3 python3-fonttools
+  help2man desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteCache.h"
 
+#include "engine/render/SpriteFileCheck.h"
 #include "engine/render/SvgSize.h"
 
 #include "engine/platform/Log.h"
@@ -9,6 +10,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
+#include <memory>
 #include <cmath>
 
 namespace engine {
@@ -17,16 +20,15 @@ namespace {
 constexpr float kMaxTextureSide = 4096.0f;
 constexpr int kMaxDerivedSide = 8192;
 
-SDL_RWops* OpenBytes(const ResourceBytes& bytes) {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-}
-
-// The SVG loaders leave their stream open.
-SDL_Surface* LoadSvg(const ResourceBytes& bytes, int w, int h) {
-    SDL_RWops* rw = OpenBytes(bytes);
-    SDL_Surface* surface = w > 0 ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
-    SDL_RWclose(rw);
-    return surface;
+// A stream over checked (so non-empty) sprite bytes; the decoders leave it open.
+struct CloseStream {
+    void operator()(SDL_RWops* rw) const {
+        if (rw) SDL_RWclose(rw);
+    }
+};
+std::unique_ptr<SDL_RWops, CloseStream> OpenBytes(const ResourceBytes& bytes) {
+    return std::unique_ptr<SDL_RWops, CloseStream>(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX))));
 }
 // Mirrors an ARGB8888 surface in place along the asked axes (SDL_RendererFlip bits).
 void Mirror(SDL_Surface* s, int flip) {
@@ -111,29 +113,24 @@ float SpriteCache::BucketScale(float wanted) {
 SpriteCache::Source& SpriteCache::SourceFor(std::string_view path) {
     if (auto it = sources_.find(path); it != sources_.end()) return it->second;
     Source source;
-    auto file = Resources::Locate(path, ResourceKind::Sprite);
-    auto bytes = file ? Resources::LoadBytes(*file, ResourceKind::Sprite) : nullptr;
-    if (!bytes) {
-        LogWarning("sprite \"{}\" not found; drawn as nothing", path);
-    } else {
+    auto bytes = Resources::LoadBytes(path, ResourceKind::Sprite); // logs a missing or refused path
+    auto file = bytes ? Resources::Locate(path, ResourceKind::Sprite) : std::nullopt;
+    if (bytes && file) {
         source.svg = file->size() >= 4 && file->compare(file->size() - 4, 4, ".svg") == 0;
-        // An SVG that states its size needs no rasterising until it is drawn, at the drawn size:
-        // rasterising a full-screen background at its native size only to learn that size would
-        // cost as much as the whole rest of start-up.
-        if (source.svg) {
-            if (auto declared = SvgDeclaredSize({reinterpret_cast<const char*>(bytes->data()), bytes->size()})) {
-                source.ok = true;
-                source.size = *declared;
-                return sources_.emplace(std::string(path), std::move(source)).first->second;
-            }
-        }
-        SDL_Surface* native = source.svg ? LoadSvg(*bytes, 0, 0) : IMG_Load_RW(OpenBytes(*bytes), 1);
-        if (!native) {
-            LogWarning("sprite \"{}\" does not decode ({}); drawn as nothing", path, IMG_GetError());
-        } else {
+        if (std::string why = CheckSpriteFile(*bytes, source.svg); !why.empty()) {
+            LogWarning("sprite \"{}\" ({}) refused: {}; drawn as nothing", path, *file, why);
+        } else if (source.svg) {
+            // The size an SVG states is its native size: it is rasterised only when drawn, at the drawn
+            // size (rasterising a full-screen background only to learn its size would cost as much as
+            // the whole rest of start-up).
+            source.ok = true;
+            source.size = *SvgDeclaredSize({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+        } else if (SDL_Surface* native = IMG_LoadPNG_RW(OpenBytes(*bytes).get())) {
             source.ok = native->w > 0 && native->h > 0;
             source.size = {static_cast<float>(native->w), static_cast<float>(native->h)};
             SDL_FreeSurface(native);
+        } else {
+            LogWarning("sprite \"{}\" does not decode ({}); drawn as nothing", path, IMG_GetError());
         }
     }
     return sources_.emplace(std::string(path), std::move(source)).first->second;
@@ -149,7 +146,7 @@ SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, fl
     auto bytes = Resources::LoadBytes(path, ResourceKind::Sprite);
     if (!bytes) return nullptr;
     *cheap = false; // an image file is decoded again, which is not much cheaper than rasterising
-    if (!source.svg) return InArgb(IMG_Load_RW(OpenBytes(*bytes), 1));
+    if (!source.svg) return InArgb(IMG_LoadPNG_RW(OpenBytes(*bytes).get()));
     const int w = std::max(1, static_cast<int>(std::lround(source.size.x * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(source.size.y * scale)));
     // Drawn once at this size, on this machine or by the content build: the pixels are kept.
@@ -157,7 +154,7 @@ SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, fl
         *cheap = true;
         return kept;
     }
-    SDL_Surface* drawn = InArgb(LoadSvg(*bytes, w, h));
+    SDL_Surface* drawn = InArgb(IMG_LoadSizedSVG_RW(OpenBytes(*bytes).get(), w, h));
     ++svgRasterCount_;
     LogDebug("sprite \"{}\" rasterised at {}x{}", path, w, h);
     *cheap = drawn && store_.Save(*bytes, *drawn);

@@ -2,8 +2,9 @@
 // Sprites by resource path ("Icon/Character/Nan/Nan_1"), rasterised once per
 // size bucket and kept as textures. SVG is rasterised at the size it is shown
 // (rounded up to a half-octave bucket, so a scale tween does not rasterise every
-// frame); PNG is used at its own size. A sprite that is missing or does not
-// decode is reported once and then drawn as nothing.
+// frame); PNG is used at its own size. A sprite that is missing, refused (see
+// SpriteFileCheck) or does not decode is reported once and then drawn as
+// nothing.
 //
 // Scaling inside a copy is the software renderer's slowest path (a temporary
 // surface per draw), so the cache also keeps derived textures at the exact
