@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,14 +46,22 @@ Outcome Funnel(const FunnelOptions& o) {
     return r;
 }
 
-fs::path TempDir() {
-    const fs::path dir =
-        fs::temp_directory_path() /
-        ("seatwise-funnel-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+// A folder of the test's own, removed afterwards (named with the process id: another checkout's
+// tests may run beside these).
+struct ScratchDir {
+    fs::path path = fs::temp_directory_path() /
+                    ("seatwise-funnel-" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                     std::to_string(getpid()));
+    ScratchDir() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -62,7 +71,8 @@ std::string ReadFile(const fs::path& file) {
 }
 
 TEST(Funnel, CountsEachLevelOfThreePlayers) {
-    const fs::path dir = TempDir();
+    const ScratchDir scratch;
+    const fs::path& dir = scratch.path;
     FunnelOptions o = ThreePlayers();
     o.csv = dir / "funnel.csv";
     const Outcome r = Funnel(o);
@@ -92,7 +102,8 @@ TEST(Funnel, NamesEachBadLineByFileAndLineAndGoesOn) {
 }
 
 TEST(Funnel, ListsTheFirstBadLinesAndCountsTheRest) {
-    const fs::path dir = TempDir();
+    const ScratchDir scratch;
+    const fs::path& dir = scratch.path;
     std::ofstream(dir / "noise.jsonl")
         << std::string(25, '{') + "\n" + "{\"event\":\"levelstart\",\"parameters\":{\"number\":\"4\"}}\n";
     std::ofstream many(dir / "many.jsonl");
@@ -111,7 +122,8 @@ TEST(Funnel, ListsTheFirstBadLinesAndCountsTheRest) {
 }
 
 TEST(Funnel, AnUnreadableFileStopsBeforeAnyReport) {
-    const fs::path dir = TempDir();
+    const ScratchDir scratch;
+    const fs::path& dir = scratch.path;
     FunnelOptions o = ThreePlayers();
     o.files.push_back(dir / "missing.jsonl");
     o.csv = dir / "funnel.csv";
@@ -124,7 +136,8 @@ TEST(Funnel, AnUnreadableFileStopsBeforeAnyReport) {
 
 // The chart's bars: counted in the colours of the legend along one row of pixels just above the axis.
 TEST(Funnel, ChartDrawsAStartedBarWithItsWonBarPerLevel) {
-    const fs::path dir = TempDir();
+    const ScratchDir scratch;
+    const fs::path& dir = scratch.path;
     FunnelOptions o = ThreePlayers();
     o.png = dir / "funnel.png";
     const Outcome r = Funnel(o);
