@@ -7,11 +7,11 @@
 //      2 and stops there.
 #include "Funnel.h"
 #include "FunnelReport.h"
+#include "ProgramRun.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -46,13 +46,9 @@ Outcome Funnel(const FunnelOptions& o) {
     return r;
 }
 
-// A folder of the test's own, removed afterwards (named with the process id: another checkout's
-// tests may run beside these).
+// A folder of the test's own, removed afterwards.
 struct ScratchDir {
-    fs::path path = fs::temp_directory_path() /
-                    ("seatwise-funnel-" +
-                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                     std::to_string(getpid()));
+    fs::path path = program_run::TestFolder("seatwise-funnel-");
     ScratchDir() {
         fs::remove_all(path);
         fs::create_directories(path);

@@ -1,5 +1,7 @@
 // `seatwise --headless --autoplay`: the real program on a fresh data folder, its lines on stdout
 // and its exit status.
+#include "ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -32,9 +34,7 @@ struct Level {
 class AutoplayFlagsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("seatwise-autoplay-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = program_run::TestFolder("seatwise-autoplay-");
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
