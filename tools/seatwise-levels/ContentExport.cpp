@@ -23,6 +23,9 @@ constexpr const char* kOpenInfo = "#FF0000FF";
 constexpr int kSeatLayer = 6;
 constexpr float kSeatSize = 1.5f;
 constexpr float kPortraitSize = 1.3f;
+constexpr int kBackdropOrder = -3;
+// A seated card reaches below its seat: the name plate under the portrait.
+constexpr float kCardAbove = 0.75f, kCardBelow = 1.25f;
 
 std::string Join(const std::vector<int>& values) {
     std::string out;
@@ -144,10 +147,44 @@ std::vector<std::string> ContentExport::WriteSheets(const Campaign& c, const std
     return written;
 }
 
+std::vector<RoomBox> ContentExport::RoomBoxes(const LevelFile& level, const SceneFile& scene) {
+    std::vector<RoomBox> boxes;
+    for (const auto& piece : scene.art)
+        if (piece.order > kBackdropOrder) boxes.push_back(RoomFit::Turned(piece.x, piece.y, piece.w, piece.h, piece.rot, piece.name));
+    for (std::size_t i = 0; i < scene.labels.size(); ++i)
+        boxes.push_back(RoomFit::Turned(scene.labels[i].x, scene.labels[i].y, 2.4f, 0.7f, 0, "sign \"" + scene.labels[i].text + "\""));
+    for (const Seat& seat : level.puzzle.map.seats)
+        boxes.push_back({seat.x - kSeatSize * 0.5f, seat.y - kCardBelow, seat.x + kSeatSize * 0.5f, seat.y + kCardAbove,
+                         fmt::format("seat {}", seat.id)});
+    return boxes;
+}
+
+std::vector<std::string> ContentExport::FitProblems(const LevelFile& level, const SceneFile& scene) {
+    std::vector<std::string> problems;
+    const std::vector<RoomBox> boxes = RoomBoxes(level, scene);
+    for (const auto& [shape, aspect] : RoomFit::CheckedAspects())
+        for (const std::string& cut : RoomFit::Check(boxes, aspect))
+            problems.push_back(fmt::format("map {} ({}) at {}: {}", level.mapName, level.path, shape, cut));
+    return problems;
+}
+
 std::string ContentExport::MapPrefab(const LevelFile& level, const SceneFile& scene) {
-    const CameraInfo cam = level.camera.value_or(scene.camera);
+    // An authored camera is kept; otherwise the camera that fits the room on the design phone, which the
+    // game fits again to the player's screen from the room's bounds.
+    CameraInfo cam = level.camera.value_or(scene.camera);
+    const RoomBox room = RoomFit::Bounds(RoomBoxes(level, scene));
+    if (cam.size <= 0) {
+        const RoomCamera fit = RoomFit::CameraFor(room, 9.0f / 19.5f);
+        cam.pos = {fit.x, fit.y, -20};
+        cam.size = fit.size;
+    }
     ordered_json root = Node(level.mapName);
-    root["components"] = ordered_json::array({ordered_json{{"type", "BaseMap"}, {"CamPos", cam.pos}, {"CamSize", cam.size}}});
+    root["components"] = ordered_json::array({ordered_json{{"type", "BaseMap"},
+                                                           {"CamPos", cam.pos},
+                                                           {"CamSize", cam.size},
+                                                           {"RoomMin", {room.minX, room.minY}},
+                                                           {"RoomMax", {room.maxX, room.maxY}},
+                                                           {"Fitted", !(level.camera.value_or(scene.camera).size > 0)}}});
 
     ordered_json art = Node("Art");
     art["children"] = ordered_json::array();
@@ -195,6 +232,13 @@ std::string ContentExport::MapPrefab(const LevelFile& level, const SceneFile& sc
 std::vector<std::string> ContentExport::WritePrefabs(const Campaign& c, const std::string& assetDir) {
     std::vector<std::string> written;
     const std::string scenesDir = (fs::path(c.levelsDir) / "scenes").string();
+    std::vector<std::string> problems;
+    for (const LevelFile* l : ByMapId(c)) {
+        SceneFile scene = LevelSource::LoadScene((fs::path(scenesDir) / (l->scene + ".json")).string());
+        for (std::string& p : FitProblems(*l, scene)) problems.push_back(std::move(p));
+    }
+    if (!problems.empty())
+        throw SourceError(fmt::format("{} rooms do not fit the screen:\n  {}", problems.size(), fmt::join(problems, "\n  ")));
     for (const LevelFile* l : ByMapId(c)) {
         SceneFile scene = LevelSource::LoadScene((fs::path(scenesDir) / (l->scene + ".json")).string());
         WriteFile(fs::path(assetDir) / "Map" / (l->mapName + ".json"), MapPrefab(*l, scene), written);
