@@ -10,7 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
-#include "game/puzzle/AutoplayRun.h"
+#include "game/unattended/AutoplayRun.h"
 #include "game/startup/Game.h"
 #include "game/util/GameRandom.h"
 

@@ -122,7 +122,7 @@ struct DragLevel {
         inject.Press(PuzzleSpace::ScreenOfPanelObject(*person->UIItem()->GetGameObject()));
         inject.Hold(62);
         app.RunFrames(inject.FramesQueued());
-        return control->IsStartSwipe;
+        return control->IsStartSwipe();
     }
     // One frame with the finger at the next end of the swing.
     void Frame(std::int64_t i) {

@@ -158,8 +158,8 @@ private:
         DataContral::SetStore(store.get());
         DataContral::SetClock(&clock);
         if (DataContral::LoadData(nullptr, &error_)) {
-            DataContral::playerData->IsAgreePrivacy = true;
-            DataContral::playerData->ShowNewTutorial = false;
+            DataContral::playerData()->IsAgreePrivacy = true;
+            DataContral::playerData()->ShowNewTutorial = false;
             if (!DataContral::SaveData()) error_ = "the records were not saved";
         }
         DataContral::Reset();

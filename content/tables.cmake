@@ -2,7 +2,9 @@
 # that earlier content steps generate (listed in SEATWISE_GENERATED_SHEETS; a
 # generated sheet replaces the hand-made one of the same name) are staged into
 # one folder and compiled by seatwise-tables into
-# ${SEATWISE_ASSET_DIR}/ExcleData/GameConfigurations.bytes.
+# ${SEATWISE_ASSET_DIR}/ExcleData/GameConfigurations.bytes. Every resource a row
+# names must exist, in the hand-made assets or among those generated before
+# this step (the level step's map prefabs come with its sheets).
 file(GLOB TABLE_SHEETS_HANDMADE CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tables/*.csv)
 
 # Sheet file name -> source; generated sheets come second and win.
@@ -35,6 +37,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TABLES_STAGE_DIR}
   ${TABLE_STAGE_COMMANDS}
   COMMAND seatwise-tables build ${TABLES_STAGE_DIR} -o ${TABLES_OUTPUT}
+          --assets ${PROJECT_SOURCE_DIR}/assets --assets ${SEATWISE_ASSET_DIR}
   DEPENDS seatwise-tables ${TABLE_SHEET_SOURCES}
   COMMENT "Compiling the tables file from ${CMAKE_CURRENT_SOURCE_DIR}/tables and generated sheets"
   VERBATIM)

@@ -15,7 +15,9 @@ seatwise_fuzz(tables_decode
 seatwise_fuzz(tables_csv
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TablesCsvFuzz.cpp
           ${_tool}/CsvReader.cpp ${_tool}/CellParser.cpp ${_tool}/SheetCompiler.cpp
-  LIBS seatwise_proto fmt::fmt utf8cpp
+          ${_tool}/TableRules.cpp ${_tool}/TextEncodingCheck.cpp ${_tool}/AssetFolders.cpp
+          ${_engine}/platform/Log.cpp ${_engine}/resources/Resources.cpp
+  LIBS seatwise_proto SDL2::SDL2 nlohmann_json::nlohmann_json fmt::fmt utf8cpp
   REPLAY_LIBS seatwise_tables_compiler)
 foreach(_prefix fuzz replay)
   if(TARGET ${_prefix}_tables_csv)

@@ -6,25 +6,12 @@
 #include "engine/save/SaveStore.h"
 #include "game/model/DataContral.h"
 #include "game/model/OfflineControl.h"
-#include "game/startup/EvtDispatcher.h"
 
 #include <nlohmann/json.hpp>
 
 #include <iostream>
 
-namespace {
-
-// Leaves the data hub as a fresh process has it, whichever way the dump ends.
-struct HubReset {
-    ~HubReset() {
-        seatwise::DataContral::Reset();
-        seatwise::DataContral::SetStore(nullptr);
-        seatwise::DataContral::SetClock(nullptr);
-        seatwise::EvtDispatcher::RemoveAllListener();
-    }
-};
-
-} // namespace
+namespace {} // namespace
 
 int DumpSave(const engine::Paths& paths, engine::Clock& clock) {
     using seatwise::DataContral;
@@ -38,9 +25,9 @@ int DumpSave(const engine::Paths& paths, engine::Clock& clock) {
 
     engine::App app; // hosts the offline tracker; no frame is run
     app.SetClock(&clock);
-    HubReset reset;
-    DataContral::SetStore(store.get());
-    DataContral::SetClock(&clock);
+    seatwise::DataHub hub; // the dump's own run, gone whichever way the dump ends
+    hub.Store = store.get();
+    hub.Clock = &clock;
     if (!DataContral::LoadData(nullptr, &error)) {
         std::cerr << "seatwise: cannot load the tables: " << error << "\n";
         return 1;
@@ -53,8 +40,8 @@ int DumpSave(const engine::Paths& paths, engine::Clock& clock) {
     }
 
     seatwise::SaveJson out = seatwise::SaveJson::object();
-    out["GameInfo"] = DataContral::gameData->ToJson();
-    out["PlayerInfo"] = DataContral::playerData->ToJson();
+    out["GameInfo"] = DataContral::gameData()->ToJson();
+    out["PlayerInfo"] = DataContral::playerData()->ToJson();
     std::cout << out.dump(2, ' ', false, seatwise::SaveJson::error_handler_t::replace) << "\n";
     return 0;
 }

@@ -11,8 +11,8 @@
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/puzzle/AutoplayRun.h"
-#include "game/screens/Monkey.h"
+#include "game/unattended/AutoplayRun.h"
+#include "game/unattended/Monkey.h"
 #include "game/startup/Game.h"
 #include "game/util/GameRandom.h"
 #include <SDL.h>

@@ -25,19 +25,19 @@ protected:
         for (const char* pool : {"Pool/Pool_OBJ", "Pool/Pool_Effect", "Pool/Pool_Sound"}) {
             ASSERT_TRUE(engine::Prefabs::Instantiate(pool)) << pool;
         }
-        DataContral::playerData = std::make_shared<PlayerInfo>();
-        DataContral::playerData->MusicScale = 1;
-        DataContral::playerData->SFXScale = 1;
+        DataContral::playerData() = std::make_shared<PlayerInfo>();
+        DataContral::playerData()->MusicScale = 1;
+        DataContral::playerData()->SFXScale = 1;
         control = engine::GameObject::Create("AudioControl")->AddComponent<AudioControl>();
         control->Init();
     }
-    void TearDown() override { DataContral::Reset(); }
+    void TearDown() override { hub.reset(); }
 
     void Run(int frames) { app.RunFrames(frames); }
     void RunSeconds(double s) { app.RunSeconds(s); }
     static SpawnPool& SoundPool() { return *Pool_Sound::pool.Get(); }
     void SetSfx(float scale) {
-        DataContral::playerData->SFXScale = scale;
+        DataContral::playerData()->SFXScale = scale;
         control->RefreshSFXScale();
     }
     static engine::AudioSource* LoopSource(const std::string& name) {
@@ -53,6 +53,7 @@ protected:
         return last;
     }
 
+    std::unique_ptr<DataHub> hub = std::make_unique<DataHub>();
     engine::TestApp app;
     engine::TweenSystem tweens{app};
     engine::AudioSystem audio{app, engine::AudioOptions{true}};
@@ -156,7 +157,7 @@ TEST_F(AudioTest, MusicFollowsTheMusicSwitch) {
     ASSERT_TRUE(control->Music()->Clip());
     EXPECT_TRUE(control->Music()->IsPlaying());
     EXPECT_EQ(control->CurrentMusic, "主界面循环");
-    DataContral::playerData->MusicScale = 0;
+    DataContral::playerData()->MusicScale = 0;
     control->RefreshMusicScale();
     EXPECT_FLOAT_EQ(control->Music()->Volume(), 0.0f);
 }

@@ -28,7 +28,7 @@ void BootToPrivacy(Harness& h) {
 // does not start level 1 by itself); home remains once the loading bar closes.
 void AgreeAndReachHome(Harness& h) {
     BootToPrivacy(h);
-    DataContral::playerData->ShowNewTutorial = false;
+    DataContral::playerData()->ShowNewTutorial = false;
     engine::GameObject* yes = Harness::PanelChild("PrivacyPanel", kAgree);
     ASSERT_TRUE(yes);
     h.Tap(*yes);
@@ -40,15 +40,15 @@ TEST(Boot, NewPlayerSeesPrivacyAndSendsLoadOnceTheSdkIsReady) {
     Harness h(dir.Path());
     BootToPrivacy(h);
     EXPECT_EQ(Harness::Panels(), (Names{"LoadPanel", "PrivacyPanel"}));
-    ASSERT_TRUE(DataContral::playerData);
-    EXPECT_TRUE(DataContral::playerData->ShowNewTutorial);
+    ASSERT_TRUE(DataContral::playerData());
+    EXPECT_TRUE(DataContral::playerData()->ShowNewTutorial);
     h.RunSeconds(2);
     EXPECT_EQ(h.AnalyticsCount("load"), 0) << "the advert facade starts only after consent";
     EXPECT_EQ(h.loads.size(), 1u) << "still in the boot scene";
 
     h.Tap(*Harness::PanelChild("PrivacyPanel", kAgree));
     EXPECT_EQ(h.AnalyticsCount("load"), 1);
-    EXPECT_TRUE(DataContral::playerData->IsAgreePrivacy);
+    EXPECT_TRUE(DataContral::playerData()->IsAgreePrivacy);
     ASSERT_TRUE(h.RunUntil([] { return !Harness::IsOpen("LoadPanel"); }, 200));
     ASSERT_GE(h.loads.size(), 2u);
     EXPECT_EQ(h.loads[1].scene, "ReadyScene");
@@ -87,7 +87,7 @@ TEST(Boot, DecliningQuitsAndAsksAgainNextTime) {
     }
     Harness again(dir.Path());
     BootToPrivacy(again);
-    EXPECT_FALSE(DataContral::playerData->IsAgreePrivacy);
+    EXPECT_FALSE(DataContral::playerData()->IsAgreePrivacy);
 }
 
 class LoadingPanel : public ::testing::Test {

@@ -58,7 +58,7 @@ protected:
     }
     void TearDown() override {
         UIRoot::CanShowPanel = true;
-        EvtDispatcher::RemoveAllListener();
+        hub.reset();
     }
 
     void SetScreen(engine::Vec2 pixels) {
@@ -84,6 +84,7 @@ protected:
         return n;
     }
 
+    std::unique_ptr<DataHub> hub = std::make_unique<DataHub>();
     engine::TestApp app;
     engine::TweenSystem tweens{app};
     engine::InputSystem input{app};

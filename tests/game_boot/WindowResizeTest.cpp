@@ -83,7 +83,7 @@ TEST_F(WindowResizeTest, InputCanvasesAndScaleFollowTheNewSize) {
     ASSERT_TRUE(RunUntil([] { return Harness::IsOpen("PrivacyPanel"); }));
     engine::GameObject* yes = Harness::PanelChild("PrivacyPanel", "Root/Yes");
     ASSERT_TRUE(yes);
-    DataContral::playerData->ShowNewTutorial = false; // a returning player: the home screen stays
+    DataContral::playerData()->ShowNewTutorial = false; // a returning player: the home screen stays
     FingerTap(ScreenPoint(*yes));
     ASSERT_TRUE(RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }))
         << ::testing::PrintToString(Harness::Panels()) << " on " << Output().x << "x" << Output().y;

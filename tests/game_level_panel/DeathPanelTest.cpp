@@ -24,10 +24,10 @@ TEST(DeathPanel, OpensOneSecondAfterTheLastLifeWithTheNormalReward) {
     GamePanel& panel = LevelSession::Panel();
     panel.SetHP(-1);
     EXPECT_EQ(panel.HPNum, 1);
-    EXPECT_FALSE(MainGameControl::Inst()->IsPause);
+    EXPECT_FALSE(MainGameControl::Inst()->IsPause());
     panel.SetHP(-1);
     EXPECT_EQ(panel.HPNum, 0);
-    EXPECT_TRUE(MainGameControl::Inst()->IsPause) << "presses are ignored from the last life on";
+    EXPECT_TRUE(MainGameControl::Inst()->IsPause()) << "presses are ignored from the last life on";
     s.H().RunSeconds(0.9);
     EXPECT_FALSE(Harness::IsOpen("DeathPanel"));
     s.H().RunSeconds(0.2);
@@ -50,7 +50,7 @@ TEST(DeathPanel, RevivalGivesBothLivesAndASeatPropAndCanBeLostAgain) {
     EXPECT_FLOAT_EQ(panel.HPFade(0), 0.0f);
     EXPECT_FLOAT_EQ(panel.HPFade(1), 0.0f);
     EXPECT_FLOAT_EQ(Currency(CurrencyType::Prop_Seat), props + 1);
-    EXPECT_FALSE(MainGameControl::Inst()->IsPause);
+    EXPECT_FALSE(MainGameControl::Inst()->IsPause());
 
     s.LoseLives();
     s.H().RunSeconds(1.1);
@@ -89,7 +89,7 @@ TEST(DeathPanel, ClosingWithoutAdvertLeavesTheLevelPaused) {
     s.H().Run(injector.FramesQueued() + 2);
     EXPECT_FALSE(Harness::IsOpen("DeathPanel"));
     EXPECT_EQ(LevelSession::Panel().HPNum, 0);
-    EXPECT_TRUE(MainGameControl::Inst()->IsPause);
+    EXPECT_TRUE(MainGameControl::Inst()->IsPause());
 }
 
 // Taps the leave dialog's "back" when the game has that dialog.

@@ -111,7 +111,7 @@ TEST(FinishPanel, NextStartsTheNextLevelWithoutReward) {
     EXPECT_EQ(s.H().loads[loadsBefore].scene, "ReadyScene");
     EXPECT_EQ(s.H().loads[loadsBefore + 1].scene, "MainScene");
     EXPECT_EQ(DataContral::CurrentLevelModel()->ID(), 4);
-    EXPECT_FALSE(DataContral::IsStartFast);
+    EXPECT_FALSE(DataContral::Options().IsStartFast);
     EXPECT_FLOAT_EQ(Diamonds(), before);
 }
 

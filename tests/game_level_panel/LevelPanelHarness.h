@@ -43,9 +43,9 @@ public:
     void ReachHome() {
         h_->Start();
         ASSERT_TRUE(h_->RunUntil([] { return Harness::IsOpen("PrivacyPanel"); }, 30));
-        DataContral::playerData->ShowNewTutorial = false;
-        DataContral::playerData->ShowSeatTutorial = false;
-        DataContral::playerData->ShowConditionTutorial = false;
+        DataContral::playerData()->ShowNewTutorial = false;
+        DataContral::playerData()->ShowSeatTutorial = false;
+        DataContral::playerData()->ShowConditionTutorial = false;
         h_->Tap(*Harness::PanelChild("PrivacyPanel", "Root/Yes"));
         ASSERT_TRUE(h_->RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 200));
     }

@@ -116,17 +116,17 @@ TEST_F(SupportServiceTest, AutosaveOnEvery61stTickAndOnFocusChange) {
     auto storedMusic = [&] {
         return SaveJson::parse(*store->Load("PlayerInfo"))["MusicScale"].get<double>();
     };
-    DataContral::playerData->MusicScale = 0.5f;
+    DataContral::playerData()->MusicScale = 0.5f;
     for (int i = 0; i < 60; ++i)
         support->Step(1.0, 1.0);
     EXPECT_DOUBLE_EQ(storedMusic(), 1.0);
     support->Step(1.0, 1.0);
     EXPECT_DOUBLE_EQ(storedMusic(), 0.5);
 
-    DataContral::playerData->MusicScale = 0.25f;
+    DataContral::playerData()->MusicScale = 0.25f;
     app.NotifyFocus(false);
     EXPECT_DOUBLE_EQ(storedMusic(), 0.25);
-    DataContral::playerData->MusicScale = 0.75f;
+    DataContral::playerData()->MusicScale = 0.75f;
     app.NotifyQuit();
     EXPECT_DOUBLE_EQ(storedMusic(), 0.75);
 }
@@ -175,7 +175,7 @@ TEST_F(SupportServiceTest, OfflineTimeIsAnnouncedOnlyAfterAPreviousRun) {
     ASSERT_EQ(OfflineControl::Inst(), offline);
     offline->Init();
     EXPECT_TRUE(announced.empty()); // first start: nothing to measure
-    EXPECT_NE(DataContral::gameData->OfflineTime, 0);
+    EXPECT_NE(DataContral::gameData()->OfflineTime, 0);
 
     // Ticks stamp the time; then the app goes to the background for 1000 s.
     clock.Advance(3);

@@ -101,8 +101,8 @@ TEST_F(LevelAndStoryTest, ChapterProgress) {
     EXPECT_FALSE(plot.HasGetReward());
     plot.GetReward();
     EXPECT_TRUE(plot.HasGetReward());
-    EXPECT_TRUE(DataContral::playerData->RewardState.at("PlotReward1"));
-    EXPECT_EQ(DataContral::playerData->EventNum.at("PlotFinishIndex1"), 4);
+    EXPECT_TRUE(DataContral::playerData()->RewardState.at("PlotReward1"));
+    EXPECT_EQ(DataContral::playerData()->EventNum.at("PlotFinishIndex1"), 4);
 }
 
 TEST_F(LevelAndStoryTest, ChapterUnlocksByAdverts) {

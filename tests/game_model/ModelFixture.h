@@ -118,35 +118,33 @@ protected:
         ASSERT_TRUE(store) << error;
         tables = SmallTables();
         clock.Fix(At("2026-03-02T09:00:00")); // a Monday
-        ResetStatics();
-        DataContral::SetStore(store.get());
-        DataContral::SetClock(&clock);
+        NewRun();
         GameRandom::Seed(1);
     }
 
     void TearDown() override {
-        ResetStatics();
-        DataContral::SetStore(nullptr);
-        DataContral::SetClock(nullptr);
+        hub.reset();
         store.reset();
         std::filesystem::remove_all(dir_);
     }
 
-    static void ResetStatics() {
-        DataContral::Reset();
-        EvtDispatcher::RemoveAllListener();
-        RedPointTree::ResetInst();
+    // A fresh run over the same store and clock (the last one is dropped first).
+    void NewRun() {
+        hub.reset();
+        hub = std::make_unique<DataHub>();
+        hub->Store = store.get();
+        hub->Clock = &clock;
     }
 
     // The data path of start-up over the small tables.
     void Start() {
-        DataContral::m_data = tables;
+        DataContral::m_data() = tables;
         DataContral::InitModels(nullptr);
     }
     // The next start of the game at `when`, over what the last run saved.
     void Restart(const char* when) {
         DataContral::SaveData();
-        ResetStatics();
+        NewRun();
         clock.Fix(At(when));
         Start();
     }
@@ -160,6 +158,7 @@ protected:
 
     std::filesystem::path dir_;
     std::unique_ptr<engine::SaveStore> store;
+    std::unique_ptr<DataHub> hub;
     std::shared_ptr<tables::GameConfigurations> tables;
     engine::Clock clock;
 };

@@ -1,4 +1,5 @@
 #include "game/ui/RedPointTree.h"
+#include "game/model/DataHub.h"
 #include "game/ui/RedPointNames.h"
 
 #include "engine/platform/Log.h"
@@ -10,12 +11,8 @@ namespace {
 
 class RedPointTreeTest : public ::testing::Test {
 protected:
-    static RedPointTree& Fresh() {
-        RedPointTree::ResetInst();
-        return RedPointTree::Inst();
-    }
-    ~RedPointTreeTest() override { RedPointTree::ResetInst(); }
-    RedPointTree& tree = Fresh();
+    DataHub run; // holds the tree; a fresh one per test
+    RedPointTree& tree = RedPointTree::Inst();
 };
 
 TEST_F(RedPointTreeTest, LeavesAddUpAlongTheirPath) {

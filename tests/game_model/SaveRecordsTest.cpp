@@ -180,14 +180,14 @@ TEST_F(DataContralRecordsTest, SaveDataWritesBothAndCleanDataLeavesModelsOnTheOl
     // The running game still shows the old progress until restart.
     EXPECT_EQ(World().GetCurrency(CurrencyType::Diamond), 40);
     World().SetCurrency(CurrencyType::Diamond, 1);
-    EXPECT_EQ(DataContral::playerData->WorldInfos[0]->Currency[1], 0);
+    EXPECT_EQ(DataContral::playerData()->WorldInfos[0]->Currency[1], 0);
 }
 
 TEST_F(DataContralRecordsTest, WithoutAStoreRecordsAreDefaultsAndSavesFail) {
     DataContral::SetStore(nullptr);
     auto player = DataContral::Load<PlayerInfo>();
     EXPECT_EQ(player->WorldInfos[0]->Currency[0], 3);
-    DataContral::playerData = player;
+    DataContral::playerData() = player;
     EXPECT_FALSE(DataContral::SaveData());
 }
 

@@ -25,7 +25,7 @@ TEST_F(SkinModelTest, FirstStatesAndAdvertUnlocks) {
     EXPECT_FALSE(Skins().GetSkinState(BaseSkinType::Pot, 1));
     Skins().AddADNum(BaseSkinType::Pot, 1);
     EXPECT_TRUE(Skins().GetSkinState(BaseSkinType::Pot, 1));
-    EXPECT_EQ(DataContral::playerData->WorldInfos[0]->SkinInfo.SkinADNum.at("Pot1"), 3);
+    EXPECT_EQ(DataContral::playerData()->WorldInfos[0]->SkinInfo.SkinADNum.at("Pot1"), 3);
 
     Skins().UnlockItem(BaseSkinType::Meat, 2);
     EXPECT_TRUE(Skins().Find(BaseSkinType::Meat, 2)->IsUnlock());
@@ -140,7 +140,7 @@ TEST_F(WeekTaskTest, ProgressSurvivesARestartAndResetsInANewWeek) {
     Task(3).GetReward();
     Week().AddStar(30);
     Week().SetBoxRewardState(0);
-    EXPECT_TRUE(DataContral::playerData->RewardState.at(std::string(Const::WeekBoxReward) + "1"));
+    EXPECT_TRUE(DataContral::playerData()->RewardState.at(std::string(Const::WeekBoxReward) + "1"));
 
     Restart("2026-03-08T12:00:00"); // Sunday, same week
     EXPECT_TRUE(Task(3).IsGetReward());
@@ -160,7 +160,7 @@ TEST_F(WeekTaskTest, ProgressSurvivesARestartAndResetsInANewWeek) {
 TEST_F(WeekTaskTest, SavedSlotsWithUnknownIdsOrShortListsAreSafe) {
     Start();
     DataContral::SaveData();
-    ResetStatics();
+    NewRun();
     store->Save("PlayerInfo", R"({"WorldInfos": [{"WeekTaskInfo":
         {"TaskProgress": [2], "TaskState": [], "TaskID": [11, 99, 13]}}]})");
     clock.Fix(At("2026-03-02T10:00:00")); // same week: the saved slots are kept

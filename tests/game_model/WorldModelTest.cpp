@@ -11,7 +11,7 @@ namespace {
 
 class WorldModelTest : public ModelFixture {
 protected:
-    void SetEnergy(int amount) { DataContral::playerData->WorldInfos[0]->Currency[0] = amount; }
+    void SetEnergy(int amount) { DataContral::playerData()->WorldInfos[0]->Currency[0] = amount; }
 };
 
 TEST_F(WorldModelTest, FirstStart) {
@@ -108,10 +108,10 @@ TEST_F(WorldModelTest, LevelsAdvanceWrapAndAreChosen) {
     EXPECT_EQ(World().CurrentLevel(), 1);
     EXPECT_EQ(World().MaxLevel(), 12);
 
-    DataContral::TestLv = 4;
+    DataContral::Options().TestLv = 4;
     EXPECT_EQ(World().CurrentLevel(), 4);
     EXPECT_TRUE(World().CurrentLevelModel()->IsDifficult());
-    DataContral::TestLv = 40;
+    DataContral::Options().TestLv = 40;
     EXPECT_EQ(World().CurrentLevelModel(), nullptr);
 }
 
@@ -139,7 +139,7 @@ TEST_F(WorldModelTest, DailyChallengeRowAndNewDayReset) {
 
     World().AddDayShareNum();
     World().SetDayLevelState(1);
-    DataContral::Player->SetReward(std::string(Const::ShareRewardKey) + "2", true);
+    DataContral::Player()->SetReward(std::string(Const::ShareRewardKey) + "2", true);
     Restart("2026-01-01T20:00:00"); // same day: nothing resets
     EXPECT_EQ(World().DayShareNum(), 1);
     EXPECT_EQ(World().DayLevelState(), 1);
@@ -148,23 +148,23 @@ TEST_F(WorldModelTest, DailyChallengeRowAndNewDayReset) {
     EXPECT_EQ(World().DayShareNum(), 0);
     EXPECT_EQ(World().DayLevelState(), -1);
     for (const char* n : {"1", "2", "3"}) {
-        EXPECT_EQ(DataContral::playerData->RewardState.at(std::string(Const::ShareRewardKey) + n), false);
+        EXPECT_EQ(DataContral::playerData()->RewardState.at(std::string(Const::ShareRewardKey) + n), false);
     }
 }
 
 TEST_F(WorldModelTest, NamedCountersAndFlags) {
     Start();
-    PlayerModel& p = *DataContral::Player;
+    PlayerModel& p = *DataContral::Player();
     EXPECT_EQ(p.GetEventNum("PlotFinishIndex3", true), 1);
-    EXPECT_EQ(DataContral::playerData->EventNum.at("PlotFinishIndex3"), 1);
+    EXPECT_EQ(DataContral::playerData()->EventNum.at("PlotFinishIndex3"), 1);
     EXPECT_EQ(p.GetEventNum("Shop", false), 0);
-    EXPECT_TRUE(DataContral::playerData->EventNum.count("Shop"));
+    EXPECT_TRUE(DataContral::playerData()->EventNum.count("Shop"));
     p.ResetEventNum("Never");
-    EXPECT_FALSE(DataContral::playerData->EventNum.count("Never"));
+    EXPECT_FALSE(DataContral::playerData()->EventNum.count("Never"));
     p.ResetEventNum("PlotFinishIndex3");
     EXPECT_EQ(p.GetEventNum("PlotFinishIndex3", false), 0);
     EXPECT_FALSE(p.GetRewardState("Box1"));
-    EXPECT_TRUE(DataContral::playerData->RewardState.count("Box1"));
+    EXPECT_TRUE(DataContral::playerData()->RewardState.count("Box1"));
     p.SetReward("Box1", true);
     EXPECT_TRUE(p.GetRewardState("Box1"));
     EXPECT_EQ(p.GetCustomInfo("debug"), 0);

@@ -3,7 +3,7 @@
 // when both lives are gone.
 #include "LevelFixture.h"
 
-#include "game/puzzle/Autoplay.h"
+#include "game/unattended/Autoplay.h"
 
 #include <optional>
 
@@ -30,7 +30,7 @@ TEST(Autoplay, WinsEveryMainLevelWithOwnSeatsAndLosesNoLife) {
     const int levels = DataContral::CurrentWorld()->LevelCount();
     ASSERT_GT(levels, 10);
     int finished = 0;
-    MainGameControl::OpenFinishPanel = [&] { ++finished; };
+    w.host.finish = [&] { ++finished; };
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         if (level > 1) w.Restart(level);
@@ -63,7 +63,7 @@ TEST(Autoplay, WinsOnEveryScreenSize) {
          {engine::Vec2{108, 234}, engine::Vec2{540, 1170}, engine::Vec2{1440, 2560}}) {
         SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
         LevelWorld w(1, screen);
-        MainGameControl::OpenFinishPanel = [] {};
+        w.host.finish = [] {};
         auto r = Play(w, 0.0f, 60 * 60);
         ASSERT_TRUE(r) << "the level did not end";
         EXPECT_TRUE(r->won);
@@ -74,7 +74,7 @@ TEST(Autoplay, WinsOnEveryScreenSize) {
 TEST(Autoplay, OnlyWrongDropsLoseTheLevelAfterTwoLives) {
     LevelWorld w(6);
     int deaths = 0;
-    GamePanel::OpenDeathPanel = [&](int, std::function<void(bool)>) { ++deaths; };
+    w.host.death = [&](int, std::function<void(bool)>) { ++deaths; };
     auto r = Play(w, 1.0f, 60 * 30);
     w.app.RunSeconds(1.0); // the out-of-lives panel comes a second after the last life
     ASSERT_TRUE(r);

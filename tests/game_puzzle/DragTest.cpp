@@ -14,21 +14,21 @@ TEST(Drag, HoldingStillForOneSecondLiftsAndReleasingWithoutMovingDropsOnNoSeat) 
     w.Inject().Press(w.CardScreen(*person));
     w.Inject().Hold(30);
     w.Deliver();
-    EXPECT_TRUE(w.Control().IsSelect);
-    EXPECT_FALSE(w.Control().IsStartSwipe) << "half a second is not yet a lift";
-    EXPECT_EQ(w.Control().SelectPerson, person);
+    EXPECT_TRUE(w.Control().IsSelect());
+    EXPECT_FALSE(w.Control().IsStartSwipe()) << "half a second is not yet a lift";
+    EXPECT_EQ(w.Control().SelectPerson(), person);
     EXPECT_EQ(w.CountPrefix("sfx 抓人时"), 1);
 
     w.Inject().Hold(32);
     w.Deliver();
-    EXPECT_TRUE(w.Control().IsStartSwipe);
-    EXPECT_EQ(w.Control().DownTimeValue, 0);
+    EXPECT_TRUE(w.Control().IsStartSwipe());
+    EXPECT_EQ(w.Control().DownTimeValue(), 0);
     EXPECT_EQ(person->IconTra()->Parent(), w.Panel().ShowTra());
     EXPECT_FALSE(w.Panel().PropListTra()->IsActiveSelf()) << "the prop buttons hide during a drag";
 
     w.Inject().Release();
     w.Deliver();
-    EXPECT_FALSE(w.Control().IsStartSwipe);
+    EXPECT_FALSE(w.Control().IsStartSwipe());
     EXPECT_EQ(person->IconTra()->Parent(), person->UIItem()->GetGameObject());
     EXPECT_TRUE(w.Panel().PropListTra()->IsActiveSelf());
     EXPECT_EQ(w.Panel().HPNum, 2);
@@ -41,11 +41,11 @@ TEST(Drag, ReleasingAHeldCardBeforeItLiftsPutsItDown) {
     w.Inject().Hold(20);
     w.Inject().Release();
     w.Deliver();
-    EXPECT_FALSE(w.Control().IsSelect);
-    EXPECT_EQ(w.Control().SelectPerson, nullptr);
+    EXPECT_FALSE(w.Control().IsSelect());
+    EXPECT_EQ(w.Control().SelectPerson(), nullptr);
     EXPECT_EQ(w.CountPrefix("sfx 放下人时"), 1);
     w.app.RunSeconds(1.2);
-    EXPECT_FALSE(w.Control().IsStartSwipe) << "the hold timer stopped with the release";
+    EXPECT_FALSE(w.Control().IsStartSwipe()) << "the hold timer stopped with the release";
 }
 
 // A swipe start lifts when it goes up, and, once the list scrolls (6 or more waiting cards), only when
@@ -74,16 +74,16 @@ TEST(Drag, SwipeStartLiftsByTheCardCountRule) {
         w.Inject().Press(start);
         w.Inject().MoveTo({start.x + c.swipe.x, start.y - c.swipe.y});
         w.Deliver();
-        EXPECT_EQ(w.Control().IsStartSwipe, c.lifts);
-        EXPECT_TRUE(w.Control().IsSelect);
+        EXPECT_EQ(w.Control().IsStartSwipe(), c.lifts);
+        EXPECT_TRUE(w.Control().IsSelect());
         if (!c.lifts) {
-            EXPECT_EQ(w.Control().DownTimeValue, 0);
+            EXPECT_EQ(w.Control().DownTimeValue(), 0);
             w.app.RunSeconds(1.2);
-            EXPECT_FALSE(w.Control().IsStartSwipe) << "no hold lift after the timer was stopped";
+            EXPECT_FALSE(w.Control().IsStartSwipe()) << "no hold lift after the timer was stopped";
         }
         w.Inject().Release();
         w.Deliver();
-        EXPECT_FALSE(w.Control().IsSelect);
+        EXPECT_FALSE(w.Control().IsSelect());
     }
 }
 
@@ -99,7 +99,7 @@ TEST(Drag, GhostPortraitShowsOverAFreeSeatOnlyAndFollowsTheFinger) {
     w.Inject().Hold(62);
     w.Inject().DragTo(w.FingerFor(free->Pos()), 6);
     w.Deliver();
-    EXPECT_EQ(w.Control().CurrentSelectSeat.Get(), free);
+    EXPECT_EQ(w.Control().CurrentSelectSeat(), free);
     ASSERT_TRUE(ghost->IsActiveSelf());
     EXPECT_EQ(w.Panel().TempIconImg()->Sprite(), person->Icon());
     const engine::Vec3 at = PuzzleSpace::WorldToPanel(free->Pos());
@@ -109,12 +109,12 @@ TEST(Drag, GhostPortraitShowsOverAFreeSeatOnlyAndFollowsTheFinger) {
 
     w.Inject().DragTo(w.FingerFor({0, -1.8f, 0}), 6);
     w.Deliver();
-    EXPECT_EQ(w.Control().CurrentSelectSeat.Get(), nullptr);
+    EXPECT_EQ(w.Control().CurrentSelectSeat(), nullptr);
     EXPECT_FALSE(ghost->IsActiveSelf());
 
     w.Inject().DragTo(w.FingerFor(taken->Pos()), 6);
     w.Deliver();
-    EXPECT_EQ(w.Control().CurrentSelectSeat.Get(), nullptr);
+    EXPECT_EQ(w.Control().CurrentSelectSeat(), nullptr);
     EXPECT_FALSE(ghost->IsActiveSelf());
     w.Inject().Release();
     w.Deliver();

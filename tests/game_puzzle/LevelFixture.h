@@ -35,6 +35,7 @@
 #include "game/puzzle/PuzzleComponents.h"
 #include "game/puzzle/PuzzleSpace.h"
 #include "game/startup/EvtDispatcher.h"
+#include "game/startup/LevelHost.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/GameRandom.h"
 
@@ -49,6 +50,21 @@
 namespace seatwise::testing {
 
 inline constexpr engine::Vec2 kScreen{1080, 2340};
+
+// The level host of a test world: the world adds the controller itself, and the results go to what
+// the test puts in `finish` and `death` (nowhere by default).
+struct TestLevelHost : LevelHost {
+    std::function<void()> finish;
+    std::function<void(int deathNum, DeathCallback finishCB)> death;
+
+    BaseGameControl* AddLevelController(engine::GameObject&) override { return nullptr; }
+    void OpenFinishPanel() override {
+        if (finish) finish();
+    }
+    void OpenDeathPanel(int deathNum, DeathCallback finishCB) override {
+        if (death) death(deathNum, std::move(finishCB));
+    }
+};
 
 class LevelWorld {
 public:
@@ -72,8 +88,9 @@ public:
         std::string error;
         store_ = engine::SaveStore::Open(dir_ / "save.db", error);
         EXPECT_TRUE(store_) << error;
-        DataContral::SetStore(store_.get());
-        DataContral::SetClock(&app.GetFixedClock());
+        engine::ServiceSlot<LevelHost>::Claim(&host);
+        hub.Store = store_.get();
+        hub.Clock = &app.GetFixedClock();
         GameRandom::Seed(7);
         EXPECT_TRUE(DataContral::LoadData(nullptr, &error)) << error;
         DataContral::CurrentWorld()->SetLevel(level);
@@ -101,12 +118,8 @@ public:
         app.Scenes().DestroyAll();
         engine::Log::SetObserver(nullptr);
         engine::Log::SetMinLevel(engine::LogLevel::Info);
-        MainGameControl::OpenFinishPanel = nullptr;
-        GamePanel::OpenDeathPanel = nullptr;
-        EvtDispatcher::RemoveAllListener();
-        DataContral::Reset();
-        DataContral::SetStore(nullptr);
-        DataContral::SetClock(nullptr);
+        engine::ServiceSlot<LevelHost>::Release(&host);
+        hub_.reset(); // the run ends with the world
         store_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -166,6 +179,10 @@ public:
                                               [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }
 
+    // The run of this world; dropped before the store it saves to.
+    std::unique_ptr<DataHub> hub_ = std::make_unique<DataHub>();
+    DataHub& hub = *hub_;
+    TestLevelHost host;
     engine::TestApp app;
     engine::InputSystem input{app};
     engine::EventSystem events{input};

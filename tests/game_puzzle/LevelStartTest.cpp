@@ -74,8 +74,8 @@ TEST(LevelStart, PressOnASeatedCardSelectsNothing) {
     w.Inject().Press(w.CardScreen(*given));
     w.Inject().Hold(70);
     w.Deliver();
-    EXPECT_FALSE(w.Control().IsSelect);
-    EXPECT_FALSE(w.Control().IsStartSwipe);
+    EXPECT_FALSE(w.Control().IsSelect());
+    EXPECT_FALSE(w.Control().IsStartSwipe());
     w.Inject().Release();
     w.Deliver();
 }

@@ -15,8 +15,8 @@ namespace {
 struct DeathPanelSpy {
     int opened = 0;
     std::function<void(bool)> revive;
-    DeathPanelSpy() {
-        GamePanel::OpenDeathPanel = [this](int, std::function<void(bool)> cb) {
+    explicit DeathPanelSpy(LevelWorld& w) {
+        w.host.death = [this](int, std::function<void(bool)> cb) {
             ++opened;
             revive = std::move(cb);
         };
@@ -69,7 +69,7 @@ TEST(GamePanel, SeatingTheLastPersonOfAClueTicksCollapsesAndDimsIt) {
 
 TEST(GamePanel, DifficultLevelHoldsTheCountdownForTheBannerThenCountsAndLosesAtZero) {
     LevelWorld w(5); // difficult, 60 s
-    DeathPanelSpy death;
+    DeathPanelSpy death(w);
     GamePanel& p = w.Panel();
     EXPECT_TRUE(p.TimeImg()->IsActiveSelf());
     EXPECT_FLOAT_EQ(p.GameTime, 60);
@@ -89,7 +89,7 @@ TEST(GamePanel, DifficultLevelHoldsTheCountdownForTheBannerThenCountsAndLosesAtZ
     w.app.RunSeconds(10.0);
     EXPECT_FLOAT_EQ(p.GameTime, 0);
     EXPECT_EQ(death.opened, 1) << "at zero the out-of-lives panel opens at once";
-    EXPECT_TRUE(w.Control().IsPause);
+    EXPECT_TRUE(w.Control().IsPause());
     w.app.RunSeconds(3.0);
     EXPECT_EQ(death.opened, 1);
 
@@ -97,7 +97,7 @@ TEST(GamePanel, DifficultLevelHoldsTheCountdownForTheBannerThenCountsAndLosesAtZ
     const float props = DataContral::CurrentWorld()->GetCurrency(CurrencyType::Prop_Seat);
     ASSERT_TRUE(death.revive);
     death.revive(true);
-    EXPECT_FALSE(w.Control().IsPause);
+    EXPECT_FALSE(w.Control().IsPause());
     EXPECT_FLOAT_EQ(p.GameTime, 80);
     EXPECT_FALSE(p.IsEnd);
     EXPECT_EQ(p.HPNum, 2);
@@ -108,7 +108,7 @@ TEST(GamePanel, DifficultLevelHoldsTheCountdownForTheBannerThenCountsAndLosesAtZ
 
 TEST(GamePanel, TimeRunningOutDuringAWrongDropsShakeEndsTheLevelOnce) {
     LevelWorld w(5); // difficult
-    DeathPanelSpy death;
+    DeathPanelSpy death(w);
     GamePanel& p = w.Panel();
     p.SetHP(-1);            // one life left
     p.SetTime(-p.GameTime); // the countdown reaches zero ...
@@ -126,14 +126,14 @@ TEST(GamePanel, TimeRunningOutDuringAWrongDropsShakeEndsTheLevelOnce) {
 TEST(GamePanel, DeclinedRevivalChangesNothing) {
     LevelWorld w(6);
     std::function<void(bool)> revive;
-    GamePanel::OpenDeathPanel = [&](int, std::function<void(bool)> cb) { revive = std::move(cb); };
+    w.host.death = [&](int, std::function<void(bool)> cb) { revive = std::move(cb); };
     w.Panel().SetHP(-1);
     w.Panel().SetHP(-1);
     w.app.RunSeconds(1.1);
     ASSERT_TRUE(revive);
     revive(false);
     EXPECT_EQ(w.Panel().HPNum, 0);
-    EXPECT_TRUE(w.Control().IsPause);
+    EXPECT_TRUE(w.Control().IsPause());
     w.Panel().SetHP(-5);
     EXPECT_EQ(w.Panel().HPNum, 0) << "lives stay within 0..2";
 }

@@ -37,8 +37,8 @@ TEST(Placement, RightSeatSeatsThePersonWithSoundEffectAndOneSitEvent) {
     EXPECT_EQ(sits, 1);
     EXPECT_EQ(w.Panel().HPNum, 2);
     // Back to idle at once, the card left the list for the drawing layer and moves onto the seat.
-    EXPECT_FALSE(w.Control().IsSelect);
-    EXPECT_FALSE(w.Control().IsStartSwipe);
+    EXPECT_FALSE(w.Control().IsSelect());
+    EXPECT_FALSE(w.Control().IsStartSwipe());
     EXPECT_FALSE(w.Panel().TempIconImg()->GetGameObject()->IsActiveSelf());
     engine::GameObject* card = person->UIItem()->GetGameObject();
     EXPECT_EQ(card->Parent(), w.Panel().ShowTra());
@@ -63,19 +63,19 @@ TEST(Placement, WrongSeatShakesThereForOneSecondThenTakesOneLifeAndSendsTheIconH
     EXPECT_EQ(w.Count("effect Wrong_01"), 1);
     EXPECT_EQ(w.Count("haptic Medium"), 1);
     // Settling: the icon sits on the wrong seat and no life is gone yet.
-    EXPECT_TRUE(w.Control().IsStartSwipe);
-    EXPECT_FALSE(w.Control().IsSelect);
+    EXPECT_TRUE(w.Control().IsStartSwipe());
+    EXPECT_FALSE(w.Control().IsSelect());
     EXPECT_EQ(person->IconTra()->Parent(), w.Panel().ShowTra());
     const engine::Vec3 seatPanel = PuzzleSpace::WorldToPanel(wrong->Pos());
     EXPECT_NEAR(person->IconTra()->GetTransform().Position().x, seatPanel.x, 0.01);
     w.app.RunSeconds(0.5);
     EXPECT_EQ(w.Panel().HPNum, 2);
-    EXPECT_TRUE(w.Control().IsStartSwipe);
+    EXPECT_TRUE(w.Control().IsStartSwipe());
 
     w.app.RunSeconds(0.55);
     EXPECT_EQ(w.Panel().HPNum, 1);
     EXPECT_TRUE(IconIsHome(*person));
-    EXPECT_FALSE(w.Control().IsStartSwipe);
+    EXPECT_FALSE(w.Control().IsStartSwipe());
     EXPECT_FALSE(person->IsComplete());
     EXPECT_FALSE(wrong->Person());
     EXPECT_TRUE(wrong->Collider()->IsEnabled()) << "the wrong seat stays free";
@@ -104,7 +104,7 @@ TEST(Placement, OccupiedSeatAndEmptySpaceReturnTheIconAtNoCost) {
             target = taken->Pos();
         }
         w.DragTo(*person, target);
-        EXPECT_FALSE(w.Control().IsStartSwipe);
+        EXPECT_FALSE(w.Control().IsStartSwipe());
         EXPECT_TRUE(IconIsHome(*person));
         EXPECT_FALSE(person->IsComplete());
         EXPECT_EQ(w.Panel().HPNum, 2);
@@ -122,7 +122,7 @@ TEST(Placement, PressDuringTheSettleSecondDoesNothing) {
     ASSERT_GE(waiting.size(), 2u);
     auto first = waiting[0], second = waiting[1];
     w.DragTo(*first, w.OtherFreeSeat(*first)->Pos());
-    ASSERT_TRUE(w.Control().IsStartSwipe);
+    ASSERT_TRUE(w.Control().IsStartSwipe());
 
     const int grabs = w.CountPrefix("sfx 抓人时");
     const int downs = w.Count("OnFingerDown");
@@ -131,18 +131,18 @@ TEST(Placement, PressDuringTheSettleSecondDoesNothing) {
     w.Inject().Release();
     w.Deliver();
     EXPECT_EQ(w.CountPrefix("sfx 抓人时"), grabs);
-    EXPECT_FALSE(w.Control().IsSelect);
-    EXPECT_EQ(w.Control().SelectPerson, nullptr);
+    EXPECT_FALSE(w.Control().IsSelect());
+    EXPECT_EQ(w.Control().SelectPerson(), nullptr);
     EXPECT_EQ(w.Count("OnFingerDown"), downs) << "a press while settling is ignored without a message";
     w.app.RunSeconds(1.0);
     EXPECT_EQ(w.Panel().HPNum, 1) << "only the first drop cost a life";
-    EXPECT_FALSE(w.Control().IsStartSwipe);
+    EXPECT_FALSE(w.Control().IsStartSwipe());
 }
 
 TEST(Placement, TwoWrongDropsPauseTheLevelAndAskForTheOutOfLivesPanelOneSecondLater) {
     LevelWorld w(6);
     int opened = 0;
-    GamePanel::OpenDeathPanel = [&](int deathNum, std::function<void(bool)>) {
+    w.host.death = [&](int deathNum, std::function<void(bool)>) {
         EXPECT_EQ(deathNum, 1);
         ++opened;
     };
@@ -152,14 +152,14 @@ TEST(Placement, TwoWrongDropsPauseTheLevelAndAskForTheOutOfLivesPanelOneSecondLa
         w.app.RunSeconds(1.05);
     }
     EXPECT_EQ(w.Panel().HPNum, 0);
-    EXPECT_TRUE(w.Control().IsPause);
+    EXPECT_TRUE(w.Control().IsPause());
     EXPECT_EQ(opened, 0);
     w.app.RunSeconds(1.0);
     EXPECT_EQ(opened, 1);
     // Presses are ignored from the moment the last life is lost.
     w.Inject().Press(w.CardScreen(*person));
     w.Deliver();
-    EXPECT_FALSE(w.Control().IsSelect);
+    EXPECT_FALSE(w.Control().IsSelect());
     w.Inject().Release();
     w.Deliver();
 }
@@ -167,7 +167,7 @@ TEST(Placement, TwoWrongDropsPauseTheLevelAndAskForTheOutOfLivesPanelOneSecondLa
 TEST(Placement, SeatingTheLastPersonEndsTheLevelOnce) {
     LevelWorld w(1); // 2 waiting persons
     int finished = 0;
-    MainGameControl::OpenFinishPanel = [&] { ++finished; };
+    w.host.finish = [&] { ++finished; };
     auto waiting = w.Waiting();
     ASSERT_EQ(waiting.size(), 2u);
     w.DragTo(*waiting[0], w.Control().GetSeat(waiting[0]->SeatID())->Pos());

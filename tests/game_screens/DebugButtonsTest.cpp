@@ -25,12 +25,12 @@ TEST_F(ScreensTest, DeveloperButtonsFollowTheDebugSetting) {
             ASSERT_TRUE(button) << path;
             EXPECT_EQ(button->IsActiveInHierarchy(), c.shown) << path;
         }
-        EXPECT_EQ(DataContral::IsDebug, c.shown);
+        EXPECT_EQ(DataContral::Options().IsDebug, c.shown);
     }
     // Switched on, the first one toggles the seat numbers.
-    const bool before = DataContral::IsShowID;
+    const bool before = DataContral::Options().IsShowID;
     TapChild(Home()->GetGameObject(), "Root/Middle/Debug1");
-    EXPECT_NE(DataContral::IsShowID, before);
+    EXPECT_NE(DataContral::Options().IsShowID, before);
     EXPECT_TRUE(UnexpectedProblems().empty()) << ::testing::PrintToString(UnexpectedProblems());
 }
 

@@ -147,11 +147,11 @@ TEST_F(HomeTest, AutoStartCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetCurrency(CurrencyType::Coin, c.energy);
-        DataContral::IsStartFast = c.startFast;
-        DataContral::playerData->ShowNewTutorial = c.firstRun;
-        DataContral::TestLv = c.testLevel;
+        DataContral::Options().IsStartFast = c.startFast;
+        DataContral::playerData()->ShowNewTutorial = c.firstRun;
+        DataContral::Options().TestLv = c.testLevel;
         ReenterHome();
-        EXPECT_FALSE(DataContral::IsStartFast) << "the flag is used up";
+        EXPECT_FALSE(DataContral::Options().IsStartFast) << "the flag is used up";
         RunSeconds(0.2);
         EXPECT_EQ(SceneName(), c.starts ? "MainScene" : "ReadyScene");
         EXPECT_EQ(IsOpen("NoHPPanel"), c.energy == 0) << "without energy the no-energy dialog opens instead";
@@ -159,8 +159,8 @@ TEST_F(HomeTest, AutoStartCases) {
         if (c.testLevel > 0) {
             EXPECT_EQ(World()->Info->CurrentLevel, c.testLevel);
         }
-        DataContral::TestLv = -1;
-        DataContral::playerData->ShowNewTutorial = false;
+        DataContral::Options().TestLv = -1;
+        DataContral::playerData()->ShowNewTutorial = false;
         if (SceneName() == "MainScene") LeaveLevel();
     }
 }

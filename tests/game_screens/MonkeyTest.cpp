@@ -9,7 +9,7 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleSpace.h"
-#include "game/screens/Monkey.h"
+#include "game/unattended/Monkey.h"
 
 namespace seatwise::testing {
 namespace {
@@ -102,7 +102,7 @@ TEST_F(MonkeyTest, AClueWithoutNamesIsNotAFault) {
     }
     ASSERT_GT(level, 0) << "the content has a clue that names no person";
     SetLevel(level);
-    DataContral::IsStartFast = true;
+    DataContral::Options().IsStartFast = true;
     Monkey monkey(5, 20);
     monkey.Attach(*app_, game_->Input().Injector(), kScreen, nullptr);
     ReenterHome();
@@ -140,29 +140,26 @@ TEST_F(MonkeyTest, ReportsEachBrokenLevelInvariant) {
          "who does not sit there"},
         {"icon left on the drawing layer", [] { Waiting()->IconTra()->SetParent(Panel().ShowTra(), true); },
          "floats outside its card"},
-        {"card held with no finger",
-         [] {
-             Control().IsSelect = true;
-             Control().SelectPerson = Waiting();
-         },
+        {"card held with no finger", [] { Control().ForceDrag(DragPhase::Held, Waiting()); },
          "is still held with no finger down", true},
-        {"drop never settles", [] { Control().IsStartSwipe = true; }, "is still lifted with no finger down"},
+        {"drop never settles", [] { Control().ForceDrag(DragPhase::Settling, nullptr); },
+         "is still lifted with no finger down"},
         {"win raised twice",
          [] {
-             MainGameControl::OpenFinishPanel();
-             MainGameControl::OpenFinishPanel();
+             LevelHost::Current()->OpenFinishPanel();
+             LevelHost::Current()->OpenFinishPanel();
          },
          "raised its win 2 times"},
         {"out of lives twice without a revival",
          [] {
-             GamePanel::OpenDeathPanel(1, nullptr);
-             GamePanel::OpenDeathPanel(1, nullptr);
+             LevelHost::Current()->OpenDeathPanel(1, nullptr);
+             LevelHost::Current()->OpenDeathPanel(1, nullptr);
          },
          "out-of-lives result 2 times with 0 revivals"},
         {"lost after the win",
          [] {
-             MainGameControl::OpenFinishPanel();
-             GamePanel::OpenDeathPanel(1, nullptr);
+             LevelHost::Current()->OpenFinishPanel();
+             LevelHost::Current()->OpenDeathPanel(1, nullptr);
          },
          "out-of-lives result after its win"},
     };
@@ -194,7 +191,7 @@ TEST_F(MonkeyTest, WaitsForAWrongDropToSettle) {
     inject.MoveTo({card.x, card.y - 60});
     inject.DragTo(PuzzleSpace::FingerFor(wrong->Pos()), 6);
     inject.Release();
-    ASSERT_TRUE(RunUntil([] { return Control().IsStartSwipe && !Control().IsSelect; }, 60))
+    ASSERT_TRUE(RunUntil([] { return Control().IsStartSwipe() && !Control().IsSelect(); }, 60))
         << "the drop settles";
     for (int frame = 0; frame < 3000 && !monkey.Finished(); ++frame)
         Run(1);

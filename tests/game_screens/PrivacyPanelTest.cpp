@@ -20,12 +20,12 @@ TEST_F(PrivacyTest, DecliningQuitsWithoutKeepingTheChoice) {
     EXPECT_EQ(panel->GetCurrentSortLayer(), PrivacyPanel::kSortLayer);
     TapChild(panel->GetGameObject(), "Root/No");
     EXPECT_TRUE(app_->IsQuitRequested());
-    EXPECT_FALSE(DataContral::playerData->IsAgreePrivacy);
+    EXPECT_FALSE(DataContral::playerData()->IsAgreePrivacy);
 
     // Opening the game again asks again: nothing of the refusal was kept.
     Launch();
     EXPECT_TRUE(RunUntil([] { return IsOpen("PrivacyPanel"); }));
-    EXPECT_FALSE(DataContral::playerData->IsAgreePrivacy);
+    EXPECT_FALSE(DataContral::playerData()->IsAgreePrivacy);
     EXPECT_FALSE(IsOpen("MainPanel"));
 }
 
@@ -35,7 +35,7 @@ TEST_F(PrivacyTest, AgreeingIsSavedAndStartUpGoesOn) {
     EXPECT_FALSE(IsOpen("MainPanel")) << "nothing loads behind the consent screen";
     TapChild(panel->GetGameObject(), "Root/Yes");
     EXPECT_FALSE(IsOpen("PrivacyPanel"));
-    EXPECT_TRUE(DataContral::playerData->IsAgreePrivacy);
+    EXPECT_TRUE(DataContral::playerData()->IsAgreePrivacy);
     EXPECT_TRUE(RunUntil([] { return IsOpen("MainPanel"); }, 300))
         << "the home panel opens behind the loading bar";
     EXPECT_FALSE(app_->IsQuitRequested());
@@ -43,7 +43,7 @@ TEST_F(PrivacyTest, AgreeingIsSavedAndStartUpGoesOn) {
     Launch();
     Run(30);
     EXPECT_FALSE(IsOpen("PrivacyPanel")) << "a returning player is not asked again";
-    EXPECT_TRUE(DataContral::playerData->IsAgreePrivacy);
+    EXPECT_TRUE(DataContral::playerData()->IsAgreePrivacy);
     EXPECT_TRUE(UnexpectedProblems().empty()) << UnexpectedProblems().front();
 }
 

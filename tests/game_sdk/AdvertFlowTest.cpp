@@ -121,7 +121,7 @@ TEST(AdvertFlow, NotReadyCallsBackFalseOnceAndLeavesTheGameRunning) {
 
 TEST(AdvertFlow, DebugRunsShowTheAdvertWithoutTheWaitingPanel) {
     AdvertWorld w(Instant(0.0));
-    DataContral::IsDebug = true;
+    DataContral::Options().IsDebug = true;
     Results r;
     w.sdk->ShowRewardAD("freediamond", r.Callback());
     EXPECT_FALSE(w.PanelOpen("ADPanel"));

@@ -69,11 +69,12 @@ public:
         std::string error;
         store_ = engine::SaveStore::Open(dir_ / "save.db", error);
         EXPECT_TRUE(store_) << error;
-        DataContral::SetStore(store_.get());
-        DataContral::SetClock(&app.GetFixedClock());
+        hub_->Store = store_.get();
+        hub_->Clock = &app.GetFixedClock();
         GameRandom::Seed(3);
         EXPECT_TRUE(DataContral::LoadData(nullptr, &error)) << error;
-        DataContral::IsDebug = false; // the shipped flag is on; the waiting panel shows only without it
+        DataContral::Options().IsDebug =
+            false; // the shipped flag is on; the waiting panel shows only without it
 
         Const::UseSettings(Settings::FromJson({{"ads",
                                                 {{"AppId", appId},
@@ -92,13 +93,10 @@ public:
     ~AdvertWorld() {
         app.Scenes().DestroyAll();
         engine::Log::SetObserver(nullptr);
-        EvtDispatcher::RemoveAllListener();
         MediationADHandler::UseLocalOptions({});
         SDKManager::SetDataDir({});
         Const::UseSettings(Settings());
-        DataContral::Reset();
-        DataContral::SetStore(nullptr);
-        DataContral::SetClock(nullptr);
+        hub_.reset(); // the run ends with the world
         store_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -136,6 +134,7 @@ public:
 private:
     std::filesystem::path dir_;
     std::unique_ptr<engine::SaveStore> store_;
+    std::unique_ptr<DataHub> hub_ = std::make_unique<DataHub>();
 };
 
 // Counts the results one request receives.

@@ -8,7 +8,9 @@
 #include "engine/save/SaveStore.h"
 #include "game/audio/AudioControl.h"
 #include "game/model/PlayerInfo.h"
+#include "game/screens/MainPanel.h"
 #include "game/screens/SettingPanel.h"
+#include "engine/ui/Canvas.h"
 
 #include <functional>
 #include <optional>
@@ -60,7 +62,7 @@ void ExpectKnob(const std::string& toggle, bool on) {
     EXPECT_FLOAT_EQ(k.offAlpha, on ? 0.0f : 1.0f) << toggle;
 }
 
-PlayerInfo& Player() { return *DataContral::playerData; }
+PlayerInfo& Player() { return *DataContral::playerData(); }
 
 struct SwitchCase {
     const char* toggle;
@@ -121,7 +123,7 @@ TEST(SettingPanel, FiveTapsInOneOpeningResetTheSavedData) {
     LevelSession s;
     s.ReachHome();
     DataContral::SaveData();
-    const auto before = DataContral::playerData;
+    const auto before = DataContral::playerData();
 
     // Four taps, then the panel closes: the count does not carry over to the next opening.
     OpenFromHome(s);
@@ -129,12 +131,12 @@ TEST(SettingPanel, FiveTapsInOneOpeningResetTheSavedData) {
     s.Tap(kPanel, "Root/Close");
     OpenFromHome(s);
     s.Tap(kPanel, "Root/Debug1");
-    EXPECT_EQ(DataContral::playerData, before) << "five taps over two openings reset the data";
+    EXPECT_EQ(DataContral::playerData(), before) << "five taps over two openings reset the data";
     EXPECT_TRUE(nlohmann::json::parse(*s.H().GetGame().Store().Load("PlayerInfo")).at("IsAgreePrivacy").get<bool>());
 
     // Four more in this opening make five.
     for (int i = 0; i < 4; ++i) s.Tap(kPanel, "Root/Debug1");
-    EXPECT_NE(DataContral::playerData, before);
+    EXPECT_NE(DataContral::playerData(), before);
     const nlohmann::json stored = nlohmann::json::parse(*s.H().GetGame().Store().Load("PlayerInfo"));
     EXPECT_FALSE(stored.at("IsAgreePrivacy").get<bool>()) << "the stored record is the default one";
     ASSERT_TRUE(Harness::IsOpen("TipPanel"));
@@ -183,6 +185,30 @@ TEST(SettingPanel, ContinuingKeepsTheLevelAndTheEnergy) {
     EXPECT_EQ(Harness::Panels(), (Names{"MainPanel", "GamePanel"}));
     EXPECT_EQ(s.ActiveScene(), "MainScene");
     EXPECT_FLOAT_EQ(LevelSession::World().GetCurrency(CurrencyType::Coin), energy);
+}
+
+// The leave dialog shows the energy it costs: the home panel's bar comes in front of it, and goes
+// back (hidden again, as the level has it) when the player stays.
+TEST(SettingPanel, TheLeaveDialogBringsTheEnergyBarForwardUntilItCloses) {
+    LevelSession s;
+    s.StartLevel(3);
+    MainPanel* home = UIRoot::Inst()->Get<MainPanel>();
+    ASSERT_TRUE(home);
+    const engine::Canvas* bar = home->CurrencyTra->GetComponent<engine::Canvas>();
+    ASSERT_TRUE(bar);
+    ASSERT_FALSE(home->CurrencyTra->IsActiveSelf()) << "a level hides the bar";
+
+    OpenFromLevel(s);
+    s.Tap(kPanel, "Root/Back");
+    s.H().RunSeconds(0.7);
+    ASSERT_TRUE(Harness::IsOpen("BackPanel"));
+    EXPECT_TRUE(home->CurrencyTra->IsActiveSelf());
+    EXPECT_EQ(bar->SortingOrder(), 999) << "above every pop-up, below the loading panel";
+
+    s.Tap("BackPanel", "Root/Continue");
+    s.H().RunSeconds(0.6);
+    EXPECT_FALSE(home->CurrencyTra->IsActiveSelf());
+    EXPECT_LT(bar->SortingOrder(), 999);
 }
 
 } // namespace

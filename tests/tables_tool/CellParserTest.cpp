@@ -7,7 +7,8 @@ namespace seatwise::tables_tool {
 namespace {
 
 // Fills one field of a fresh row and returns the row printed as text (or the error).
-std::string Fill(const google::protobuf::Message& prototype, const char* field, std::string_view cell, bool& ok) {
+std::string Fill(const google::protobuf::Message& prototype, const char* field, std::string_view cell,
+                 bool& ok) {
     std::unique_ptr<google::protobuf::Message> row(prototype.New());
     const auto* descriptor = row->GetDescriptor()->FindFieldByName(field);
     std::string error;

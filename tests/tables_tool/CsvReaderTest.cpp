@@ -9,7 +9,8 @@ using Rows = std::vector<std::vector<std::string>>;
 
 Rows Cells(const std::vector<CsvRecord>& records) {
     Rows rows;
-    for (const auto& r : records) rows.push_back(r.cells);
+    for (const auto& r : records)
+        rows.push_back(r.cells);
     return rows;
 }
 
@@ -23,9 +24,14 @@ TEST(CsvReader, ReadsWhatSpreadsheetsWrite) {
         {"no final newline", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}},
         {"CRLF", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
         {"CR only", "a\r1\r", {{"a"}, {"1"}}},
-        {"BOM skipped", "\xEF\xBB\xBF" "ID,Name\n1,小明\n", {{"ID", "Name"}, {"1", "小明"}}},
+        {"BOM skipped",
+         "\xEF\xBB\xBF"
+         "ID,Name\n1,小明\n",
+         {{"ID", "Name"}, {"1", "小明"}}},
         {"quoted comma", "a\n\"x, y\"\n", {{"a"}, {"x, y"}}},
-        {"quoted line breaks become LF", "a,b\n\"one\r\ntwo\nthree\",2\n", {{"a", "b"}, {"one\ntwo\nthree", "2"}}},
+        {"quoted line breaks become LF",
+         "a,b\n\"one\r\ntwo\nthree\",2\n",
+         {{"a", "b"}, {"one\ntwo\nthree", "2"}}},
         {"doubled quotes", "a\n\"say \"\"hi\"\"\"\n", {{"a"}, {"say \"hi\""}}},
         {"empty quoted and unquoted cells", "a,b,c\n,\"\",\n", {{"a", "b", "c"}, {"", "", ""}}},
         {"trailing separator at end of file", "a,", {{"a", ""}}},

@@ -1,6 +1,7 @@
 // The seatwise-tables program as designers and the build run it: exit status,
 // messages, and what is (not) left on disk.
 #include "CsvReader.h"
+#include "FixtureSheets.h"
 #include "GameConfigurations.pb.h"
 #include "SheetCompiler.h"
 
@@ -42,8 +43,8 @@ protected:
     fs::path Output() const { return dir_ / "out" / "GameConfigurations.bytes"; }
 
     ToolRun Tool(const std::string& args) {
-        const std::string command = "'" SEATWISE_TABLES_TOOL "' " + args + " >'" + (dir_ / "stdout").string() +
-                                    "' 2>'" + (dir_ / "stderr").string() + "'";
+        const std::string command = "'" SEATWISE_TABLES_TOOL "' " + args + " >'" +
+                                    (dir_ / "stdout").string() + "' 2>'" + (dir_ / "stderr").string() + "'";
         ToolRun run;
         const int raw = std::system(command.c_str());
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -51,7 +52,9 @@ protected:
         run.err = ReadAll(dir_ / "stderr");
         return run;
     }
-    ToolRun Build(const fs::path& sheets) { return Tool("build '" + sheets.string() + "' -o '" + Output().string() + "'"); }
+    ToolRun Build(const fs::path& sheets) {
+        return Tool("build '" + sheets.string() + "' -o '" + Output().string() + "'");
+    }
     ToolRun Build() { return Build(dir_ / "sheets"); }
 
     fs::path dir_;
@@ -64,23 +67,47 @@ TEST_F(ToolTest, BadSheetsFailNamingFileRowColumnAndLeaveNothingBehind) {
         std::string bytes;
         std::vector<std::string> message; // each must appear in the error
     } cases[] = {
-        {"bad int", "LevelData.csv", "ID,MapID\n1,1\n2,two\n",
+        {"bad int",
+         "LevelData.csv",
+         "ID,MapID\n1,1\n2,two\n",
          {"LevelData.csv, row 3, column 2 (MapID)", "expected an integer (int32)", "\"two\""}},
-        {"bad bool", "MapData.csv", "MapID,MapName,IsDifficult\n1,Map_1,yes\n",
+        {"bad bool",
+         "MapData.csv",
+         "MapID,MapName,IsDifficult,GameTime\n1,Map_1,yes,0\n",
          {"MapData.csv, row 2, column 3 (IsDifficult)", "expected a bool"}},
-        {"bad float", "MapData.csv", "MapID,GameTime\n1,90s\n", {"row 2, column 2 (GameTime)", "a number (float)"}},
-        {"bad list element", "InfoData.csv", "MapID,NamePersonID\n1,1|b\n",
+        {"bad float",
+         "MapData.csv",
+         "MapID,GameTime,MapName,IsDifficult\n1,90s,Map_1,1\n",
+         {"row 2, column 2 (GameTime)", "a number (float)"}},
+        {"bad list element",
+         "InfoData.csv",
+         "MapID,NamePersonID,ID,ConditionInfo,ConditionPersonID\n1,1|b,1,*,1\n",
          {"InfoData.csv, row 2, column 2 (NamePersonID)", "separated by \"|\""}},
-        {"unknown column", "LevelData.csv", "ID,MapId\n1,1\n",
+        {"unknown column",
+         "LevelData.csv",
+         "ID,MapId\n1,1\n",
          {"LevelData.csv, row 1, column 2", "unknown column \"MapId\"", "ID, MapID"}},
         {"duplicate column", "LevelData.csv", "ID,MapID,ID\n1,1,1\n", {"row 1, column 3", "appears twice"}},
-        {"too many cells", "LevelData.csv", "ID,MapID\n1,1\n2,2,2\n",
+        {"too many cells",
+         "LevelData.csv",
+         "ID,MapID\n1,1\n2,2,2\n",
          {"LevelData.csv, row 3, column 3", "3 cells but the header has 2"}},
-        {"too few cells", "LevelData.csv", "ID,MapID\n1\n", {"row 2, column 2", "1 cells but the header has 2"}},
-        {"unterminated quote", "NameData.csv", "ID,Name\n1,\"小明\n2,小红\n", {"NameData.csv, row 2, column 2", "never closed"}},
-        {"GBK bytes", "NameData.csv", "ID,Name\n1,\xD0\xA1\xC3\xF7\n",
-         {"NameData.csv, row 2, column 2", "not valid UTF-8", "must be saved as UTF-8"}},
-        {"unknown sheet", "LevelDatas.csv", "ID\n1\n", {"LevelDatas.csv", "no table is called \"LevelDatas\""}},
+        {"too few cells",
+         "LevelData.csv",
+         "ID,MapID\n1\n",
+         {"row 2, column 2", "1 cells but the header has 2"}},
+        {"unterminated quote",
+         "NameData.csv",
+         "Type,Name\n1,\"小明\n2,小红\n",
+         {"NameData.csv, row 2, column 2", "never closed"}},
+        {"GBK bytes",
+         "NameData.csv",
+         "Type,Name\n1,\xD0\xA1\xC3\xF7\n",
+         {"NameData.csv, row 2, column 2 (Name)", "not valid UTF-8", "must be saved as UTF-8"}},
+        {"unknown sheet",
+         "LevelDatas.csv",
+         "ID\n1\n",
+         {"LevelDatas.csv", "no table is called \"LevelDatas\""}},
         {"no header", "LevelData.csv", "", {"LevelData.csv", "no header row"}},
     };
     for (const auto& c : cases) {
@@ -90,7 +117,8 @@ TEST_F(ToolTest, BadSheetsFailNamingFileRowColumnAndLeaveNothingBehind) {
         Sheet(c.file, c.bytes);
         const ToolRun run = Build();
         EXPECT_EQ(run.status, 1) << c.what;
-        for (const auto& part : c.message) EXPECT_NE(run.err.find(part), std::string::npos) << c.what << ": " << run.err;
+        for (const auto& part : c.message)
+            EXPECT_NE(run.err.find(part), std::string::npos) << c.what << ": " << run.err;
         EXPECT_TRUE(fs::is_empty(dir_ / "out")) << c.what << ": nothing, not even a temporary file, is left";
     }
 }
@@ -104,6 +132,7 @@ TEST_F(ToolTest, FailedBuildKeepsThePreviousFile) {
 }
 
 TEST_F(ToolTest, SpreadsheetQuirksAreAccepted) {
+    WriteFixtureSheets(dir_ / "sheets");
     Sheet("InfoData.csv", "\xEF\xBB\xBFMapID,ID,ConditionInfo,NamePersonID,ConditionPersonID\r\n"
                           "1,1,\"*坐在*的左手边,\r\n也靠窗\",1|2,1|2\r\n"
                           "1,2,没有名字的线索,,\r\n"
@@ -111,7 +140,7 @@ TEST_F(ToolTest, SpreadsheetQuirksAreAccepted) {
     Sheet("notes.txt", "not a sheet");
     const ToolRun run = Build();
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("2 rows in 1 tables"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("17 rows in 9 tables"), std::string::npos) << run.out;
 
     tables::GameConfigurations data;
     ASSERT_TRUE(data.ParseFromString(ReadAll(Output())));
@@ -119,6 +148,25 @@ TEST_F(ToolTest, SpreadsheetQuirksAreAccepted) {
     EXPECT_EQ(data.m_infodata(0).conditioninfo(), "*坐在*的左手边,\n也靠窗");
     EXPECT_EQ(data.m_infodata(0).namepersonid_size(), 2);
     EXPECT_EQ(data.m_infodata(1).namepersonid_size(), 0);
+}
+
+TEST_F(ToolTest, ResourcesAreCheckedInEveryAssetFolderGiven) {
+    WriteFixtureSheets(dir_ / "sheets");
+    WriteFixtureAssets(dir_ / "assets");
+    fs::create_directories(dir_ / "generated/Map");
+    fs::rename(dir_ / "assets/Map/Map_2.json", dir_ / "generated/Map/Map_2.json");
+    const std::string both =
+        " --assets '" + (dir_ / "assets").string() + "' --assets '" + (dir_ / "generated").string() + "'";
+    const std::string built = "build '" + (dir_ / "sheets").string() + "' -o '" + Output().string() + "'";
+
+    const ToolRun one = Tool(built + " --assets '" + (dir_ / "assets").string() + "'");
+    EXPECT_EQ(one.status, 1);
+    EXPECT_NE(one.err.find("MapData.csv, row 3, column 2 (MapName): the map \"Map/Map_2\" does not exist"),
+              std::string::npos)
+        << one.err;
+    EXPECT_FALSE(fs::exists(Output()));
+    const ToolRun run = Tool(built + both);
+    EXPECT_EQ(run.status, 0) << run.err;
 }
 
 TEST_F(ToolTest, DevelopmentSheetsRoundTripThroughDump) {
@@ -135,9 +183,11 @@ TEST_F(ToolTest, DevelopmentSheetsRoundTripThroughDump) {
         CsvError csvError;
         ASSERT_TRUE(CsvReader::Parse(ReadAll(entry.path()), records, csvError)) << entry.path();
         const auto dataRows = std::count_if(records.begin() + 1, records.end(), [](const CsvRecord& r) {
-            return std::any_of(r.cells.begin(), r.cells.end(), [](const std::string& c) { return !c.empty(); });
+            return std::any_of(r.cells.begin(), r.cells.end(),
+                               [](const std::string& c) { return !c.empty(); });
         });
-        const auto* field = SheetCompiler::TableField(*compiled.GetDescriptor(), entry.path().stem().string());
+        const auto* field =
+            SheetCompiler::TableField(*compiled.GetDescriptor(), entry.path().stem().string());
         ASSERT_NE(field, nullptr) << entry.path();
         EXPECT_EQ(compiled.GetReflection()->FieldSize(compiled, field), dataRows) << entry.path();
     }
@@ -147,7 +197,8 @@ TEST_F(ToolTest, DevelopmentSheetsRoundTripThroughDump) {
     tables::GameConfigurations reread;
     ASSERT_TRUE(google::protobuf::util::JsonStringToMessage(dumped.out, &reread).ok());
     EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equals(compiled, reread));
-    EXPECT_NE(dumped.out.find("\"PlotTatle\": \"家庭聚餐\""), std::string::npos) << "names and texts as in the sheets";
+    EXPECT_NE(dumped.out.find("\"PlotTatle\": \"家庭聚餐\""), std::string::npos)
+        << "names and texts as in the sheets";
 }
 
 TEST_F(ToolTest, DumpRefusesWhatIsNotATablesFile) {

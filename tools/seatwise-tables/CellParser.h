@@ -26,6 +26,9 @@ public:
     static bool Set(google::protobuf::Message& row, const google::protobuf::FieldDescriptor& field,
                     std::string_view cell, std::string& error);
 
+    // `s` without the spaces and tabs around it, as numbers and bools are read.
+    static std::string_view Trim(std::string_view s);
+
     // Whether the sheet compiler can fill a field of this type at all.
     static bool Supports(const google::protobuf::FieldDescriptor& field);
     // The expected form of a cell for this field, for messages ("an integer (int32)").

@@ -79,7 +79,8 @@ private:
             ++pos_;
         }
         if (pos_ < text_.size() && text_[pos_] != CsvReader::Separator && !IsLineBreak(text_[pos_])) {
-            error = {row, column, "text after the closing quote of a quoted cell (write a quote inside it as \"\")"};
+            error = {row, column,
+                     "text after the closing quote of a quoted cell (write a quote inside it as \"\")"};
             return false;
         }
         cells_.push_back(std::move(cell));

@@ -12,7 +12,8 @@ class TablesDump {
 public:
     // False with `error` when `bytes` are not a tables file. `notes` gets one
     // line per table whose texts had to be repaired.
-    static bool ToJson(std::string_view bytes, std::string& json, std::vector<std::string>& notes, std::string& error);
+    static bool ToJson(std::string_view bytes, std::string& json, std::vector<std::string>& notes,
+                       std::string& error);
 };
 
 } // namespace seatwise::tables_tool

@@ -1,7 +1,7 @@
 // seatwise-tables: compiles the designers' sheets into the tables file the
 // game loads, and prints any tables file back as JSON.
 //
-//   seatwise-tables build DIR -o FILE
+//   seatwise-tables build DIR -o FILE [--assets FOLDER]...
 //   seatwise-tables dump FILE
 #include "AtomicFile.h"
 #include "GameConfigurations.pb.h"
@@ -12,8 +12,10 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -25,10 +27,11 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-int Build(const std::string& dir, const std::string& output) {
+int Build(const std::string& dir, const std::string& output, const std::vector<std::string>& assets) {
     tables::GameConfigurations data;
     std::string error;
-    if (!SheetCompiler::AddDirectory(dir, data, error)) return Fail(error);
+    const AssetFolders folders(std::vector<std::filesystem::path>(assets.begin(), assets.end()));
+    if (!SheetCompiler::AddDirectory(dir, data, error, folders)) return Fail(error);
     std::string bytes;
     if (!data.SerializeToString(&bytes)) return Fail("cannot encode the tables");
     if (!AtomicFile::Write(output, bytes, error)) return Fail(error);
@@ -53,7 +56,8 @@ int Dump(const std::string& file) {
     std::string json, error;
     std::vector<std::string> notes;
     if (!TablesDump::ToJson(bytes, json, notes, error)) return Fail(fmt::format("{}: {}", file, error));
-    for (const auto& note : notes) fmt::print(stderr, "seatwise-tables: warning: {}: {}\n", file, note);
+    for (const auto& note : notes)
+        fmt::print(stderr, "seatwise-tables: warning: {}: {}\n", file, note);
     fmt::print("{}\n", json);
     return 0;
 }
@@ -61,20 +65,26 @@ int Dump(const std::string& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Compiles the designers' sheets (<Table>.csv) into the game's tables file, or prints a tables file "
-                 "as JSON."};
+    CLI::App app{
+        "Compiles the designers' sheets (<Table>.csv) into the game's tables file, or prints a tables file "
+        "as JSON."};
     app.require_subcommand(1);
 
     std::string dir, output;
     auto* build = app.add_subcommand("build", "Compile every <Table>.csv of DIR into the tables file FILE");
     build->add_option("DIR", dir, "Folder of sheets")->required();
     build->add_option("-o,--output", output, "Tables file to write")->required();
+    std::vector<std::string> assets;
+    build->add_option(
+        "--assets", assets,
+        "Asset folder in which every map, picture and icon a row names must exist (may be repeated; "
+        "without it resources are not checked)");
 
     std::string file;
     auto* dump = app.add_subcommand("dump", "Print a tables file as JSON");
     dump->add_option("FILE", file, "Tables file")->required();
 
     CLI11_PARSE(app, argc, argv);
-    if (*build) return Build(dir, output);
+    if (*build) return Build(dir, output, assets);
     return Dump(file);
 }

@@ -41,7 +41,7 @@ engine::AudioMixer* AudioControl::Mixer() const {
 }
 
 void AudioControl::Awake() {
-    inst = engine::Ref<AudioControl>(this);
+    engine::ServiceSlot<AudioControl>::Claim(this);
     auto* music = GetComponent<engine::AudioSource>();
     if (!music) music = GetGameObject()->AddComponent<engine::AudioSource>();
     music->SetClip(nullptr);
@@ -50,7 +50,7 @@ void AudioControl::Awake() {
 }
 
 void AudioControl::OnDestroy() {
-    if (inst.Get() == this || inst.IsNull()) inst.Reset();
+    engine::ServiceSlot<AudioControl>::Release(this);
 }
 
 void AudioControl::Update() {
@@ -105,11 +105,11 @@ engine::AudioMixerGroup* AudioControl::GetMixerGroup(const std::string& name) {
 }
 
 float AudioControl::SavedSFXScale() const {
-    return DataContral::playerData ? DataContral::playerData->SFXScale : SFXScale;
+    return DataContral::playerData() ? DataContral::playerData()->SFXScale : SFXScale;
 }
 
 float AudioControl::SavedMusicScale() const {
-    return DataContral::playerData ? DataContral::playerData->MusicScale : 1.0f;
+    return DataContral::playerData() ? DataContral::playerData()->MusicScale : 1.0f;
 }
 
 // ---- music --------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 // the mixer has one, else to "Master".
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSlot.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -51,7 +52,7 @@ public:
     AudioControl() = default;
     AudioControl(const AudioControl& other);
 
-    static AudioControl* Inst() { return inst.Get(); }
+    static AudioControl* Inst() { return engine::ServiceSlot<AudioControl>::Get(); }
 
     // InitAudioMixer, then both volume refreshes.
     void Init();
@@ -110,7 +111,6 @@ private:
     std::map<std::string, std::shared_ptr<engine::AudioClip>> AudioClips;
     std::map<std::string, engine::AudioMixerGroup*> MixerGroups;
     engine::Ref<engine::AudioSource> music_;
-    static inline engine::Ref<AudioControl> inst;
 };
 
 } // namespace seatwise

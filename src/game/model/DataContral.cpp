@@ -13,9 +13,6 @@
 namespace seatwise {
 namespace {
 
-engine::SaveStore* g_store = nullptr;
-const engine::Clock* g_clock = nullptr;
-
 const engine::Clock& SystemClock() {
     static const engine::Clock clock;
     return clock;
@@ -28,35 +25,14 @@ std::string Stamp(const engine::Clock& clock) {
 
 } // namespace
 
-std::shared_ptr<const tables::GameConfigurations> DataContral::m_data;
-std::shared_ptr<GameInfo> DataContral::gameData;
-std::shared_ptr<GameModel> DataContral::Game;
-std::shared_ptr<PlayerInfo> DataContral::playerData;
-std::shared_ptr<PlayerModel> DataContral::Player;
-std::optional<ResourcesConfig> DataContral::Config;
-bool DataContral::IsDebug = true;
-bool DataContral::IsShowID = false;
-bool DataContral::IsStartFast = false;
-float DataContral::TimeScale = 1.0f;
-int DataContral::TestLv = -1;
-
 void DataContral::Reset() {
-    // Models first: they unsubscribe from the bus and refer to the records.
-    Player.reset();
-    Game.reset();
-    playerData.reset();
-    gameData.reset();
-    m_data.reset();
-    Config.reset();
-    IsDebug = true;
-    IsShowID = false;
-    IsStartFast = false;
-    TimeScale = 1.0f;
-    TestLv = -1;
+    Hub().DropModels();
+    Options() = RunOptions{};
 }
 
 WorldModel* DataContral::CurrentWorld() {
-    return Player && !Player->WorldModels.empty() ? Player->WorldModels.front().get() : nullptr;
+    const std::shared_ptr<PlayerModel>& player = Player();
+    return player && !player->WorldModels.empty() ? player->WorldModels.front().get() : nullptr;
 }
 
 int DataContral::CurrentLevel() {
@@ -85,30 +61,33 @@ SkinModel* DataContral::Skin() {
 }
 
 void DataContral::SetStore(engine::SaveStore* store) {
-    g_store = store;
+    Hub().Store = store;
 }
 engine::SaveStore* DataContral::Store() {
-    return g_store;
+    return Hub().Store;
 }
 void DataContral::SetClock(const engine::Clock* clock) {
-    g_clock = clock;
+    Hub().Clock = clock;
 }
 const engine::Clock& DataContral::Clock() {
-    return g_clock ? *g_clock : SystemClock();
+    const engine::Clock* clock = Hub().Clock;
+    return clock ? *clock : SystemClock();
 }
 
 bool DataContral::LoadData(const std::function<void()>& InitFinishCB, std::string* error) {
+    DataHub& hub = Hub();
     std::string configError;
-    Config = ResourcesConfig::Load(configError);
-    if (!Config) engine::LogError("{}", configError);
+    hub.Config = ResourcesConfig::Load(configError);
+    if (!hub.Config) engine::LogError("{}", configError);
     return LoadGameConfigurations(TablesFile::ResourcePath, InitFinishCB, error);
 }
 
 bool DataContral::LoadGameConfigurations(std::string_view, const std::function<void()>& InitFinishCB,
                                          std::string* error) {
+    DataHub& hub = Hub();
     std::string reason;
-    m_data = TablesFile::Load(reason);
-    if (!m_data) {
+    hub.m_data = TablesFile::Load(reason);
+    if (!hub.m_data) {
         engine::LogError("start-up stopped: {}", reason);
         if (error) *error = reason;
         return false;
@@ -118,11 +97,12 @@ bool DataContral::LoadGameConfigurations(std::string_view, const std::function<v
 }
 
 void DataContral::InitModels(const std::function<void()>& InitFinishCB) {
-    gameData = Load<GameInfo>();
-    Game = std::make_shared<GameModel>(gameData, Clock());
-    playerData = Load<PlayerInfo>();
-    Player = std::make_shared<PlayerModel>(playerData, m_data);
-    Player->LaterInit();
+    DataHub& hub = Hub();
+    hub.gameData = Load<GameInfo>();
+    hub.Game = std::make_shared<GameModel>(hub.gameData, Clock());
+    hub.playerData = Load<PlayerInfo>();
+    hub.Player = std::make_shared<PlayerModel>(hub.playerData, hub.m_data);
+    hub.Player->LaterInit();
     if (InitFinishCB) InitFinishCB();
 }
 
@@ -131,20 +111,22 @@ std::string DataContral::StoredText(const BaseSaveInfo& record) {
 }
 
 std::string DataContral::UnreadableKey(const std::string& key) {
+    engine::SaveStore* store = Store();
     std::string base = key + ".unreadable-" + Stamp(Clock());
     std::string candidate = base;
-    for (int n = 2; g_store && g_store->HasKey(candidate); ++n)
+    for (int n = 2; store && store->HasKey(candidate); ++n)
         candidate = base + "-" + std::to_string(n);
     return candidate;
 }
 
 void DataContral::LoadRecord(BaseSaveInfo& record) {
+    engine::SaveStore* store = Store();
     const std::string key = record.TypeName();
-    std::optional<std::string> text = g_store ? g_store->Load(key) : std::nullopt;
-    if (!g_store) engine::LogWarning("no save store: {} starts with its defaults", key);
+    std::optional<std::string> text = store ? store->Load(key) : std::nullopt;
+    if (!store) engine::LogWarning("no save store: {} starts with its defaults", key);
     if (!text) {
         record.InitDefault();
-        if (g_store) Save(record);
+        if (store) Save(record);
         return;
     }
 
@@ -162,7 +144,7 @@ void DataContral::LoadRecord(BaseSaveInfo& record) {
     for (const std::string& p : problems)
         engine::LogWarning("save record {}", p);
     const std::string backup = UnreadableKey(key);
-    if (g_store->Save(backup, *text)) {
+    if (store->Save(backup, *text)) {
         engine::LogWarning("the stored {} was kept unchanged under \"{}\"", key, backup);
     } else {
         engine::LogError("could not keep the unreadable {} under \"{}\"", key, backup);
@@ -170,11 +152,12 @@ void DataContral::LoadRecord(BaseSaveInfo& record) {
 }
 
 bool DataContral::Save(const BaseSaveInfo& record) {
-    if (!g_store) {
+    engine::SaveStore* store = Store();
+    if (!store) {
         engine::LogWarning("no save store: {} not saved", record.TypeName());
         return false;
     }
-    if (!g_store->Save(record.TypeName(), StoredText(record))) {
+    if (!store->Save(record.TypeName(), StoredText(record))) {
         engine::LogError("saving {} failed", record.TypeName());
         return false;
     }
@@ -182,15 +165,17 @@ bool DataContral::Save(const BaseSaveInfo& record) {
 }
 
 bool DataContral::SaveData() {
+    DataHub& hub = Hub();
+    engine::SaveStore* store = Store();
     std::vector<std::pair<std::string, std::string>> entries;
-    if (playerData) entries.emplace_back(playerData->TypeName(), StoredText(*playerData));
-    if (gameData) entries.emplace_back(gameData->TypeName(), StoredText(*gameData));
+    if (hub.playerData) entries.emplace_back(hub.playerData->TypeName(), StoredText(*hub.playerData));
+    if (hub.gameData) entries.emplace_back(hub.gameData->TypeName(), StoredText(*hub.gameData));
     if (entries.empty()) return true;
-    if (!g_store) {
+    if (!store) {
         engine::LogWarning("no save store: records not saved");
         return false;
     }
-    if (!g_store->SaveMany(entries)) {
+    if (!store->SaveMany(entries)) {
         engine::LogError("saving the records failed");
         return false;
     }
@@ -198,10 +183,11 @@ bool DataContral::SaveData() {
 }
 
 void DataContral::CleanData() {
-    gameData = std::make_shared<GameInfo>();
-    gameData->InitDefault();
-    playerData = std::make_shared<PlayerInfo>();
-    playerData->InitDefault();
+    DataHub& hub = Hub();
+    hub.gameData = std::make_shared<GameInfo>();
+    hub.gameData->InitDefault();
+    hub.playerData = std::make_shared<PlayerInfo>();
+    hub.playerData->InitDefault();
     SaveData();
 }
 

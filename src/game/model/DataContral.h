@@ -1,11 +1,14 @@
 #pragma once
-// The data hub: the tables, the two saved records, the top models and the run
-// switches, for the whole process. It also holds the two services the records
-// need: the save store (attached by the app) and the local clock.
+// The operations on the data hub of the running game (DataHub, owned by the
+// Game): the tables, the two saved records, the top models and the run
+// switches, and the two services the records need: the save store (attached
+// by the game) and the local clock. The rest of the game names them through
+// these statics; each forwards to DataHub::Current().
 //
-// Reset() puts every static back to its initial value (tests, and the
-// headless dump between runs); it does not touch the store's contents.
+// Reset() puts the hub's models and switches back to their initial values; it
+// does not touch the store's contents.
 #include "game/config/ResourcesConfig.h"
+#include "game/model/DataHub.h"
 #include "game/model/GameInfo.h"
 #include "game/model/PlayerInfo.h"
 
@@ -35,21 +38,19 @@ class WorldModel;
 
 class DataContral {
 public:
-    // ---- statics ----
-    static std::shared_ptr<const tables::GameConfigurations> m_data;
-    static std::shared_ptr<GameInfo> gameData;
-    static std::shared_ptr<GameModel> Game;
-    static std::shared_ptr<PlayerInfo> playerData;
-    static std::shared_ptr<PlayerModel> Player;
-    static std::optional<ResourcesConfig> Config;
-    static bool IsDebug;
-    static bool IsShowID;
-    static bool IsStartFast;
-    static float TimeScale;
-    static int TestLv;
+    // ---- the hub's state (assignable) ----
+    static DataHub& Hub() { return DataHub::Current(); }
+    static std::shared_ptr<const tables::GameConfigurations>& m_data() { return Hub().m_data; }
+    static std::shared_ptr<GameInfo>& gameData() { return Hub().gameData; }
+    static std::shared_ptr<GameModel>& Game() { return Hub().Game; }
+    static std::shared_ptr<PlayerInfo>& playerData() { return Hub().playerData; }
+    static std::shared_ptr<PlayerModel>& Player() { return Hub().Player; }
+    static std::optional<ResourcesConfig>& Config() { return Hub().Config; }
+    // The run switches (IsDebug, IsShowID, IsStartFast, TimeScale, TestLv).
+    static RunOptions& Options() { return Hub().Options; }
 
     // ---- accessors, computed on each call; nullptr before the models exist ----
-    static const tables::GameConfigurations* ExcleData() { return m_data.get(); }
+    static const tables::GameConfigurations* ExcleData() { return m_data().get(); }
     static WorldModel* CurrentWorld();
     static int CurrentLevel();
     static BaseLevelModel* CurrentLevelModel();

@@ -20,7 +20,7 @@ GameSupport::GameSupport(const GameSupport& other) : engine::Cloneable<GameSuppo
 void GameSupport::Awake() {
     if (FreeUpdateCount < 1) FreeUpdateCount = 1;
     FreeUpdateList.resize(static_cast<std::size_t>(FreeUpdateCount));
-    inst_ = engine::Ref<GameSupport>(this);
+    engine::ServiceSlot<GameSupport>::Claim(this);
     engine::GameObject* object = GetGameObject();
     if (engine::App* app = engine::App::Current(); app && object && !object->Parent()) {
         app->Scenes().DontDestroyOnLoad(object);
@@ -28,7 +28,7 @@ void GameSupport::Awake() {
 }
 
 void GameSupport::OnDestroy() {
-    if (inst_.Get() == this || inst_.IsNull()) inst_.Reset();
+    engine::ServiceSlot<GameSupport>::Release(this);
 }
 
 void GameSupport::Update() {

@@ -5,6 +5,7 @@
 // and the 20-second unscaled shine clock of the art.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSlot.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,7 +27,7 @@ public:
     GameSupport(const GameSupport& other);
 
     // The instance registered when the component was created; nullptr before or after.
-    static GameSupport* Inst() { return inst_.Get(); }
+    static GameSupport* Inst() { return engine::ServiceSlot<GameSupport>::Get(); }
 
     // Nothing to prepare in this game.
     void Init() {}
@@ -71,7 +72,6 @@ private:
     // callback that removes another stops it from running in this pass.
     static void RunLive(std::vector<Callback>& list);
 
-    static inline engine::Ref<GameSupport> inst_;
     static inline std::uint64_t nextId_ = 1;
 };
 

@@ -15,12 +15,12 @@ OfflineControl::OfflineControl(const OfflineControl& other) : engine::Cloneable<
 }
 
 void OfflineControl::Awake() {
-    inst_ = engine::Ref<OfflineControl>(this);
+    engine::ServiceSlot<OfflineControl>::Claim(this);
 }
 
 void OfflineControl::OnDestroy() {
     EvtDispatcher::RemoveListener(Events::OnTimeChange, TickListener());
-    if (inst_.IsNull()) inst_.Reset();
+    engine::ServiceSlot<OfflineControl>::Release(this);
 }
 
 EvtListener OfflineControl::TickListener() {
@@ -29,7 +29,7 @@ EvtListener OfflineControl::TickListener() {
 
 void OfflineControl::Init() {
     EvtDispatcher::AddListener(Events::OnTimeChange, TickListener());
-    if (!Data) Data = DataContral::gameData;
+    if (!Data) Data = DataContral::gameData();
     if (!Data) {
         engine::LogError("OfflineControl: no calendar record to track");
         return;

@@ -4,6 +4,7 @@
 // seconds it was away (OnOfflineBack); the world turns that into energy.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSlot.h"
 #include "game/model/GameInfo.h"
 #include "game/startup/EvtDispatcher.h"
 
@@ -16,7 +17,7 @@ public:
     OfflineControl() = default;
     OfflineControl(const OfflineControl& other);
 
-    static OfflineControl* Inst() { return inst_.Get(); }
+    static OfflineControl* Inst() { return engine::ServiceSlot<OfflineControl>::Get(); }
 
     // Starts tracking: subscribes to the tick, takes the calendar record if none is set, checks once.
     void Init();
@@ -38,8 +39,6 @@ protected:
 
 private:
     EvtListener TickListener();
-
-    static inline engine::Ref<OfflineControl> inst_;
 };
 
 } // namespace seatwise

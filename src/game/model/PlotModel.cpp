@@ -10,8 +10,8 @@ namespace seatwise {
 namespace {
 
 PlayerModel* Player() {
-    if (!DataContral::Player) engine::LogError("PlotModel: the player model is not built");
-    return DataContral::Player.get();
+    if (!DataContral::Player()) engine::LogError("PlotModel: the player model is not built");
+    return DataContral::Player().get();
 }
 
 } // namespace

@@ -37,7 +37,7 @@ std::string SkinItemModel::Icon() const {
 }
 
 std::string SkinItemModel::GradeIcon() const {
-    return DataContral::Config ? DataContral::Config->SkinGradeIcon(Data->grade()) : std::string();
+    return DataContral::Config() ? DataContral::Config()->SkinGradeIcon(Data->grade()) : std::string();
 }
 
 bool SkinItemModel::IsUnlock() const {

@@ -48,7 +48,7 @@ void WeekTaskItemModel::Init(int slot, const tables::WeekTaskData& data, WeekTas
 
 void WeekTaskItemModel::InitData() {
     TarGetEvt = EventOfTaskType(Data->tasktype());
-    if (Data->tasktype() == 4 && DataContral::Game && DataContral::Game->IsNewDay())
+    if (Data->tasktype() == 4 && DataContral::Game() && DataContral::Game()->IsNewDay())
         Model->AddValue(Index, 1);
 }
 

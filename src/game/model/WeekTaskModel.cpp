@@ -27,7 +27,7 @@ void WeekTaskModel::Init(std::shared_ptr<WeekTaskInfo> info, const tables::GameC
     Datas.clear();
     for (const tables::WeekTaskData& row : tables.m_weektaskdata())
         Datas.push_back(&row);
-    if ((DataContral::Game && DataContral::Game->IsNewWeek()) || Info->TaskProgress.empty()) InitInfo();
+    if ((DataContral::Game() && DataContral::Game()->IsNewWeek()) || Info->TaskProgress.empty()) InitInfo();
 
     Items.clear();
     if (Info->TaskID.empty()) {
@@ -56,7 +56,7 @@ void WeekTaskModel::InitInfo() {
     Info->TaskID.clear();
     Info->StartNum = 0;
     for (int i = 0; i < 3; ++i) {
-        if (DataContral::Player) DataContral::Player->SetReward(BoxKey(i), false);
+        if (DataContral::Player()) DataContral::Player()->SetReward(BoxKey(i), false);
     }
 }
 
@@ -107,11 +107,11 @@ void WeekTaskModel::SetReward(int slot) {
 }
 
 bool WeekTaskModel::GetBoxRewardState(int index) const {
-    return DataContral::Player && DataContral::Player->GetRewardState(BoxKey(index));
+    return DataContral::Player() && DataContral::Player()->GetRewardState(BoxKey(index));
 }
 
 void WeekTaskModel::SetBoxRewardState(int index) {
-    if (DataContral::Player) DataContral::Player->SetReward(BoxKey(index), true);
+    if (DataContral::Player()) DataContral::Player()->SetReward(BoxKey(index), true);
 }
 
 } // namespace seatwise

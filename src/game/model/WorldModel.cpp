@@ -84,9 +84,9 @@ void WorldModel::InitDay() {
 
 void WorldModel::LaterInit() {
     WeekTask->Init(std::shared_ptr<WeekTaskInfo>(Info, &Info->WeekTaskInfo), *tables_);
-    if (DataContral::Game && DataContral::Game->IsNewDay()) {
+    if (DataContral::Game() && DataContral::Game()->IsNewDay()) {
         Info->DayShareNum = 0;
-        if (PlayerModel* player = DataContral::Player.get()) {
+        if (PlayerModel* player = DataContral::Player().get()) {
             for (const char* n : {"1", "2", "3"})
                 player->SetReward(std::string(Const::ShareRewardKey) + n, false);
         }
@@ -96,12 +96,12 @@ void WorldModel::LaterInit() {
 }
 
 int WorldModel::CurrentLevel() const {
-    return DataContral::TestLv > 0 ? DataContral::TestLv : Info->CurrentLevel;
+    return DataContral::Options().TestLv > 0 ? DataContral::Options().TestLv : Info->CurrentLevel;
 }
 
 BaseLevelModel* WorldModel::CurrentLevelModel() const {
     if (levelType == LevelType::Plot) return CurrentPlot ? CurrentPlot->CurrentLevel : nullptr;
-    const int level = DataContral::TestLv >= 1 ? DataContral::TestLv : Info->CurrentLevel;
+    const int level = DataContral::Options().TestLv >= 1 ? DataContral::Options().TestLv : Info->CurrentLevel;
     if (level < 1 || level > LevelCount()) {
         engine::LogError("main level {} does not exist ({} levels)", level, LevelCount());
         return nullptr;

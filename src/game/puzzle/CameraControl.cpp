@@ -21,7 +21,7 @@ CameraControl* CameraControl::CreateRig() {
 }
 
 void CameraControl::Awake() {
-    inst_ = this;
+    engine::ServiceSlot<CameraControl>::Claim(this);
     engine::GameObject* self = GetGameObject();
     if (engine::GameObject* main = self->FindChecked("MoveRoot/Main Camera")) cam_ = main->GetComponent<engine::Camera>();
     if (!cam_) engine::LogError("CameraControl: \"MoveRoot/Main Camera\" has no camera");
@@ -32,7 +32,7 @@ void CameraControl::Awake() {
 }
 
 void CameraControl::OnDestroy() {
-    if (inst_.Get() == this || inst_.IsNull()) inst_.Reset();
+    engine::ServiceSlot<CameraControl>::Release(this);
 }
 
 engine::GameObject* CameraControl::CamTra() const {

@@ -5,6 +5,7 @@
 // shaking the camera go through here.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/core/Vec3.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ public:
     // Edge length of the box the visibility test places at a point.
     static constexpr float kVisibilityBox = 10.0f;
 
-    static CameraControl* Inst() { return inst_.Get(); }
+    static CameraControl* Inst() { return engine::ServiceSlot<CameraControl>::Get(); }
     // Builds the rig ("CameraRig" with "MoveRoot/Main Camera" and "MoveRoot/ShowCamera") in the active scene.
     static CameraControl* CreateRig();
 
@@ -65,7 +66,6 @@ private:
     engine::Ref<engine::Camera> showCam_;
     // The view rectangle of the main camera, recomputed after every frame's updates.
     engine::Vec3 viewMin_, viewMax_;
-    static inline engine::Ref<CameraControl> inst_;
 };
 
 } // namespace seatwise

@@ -3,6 +3,7 @@
 // when smooth. Not driven by the puzzle.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/core/Vec3.h"
 
 #include <functional>
@@ -11,7 +12,7 @@ namespace seatwise {
 
 class CameraFollow : public engine::Cloneable<CameraFollow> {
 public:
-    static CameraFollow* Inst() { return inst_.Get(); }
+    static CameraFollow* Inst() { return engine::ServiceSlot<CameraFollow>::Get(); }
 
     // Jumps to the target's position + offset.
     void ApplyOffect();
@@ -25,12 +26,11 @@ public:
     bool IsStop = false;
 
 protected:
-    void Awake() override { inst_ = this; }
+    void Awake() override { engine::ServiceSlot<CameraFollow>::Claim(this); }
     void Update() override;
 
 private:
     engine::RoutineHandle running_;
-    static inline engine::Ref<CameraFollow> inst_;
 };
 
 } // namespace seatwise

@@ -20,6 +20,7 @@
 #include "game/puzzle/BasePerson.h"
 #include "game/puzzle/ConditionItem.h"
 #include "game/puzzle/MainGameControl.h"
+#include "game/startup/LevelHost.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/util/EngineExtension.h"
 #include "game/screens/SettingPanel.h"
@@ -238,11 +239,12 @@ void GamePanel::Lose(float delay) {
     auto open = [self] {
         GamePanel* panel = self.Get();
         if (!panel) return;
-        if (!OpenDeathPanel) {
+        LevelHost* host = LevelHost::Current();
+        if (!host) {
             engine::LogInfo("GamePanel: no out-of-lives panel is registered; the level stays paused");
             return;
         }
-        OpenDeathPanel(1, [self](bool revived) {
+        host->OpenDeathPanel(1, [self](bool revived) {
             if (auto* p = self.Get()) p->ReviveCB(revived);
         });
     };
@@ -253,7 +255,7 @@ void GamePanel::Lose(float delay) {
 }
 
 void GamePanel::SetPauseOfController(bool pause) {
-    if (MainGameControl* control = MainGameControl::Inst()) control->IsPause = pause;
+    if (MainGameControl* control = MainGameControl::Inst()) control->SetPause(pause);
 }
 
 void GamePanel::ReviveCB(bool revived) {

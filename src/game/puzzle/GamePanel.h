@@ -34,11 +34,6 @@ public:
     // The card list scrolls when its content has more children than this (the hidden template counts).
     static constexpr std::size_t kScrollChildren = 6;
 
-    // The out-of-lives panel is built with the level results; until it is registered here the level
-    // stays paused when it is lost. It gets the death count and the revival callback.
-    using DeathOpener = std::function<void(int deathNum, std::function<void(bool)> finishCB)>;
-    static inline DeathOpener OpenDeathPanel;
-
     GamePanel() = default;
     GamePanel(const GamePanel& other);
 

@@ -11,7 +11,7 @@ void GameSeat::Awake() {
     BaseSeat::Awake();
     if (engine::GameObject* label = GetGameObject()->Find("ID")) {
         label_ = label->GetComponent<engine::WorldText>();
-        label->SetActive(DataContral::IsShowID);
+        label->SetActive(DataContral::Options().IsShowID);
     }
 }
 

@@ -2,7 +2,7 @@
 // A numbered seat of the puzzle. The number (1..N within a map) is the
 // identity everything uses: a person's number is the number of its seat. The
 // child "ID" is a world-space label with the number, shown only while the
-// debug switch DataContral::IsShowID is on when the seat is created.
+// debug switch DataContral::Options().IsShowID is on when the seat is created.
 #include "game/puzzle/BaseSeat.h"
 
 namespace engine {

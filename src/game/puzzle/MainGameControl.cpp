@@ -18,6 +18,7 @@
 #include "game/puzzle/PersonDataOBJ.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleSpace.h"
+#include "game/startup/LevelHost.h"
 #include "game/ui/UIRoot.h"
 
 #include <cmath>
@@ -36,13 +37,13 @@ MainGameControl::MainGameControl(const MainGameControl& other) : Cloneable(other
 
 void MainGameControl::Awake() {
     BaseGameControl::Awake();
-    inst_ = this;
+    engine::ServiceSlot<MainGameControl>::Claim(this);
 }
 
 void MainGameControl::OnDestroy() {
     UnsubscribeGestures();
     BaseGameControl::OnDestroy();
-    if (inst_.Get() == this || inst_.IsNull()) inst_.Reset();
+    engine::ServiceSlot<MainGameControl>::Release(this);
 }
 
 GamePanel* MainGameControl::Panel() const {
@@ -187,8 +188,8 @@ void MainGameControl::Finish() {
     if (finishCount_ > 0) return; // the level ends once
     ++finishCount_;
     engine::LogInfo("level {} complete", DataContral::CurrentLevel());
-    if (OpenFinishPanel)
-        OpenFinishPanel();
+    if (LevelHost* host = LevelHost::Current())
+        host->OpenFinishPanel();
     else
         engine::LogInfo("MainGameControl: no level-complete panel is registered");
 }
@@ -196,98 +197,109 @@ void MainGameControl::Finish() {
 // ---- drag state machine -------------------------------------------------------------------------
 
 void MainGameControl::OnFingerDown(const engine::Gesture& gesture) {
-    if (IsStartSwipe) return; // Lifted or Settling: ignored
-    if (IsPause) return;
+    if (IsStartSwipe()) return; // Lifted or Settling: ignored
+    if (isPause_) return;
     engine::LogDebug("OnFingerDown");
     engine::GameObject* picked = gesture.PickedUIElement();
     PersonItem* card = picked ? picked->GetComponent<PersonItem>() : nullptr;
     if (!card) return;
     auto person = GetPerson(card->ID());
     if (!person || person->IsComplete()) return;
-    PointerScreen = gesture.position;
-    IsSelect = true;
-    SelectPerson = person;
-    SelectPerson->OnSelect();
-    DownTimeValue = kHoldSeconds;
+    pointerScreen_ = gesture.position;
+    phase_ = DragPhase::Held;
+    selectPerson_ = person;
+    selectPerson_->OnSelect();
+    downTimeValue_ = kHoldSeconds;
 }
 
 void MainGameControl::Update() {
-    if (!IsSelect || IsStartSwipe || DownTimeValue <= 0) return;
-    DownTimeValue -= static_cast<float>(GetTime().DeltaTime());
-    if (DownTimeValue <= 0) {
-        DownTimeValue = 0;
+    if (phase_ != DragPhase::Held || downTimeValue_ <= 0) return;
+    downTimeValue_ -= static_cast<float>(GetTime().DeltaTime());
+    if (downTimeValue_ <= 0) {
+        downTimeValue_ = 0;
         StartMovePerson();
     }
 }
 
 void MainGameControl::On_SwipeStart(const engine::Gesture& gesture) {
-    if (IsStartSwipe) return;
+    if (IsStartSwipe()) return;
     const engine::Vec2 d = gesture.deltaPosition;
     engine::LogDebug("On_SwipeStart-({}, {})", d.x, d.y);
     GamePanel* panel = Panel();
     const float k = panel && panel->IsCanMove ? 1.0f : 0.0f;
-    if (IsSelect && d.y > 0 && d.y > std::abs(d.x) * k) {
-        PointerScreen = gesture.position;
+    if (phase_ == DragPhase::Held && d.y > 0 && d.y > std::abs(d.x) * k) {
+        pointerScreen_ = gesture.position;
         StartMovePerson();
         return;
     }
-    DownTimeValue = 0; // the swipe scrolls the card list
+    downTimeValue_ = 0; // the swipe scrolls the card list
 }
 
 void MainGameControl::On_Swipe(const engine::Gesture& gesture) {
-    if (!IsSelect || !IsStartSwipe || !SelectPerson) return;
-    PointerScreen = gesture.position;
-    SelectPerson->Move(PointerScreen);
+    if (phase_ != DragPhase::Lifted || !selectPerson_) return;
+    pointerScreen_ = gesture.position;
+    selectPerson_->Move(pointerScreen_);
     ChackSeat();
 }
 
 void MainGameControl::OnFingerUp() {
-    if (!IsSelect) return; // Idle or Settling: ignored
+    if (!IsSelect()) return; // Idle or Settling: ignored
     engine::LogDebug("OnFingerUp");
-    IsSelect = false;
-    DownTimeValue = 0;
-    std::shared_ptr<BasePerson> person = std::move(SelectPerson);
-    SelectPerson = nullptr;
+    const bool lifted = phase_ == DragPhase::Lifted;
+    // A lifted card settles into a seat or back to its card; a held one is simply put down.
+    phase_ = lifted ? DragPhase::Settling : DragPhase::Idle;
+    downTimeValue_ = 0;
+    std::shared_ptr<BasePerson> person = std::move(selectPerson_);
+    selectPerson_ = nullptr;
     if (!person) return;
     person->CancelSelect();
-    if (!IsStartSwipe) return;
+    if (!lifted) return;
     engine::Ref<MainGameControl> self(this);
-    person->TryEnterSeat(CurrentSelectSeat.Get(), [self](bool) {
+    person->TryEnterSeat(currentSelectSeat_.Get(), [self](bool) {
         if (auto* control = self.Get()) control->OnSettled();
     });
 }
 
 void MainGameControl::OnSettled() {
-    CurrentSelectSeat.Reset();
+    currentSelectSeat_.Reset();
     if (GamePanel* panel = Panel()) {
         panel->HideTempIcon();
         panel->EndMovePerson();
     }
-    IsStartSwipe = false;
+    if (phase_ == DragPhase::Settling) phase_ = DragPhase::Idle;
 }
 
 void MainGameControl::StartMovePerson() {
-    if (!SelectPerson) return;
-    IsStartSwipe = true;
-    DownTimeValue = 0;
-    SelectPerson->StartMove(PointerScreen);
+    if (!selectPerson_) return;
+    phase_ = DragPhase::Lifted;
+    downTimeValue_ = 0;
+    selectPerson_->StartMove(pointerScreen_);
     if (GamePanel* panel = Panel()) panel->StartMovePerson();
+}
+
+GameSeat* MainGameControl::CurrentSelectSeat() const {
+    return currentSelectSeat_.Get();
+}
+
+void MainGameControl::ForceDrag(DragPhase phase, std::shared_ptr<BasePerson> person) {
+    phase_ = phase;
+    selectPerson_ = std::move(person);
 }
 
 void MainGameControl::ChackSeat() {
     GameSeat* seat = GetRaycastHit2(Const::SeatLayer, {0, Const::PersonOffset});
-    if (seat == CurrentSelectSeat.Get()) return;
-    CurrentSelectSeat = seat;
+    if (seat == currentSelectSeat_.Get()) return;
+    currentSelectSeat_ = seat;
     GamePanel* panel = Panel();
     if (!panel) return;
-    if (seat && SelectPerson)
-        panel->ShowTempIcon(SelectPerson->Icon(), PuzzleSpace::WorldToPanel(seat->Pos()));
+    if (seat && selectPerson_)
+        panel->ShowTempIcon(selectPerson_->Icon(), PuzzleSpace::WorldToPanel(seat->Pos()));
     else
         panel->HideTempIcon();
 }
 
 GameSeat* MainGameControl::GetRaycastHit2(int layerMask, engine::Vec2 offset) const {
-    const engine::Vec3 finger = PuzzleSpace::FingerWorld(PointerScreen);
+    const engine::Vec3 finger = PuzzleSpace::FingerWorld(pointerScreen_);
     engine::BoxCollider2D* hit =
         engine::Physics2D::OverlapBox({finger.x + offset.x, finger.y + offset.y}, kSeatQuerySize, 0, layerMask);
     return hit ? hit->GetGameObject()->GetComponent<GameSeat>() : nullptr;

@@ -10,9 +10,12 @@
 //   Lifted   --finger up--> the person judges the drop -->  Settling
 //   Settling --the person's settle callback-->             Idle
 //
-// The whole drag is plain values (DragState) so a recorded gesture stream
-// replays exactly. When every person is seated the level-complete panel opens.
+// The whole drag is plain values (the DragPhase and the fields beside it) so a
+// recorded gesture stream replays exactly; only the controller changes them,
+// the panel, the unattended players and the tests read them. When every
+// person is seated the level-complete panel opens.
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/core/Vec2.h"
 #include "engine/ui/events/CallbackList.h"
 #include "game/startup/BaseGameControl.h"
@@ -33,19 +36,19 @@ class GamePanel;
 class GameSeat;
 class PersonItem;
 
+// Where the drag of a card is (see the diagram above).
+enum class DragPhase { Idle, Held, Lifted, Settling };
+
 class MainGameControl : public engine::Cloneable<MainGameControl, BaseGameControl> {
 public:
     static constexpr const char* kTypeName = "MainGameControl";
     static constexpr float kHoldSeconds = 1.0f;
     static constexpr engine::Vec2 kSeatQuerySize{0.5f, 0.5f};
 
-    // Opens the level-complete panel; set by the level results (the level stays as won until then).
-    static inline std::function<void()> OpenFinishPanel;
-
     MainGameControl() = default;
     MainGameControl(const MainGameControl& other);
 
-    static MainGameControl* Inst() { return inst_.Get(); }
+    static MainGameControl* Inst() { return engine::ServiceSlot<MainGameControl>::Get(); }
 
     void Init() override;
     void InitMap() override;
@@ -80,15 +83,26 @@ public:
     // How many times the level-complete panel was asked for (once per level).
     int FinishCount() const { return finishCount_; }
 
-    // ---- drag state ----
-    bool IsSelect = false;
-    std::shared_ptr<BasePerson> SelectPerson;
-    bool IsStartSwipe = false;
-    float DownTimeValue = 0;
-    engine::Ref<GameSeat> CurrentSelectSeat;
-    bool IsPause = false;
+    // ---- drag state (read-only) ----
+    DragPhase Phase() const { return phase_; }
+    // A finger holds a card (Held or Lifted).
+    bool IsSelect() const { return phase_ == DragPhase::Held || phase_ == DragPhase::Lifted; }
+    // The card's icon is off its card (Lifted, or Settling after the drop).
+    bool IsStartSwipe() const { return phase_ == DragPhase::Lifted || phase_ == DragPhase::Settling; }
+    // The person of the card the finger holds; null when none is held.
+    const std::shared_ptr<BasePerson>& SelectPerson() const { return selectPerson_; }
+    // Seconds left of the hold that lifts the card (0 once lifted or stopped).
+    float DownTimeValue() const { return downTimeValue_; }
+    // The seat under the lifted icon.
+    GameSeat* CurrentSelectSeat() const;
     // The finger's last screen position (for the seat query and the icon).
-    engine::Vec2 PointerScreen;
+    engine::Vec2 PointerScreen() const { return pointerScreen_; }
+    // Presses are ignored while paused (a lost level, the results, a banner).
+    bool IsPause() const { return isPause_; }
+    void SetPause(bool pause) { isPause_ = pause; }
+    // Puts the drag into `phase` holding `person`, without the gestures that lead there: what a
+    // fault would leave behind, for the unattended players' checks to be tested against.
+    void ForceDrag(DragPhase phase, std::shared_ptr<BasePerson> person);
 
 protected:
     void Awake() override;
@@ -107,8 +121,13 @@ private:
     std::vector<engine::Ref<GameSeat>> seats_;
     std::vector<std::shared_ptr<BasePerson>> persons_;
     engine::ListenerId gestureIds_[4] = {0, 0, 0, 0};
+    DragPhase phase_ = DragPhase::Idle;
+    std::shared_ptr<BasePerson> selectPerson_;
+    float downTimeValue_ = 0;
+    engine::Ref<GameSeat> currentSelectSeat_;
+    bool isPause_ = false;
+    engine::Vec2 pointerScreen_;
     int finishCount_ = 0;
-    static inline engine::Ref<MainGameControl> inst_;
 };
 
 } // namespace seatwise

@@ -129,17 +129,6 @@ void RegisterPuzzleComponents() {
     RegisterPlain<ConditionItem>();
     RegisterPlain<CameraControl>();
     RegisterPanel<GamePanel>();
-    GameScene::AddLevelController = [](GameObject& scene) -> BaseGameControl* {
-        // The level scene's rig: the map camera that draws the map and casts the touch queries. A plain
-        // camera the scene was built with would otherwise draw instead of it.
-        CameraControl* rig = CameraControl::Inst() ? CameraControl::Inst() : CameraControl::CreateRig();
-        for (int guard = 0; guard < 8; ++guard) {
-            engine::Camera* main = engine::Camera::Main();
-            if (!main || main == rig->Cam()) break;
-            main->SetEnabled(false);
-        }
-        return scene.AddComponent<MainGameControl>();
-    };
 }
 
 } // namespace seatwise

@@ -123,6 +123,7 @@ void MainPanel::Awake() {
 
 void MainPanel::Init() {
     BasePanel::Init();
+    engine::ServiceSlot<CurrencyBar>::Claim(this);
     life_ = std::make_shared<int>(0);
     EvtDispatcher::AddListener(Events::OnCurrencyChange,
                                EvtListener::Bind(this, &MainPanel::OnCurrencyChange, life_));
@@ -162,7 +163,7 @@ void MainPanel::WireButtons() {
     Listen(Debug3Btn, [this] { Debug3BtnCB(); });
     // The developer row is part of the layout but only shown in debug builds.
     for (engine::Button* debug : {Debug1Btn, Debug2Btn, Debug3Btn})
-        SetActive(debug, DataContral::IsDebug);
+        SetActive(debug, DataContral::Options().IsDebug);
 }
 
 void MainPanel::InitTop() {
@@ -184,9 +185,9 @@ void MainPanel::InitOther() {
 }
 
 void MainPanel::AutoStart() {
-    const bool firstRun = DataContral::playerData && DataContral::playerData->ShowNewTutorial;
-    if (DataContral::TestLv == -1 && !DataContral::IsStartFast && !firstRun) return;
-    DataContral::IsStartFast = false;
+    const bool firstRun = DataContral::playerData() && DataContral::playerData()->ShowNewTutorial;
+    if (DataContral::Options().TestLv == -1 && !DataContral::Options().IsStartFast && !firstRun) return;
+    DataContral::Options().IsStartFast = false;
     const WorldModel* world = World();
     if (!world) return;
     StartGame(SceneType::MainScene, world->levelType == LevelType::Plot ? LevelType::Plot : LevelType::Main);
@@ -289,6 +290,10 @@ void MainPanel::StartGame(SceneType scene, LevelType levelType, std::function<vo
 
 // ---- currency bar ---------------------------------------------------------------------------------
 
+bool MainPanel::IsCurrencyShown() const {
+    return CurrencyTra && CurrencyTra->IsActiveSelf();
+}
+
 void MainPanel::ShowCurrency() {
     if (CurrencyTra && !CurrencyTra->IsActiveSelf()) CurrencyTra->SetActive(true);
     SetCurrencyOrder(kCurrencyFrontOrder);
@@ -342,17 +347,17 @@ void MainPanel::OnFreeUpdate() {
 // ---- developer buttons ----------------------------------------------------------------------------
 
 void MainPanel::Debug1BtnCB() {
-    if (!DataContral::IsDebug) return;
-    DataContral::IsShowID = !DataContral::IsShowID;
+    if (!DataContral::Options().IsDebug) return;
+    DataContral::Options().IsShowID = !DataContral::Options().IsShowID;
 }
 
 void MainPanel::Debug2BtnCB() {
-    if (!DataContral::IsDebug) return;
+    if (!DataContral::Options().IsDebug) return;
     OpenLaterPanel(LaterPanel::LevelPanel);
 }
 
 void MainPanel::Debug3BtnCB() {
-    if (!DataContral::IsDebug) return;
+    if (!DataContral::Options().IsDebug) return;
     WorldModel* world = World();
     if (!world) return;
     world->AddLevel();
@@ -365,7 +370,7 @@ void MainPanel::Debug3BtnCB() {
 }
 
 void MainPanel::DebugCoin() {
-    if (!DataContral::IsDebug) {
+    if (!DataContral::Options().IsDebug) {
         OpenLaterPanel(LaterPanel::BaconBoxPanel);
         return;
     }
@@ -373,7 +378,7 @@ void MainPanel::DebugCoin() {
 }
 
 void MainPanel::DebugDiamond() {
-    if (!DataContral::IsDebug) return;
+    if (!DataContral::Options().IsDebug) return;
     if (WorldModel* world = World()) world->SetCurrency(CurrencyType::Diamond, std::int32_t{10000});
 }
 
@@ -412,8 +417,8 @@ void MainPanel::CreateCoinAnim(CurrencyType type, engine::Vec3 start, engine::Tr
     if (!CurrencyTra) return;
     engine::GameObject* icon = TakeCurrencyIcon(*CurrencyTra);
     if (!icon) return;
-    if (auto* image = icon->GetComponent<engine::Image>(); image && DataContral::Config) {
-        image->SetSprite(DataContral::Config->CurrencyIcon(static_cast<int>(type)));
+    if (auto* image = icon->GetComponent<engine::Image>(); image && DataContral::Config()) {
+        image->SetSprite(DataContral::Config()->CurrencyIcon(static_cast<int>(type)));
     }
     engine::Transform& tra = icon->GetTransform();
     engine::Random& random = GameRandom::Get();
@@ -475,6 +480,7 @@ void MainPanel::LandPendingCredits() {
 }
 
 void MainPanel::Close() {
+    engine::ServiceSlot<CurrencyBar>::Release(this);
     LandPendingCredits();
     BasePanel::Close();
     buttons_.Clear();
@@ -496,6 +502,7 @@ void MainPanel::Unsubscribe() {
 
 void MainPanel::OnDestroy() {
     // A panel torn down with its root (quit, tests) never ran Close.
+    engine::ServiceSlot<CurrencyBar>::Release(this);
     LandPendingCredits();
     Unsubscribe();
 }

@@ -14,6 +14,7 @@
 #include "game/startup/EvtDispatcher.h"
 #include "game/startup/SceneControl.h"
 #include "game/ui/BasePanel.h"
+#include "game/ui/CurrencyBar.h"
 
 #include <functional>
 #include <memory>
@@ -33,7 +34,8 @@ namespace seatwise {
 
 class LevelItem;
 
-class MainPanel : public engine::Cloneable<MainPanel, BasePanel> {
+// While open it is the currency bar (CurrencyBar) of the panels above it.
+class MainPanel : public engine::Cloneable<MainPanel, BasePanel>, public CurrencyBar {
 public:
     static constexpr const char* kTypeName = "MainPanel";
     // Seconds between the first flying icon and the credit landing is objNum × 0.02 × 2 + this.
@@ -48,14 +50,15 @@ public:
 
     // Starts the current level of `levelType` in `scene`; `cb` learns whether it started.
     void StartGame(SceneType scene, LevelType levelType, std::function<void(bool)> cb = nullptr);
+    bool IsCurrencyShown() const override;
     // Brings the currency bar in front of pop-ups.
-    void ShowCurrency();
+    void ShowCurrency() override;
     // Puts the currency bar back behind; with `isSetFalse` also hides it.
-    void HideCurrency(bool isSetFalse);
+    void HideCurrency(bool isSetFalse) override;
     // Credits `num` (whole part) of `type` 1.1 s from now, with `objNum` icons flying from `start`
     // (a point on the interface plane) to the counter.
     void ShowCurrency(CurrencyType type, engine::Vec3 start, double num, int objNum,
-                      std::function<void()> finishCB = nullptr);
+                      std::function<void()> finishCB = nullptr) override;
     // The counter of `type` on this panel: Coin and Diamond have one, other types none.
     engine::Transform* GetCurrencyTra(CurrencyType type) const;
     void RefreshCurrencyText(CurrencyType type);

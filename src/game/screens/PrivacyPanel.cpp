@@ -99,7 +99,7 @@ void PrivacyPanel::YesBtnCB() {
     // The answer outlives the panel, which the close below destroys.
     auto cb = CloseCB;
     if (UIRoot* ui = UIRoot::Inst()) ui->Close<PrivacyPanel>(true);
-    if (DataContral::playerData) DataContral::playerData->IsAgreePrivacy = true;
+    if (DataContral::playerData()) DataContral::playerData()->IsAgreePrivacy = true;
     DataContral::SaveData();
     if (cb) cb(true);
 }

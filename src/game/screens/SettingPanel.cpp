@@ -103,7 +103,7 @@ void SettingPanel::InitUI() {
         }
     }
     if (LVTmp) LVTmp->SetText(VersionText());
-    const PlayerInfo* player = DataContral::playerData.get();
+    const PlayerInfo* player = DataContral::playerData().get();
     if (!player) {
         engine::LogError("SettingPanel: no player record; the switches show off");
     }
@@ -138,7 +138,7 @@ void SettingPanel::MusicBtnCB() { FlipVolume(&PlayerInfo::MusicScale, MusicBtn, 
 void SettingPanel::SFXBtnCB() { FlipVolume(&PlayerInfo::SFXScale, SFXBtn, &AudioControl::RefreshSFXScale); }
 
 void SettingPanel::FlipVolume(float PlayerInfo::*scale, engine::Button* button, void (AudioControl::*refresh)()) {
-    PlayerInfo* player = DataContral::playerData.get();
+    PlayerInfo* player = DataContral::playerData().get();
     if (!player) return;
     player->*scale = Flipped(player->*scale);
     SetButtonOnOff(IsOn(player->*scale), button, kToggleSeconds);
@@ -146,7 +146,7 @@ void SettingPanel::FlipVolume(float PlayerInfo::*scale, engine::Button* button, 
 }
 
 void SettingPanel::VibrationtBtnCB() {
-    PlayerInfo* player = DataContral::playerData.get();
+    PlayerInfo* player = DataContral::playerData().get();
     if (!player) return;
     player->HasVibrations = !player->HasVibrations;
     SetButtonOnOff(player->HasVibrations, VibrationtBtn, kToggleSeconds);

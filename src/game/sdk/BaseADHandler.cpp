@@ -8,20 +8,16 @@
 #include "game/ui/UIRoot.h"
 
 namespace seatwise {
-namespace {
-
-void SetTimeScale(double scale) {
+void BaseADHandler::SetTimeScale(double scale) {
     if (engine::App* app = engine::App::Current()) app->GetTime().SetTimeScale(scale);
 }
 
-} // namespace
-
 void BaseADHandler::Awake() {
-    inst_ = engine::Ref<BaseADHandler>(this);
+    engine::ServiceSlot<BaseADHandler>::Claim(this);
 }
 
 void BaseADHandler::OnDestroy() {
-    if (inst_.Get() == this || inst_.IsNull()) inst_.Reset();
+    engine::ServiceSlot<BaseADHandler>::Release(this);
 }
 
 void BaseADHandler::Init() {
@@ -59,7 +55,7 @@ int BaseADHandler::ConnectionState() const {
 
 void BaseADHandler::ShowADCB(bool isReward) {
     if (UIRoot* ui = UIRoot::Inst()) ui->Close<ADPanel>(true);
-    SetTimeScale(DataContral::TimeScale);
+    SetTimeScale(DataContral::Options().TimeScale);
     EvtDispatcher::Trigger(Events::OnRewardADStateChange);
     // Taken out first: the callback may start the next advert.
     if (auto cb = std::exchange(VideoCB, nullptr)) cb(isReward);

@@ -8,6 +8,7 @@
 // only close the waiting panel, restore the time scale and raise the state event.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSlot.h"
 
 #include <functional>
 #include <string>
@@ -22,7 +23,9 @@ public:
     BaseADHandler(const BaseADHandler& other) : engine::Cloneable<BaseADHandler>(other) {}
 
     // The last handler created, or null.
-    static BaseADHandler* Inst() { return inst_.Get(); }
+    static BaseADHandler* Inst() { return engine::ServiceSlot<BaseADHandler>::Get(); }
+    // The running app's time scale: 0 holds the game while an advert plays.
+    static void SetTimeScale(double scale);
 
     std::function<void(bool)> VideoCB;
     std::function<void(bool)> InterstitialCB;
@@ -61,7 +64,6 @@ protected:
     virtual bool IsServiceReachable() const { return true; }
 
 private:
-    static inline engine::Ref<BaseADHandler> inst_;
 };
 
 } // namespace seatwise

@@ -23,10 +23,6 @@
 namespace seatwise {
 namespace {
 
-void SetTimeScale(double scale) {
-    if (engine::App* app = engine::App::Current()) app->GetTime().SetTimeScale(scale);
-}
-
 void CloseWaitingPanel() {
     if (UIRoot* ui = UIRoot::Inst()) ui->Close<ADPanel>(true);
 }
@@ -46,13 +42,13 @@ void SDKManager::UseSettings(const Settings& settings) {
 }
 
 void SDKManager::Awake() {
-    inst_ = engine::Ref<SDKManager>(this);
+    engine::ServiceSlot<SDKManager>::Claim(this);
     IsReadey = false;
     adInst_ = engine::Ref<BaseADHandler>(GetGameObject()->AddComponent<MediationADHandler>());
 }
 
 void SDKManager::OnDestroy() {
-    if (inst_.Get() == this || inst_.IsNull()) inst_.Reset();
+    engine::ServiceSlot<SDKManager>::Release(this);
 }
 
 void SDKManager::Init() {
@@ -91,12 +87,12 @@ void SDKManager::ShowRewardAD(const std::string& evtName, std::function<void(boo
         value(false);
         return;
     }
-    if (!DataContral::IsDebug) {
+    if (!DataContral::Options().IsDebug) {
         if (UIRoot* ui = UIRoot::Inst()) ui->Add<ADPanel>();
     }
     SendEvent("adclick", {{"placement", evtName}});
     if (ad && ad->IsRewardADReady()) {
-        SetTimeScale(0.0);
+        BaseADHandler::SetTimeScale(0.0);
         engine::Ref<SDKManager> self(this);
         ad->ShowVideo(evtName, [self, evtName, value](bool t) {
             if (SDKManager* sdk = self.Get())
@@ -113,7 +109,7 @@ void SDKManager::ShowRewardAD(const std::string& evtName, std::function<void(boo
 
 void SDKManager::Completion(const std::string& evtName, std::function<void(bool)> value, bool t) {
     CloseWaitingPanel();
-    SetTimeScale(DataContral::TimeScale);
+    BaseADHandler::SetTimeScale(DataContral::Options().TimeScale);
     engine::Ref<SDKManager> self(this);
     ToolManager::DoActionRealtime(kResultDelay, [self, evtName, value, t] {
         if (value) value(t);
@@ -138,7 +134,7 @@ std::string SDKManager::NumberText(double value) {
 }
 
 void SDKManager::Share(const std::string& info, std::function<void(bool)> cb) {
-    if (!DataContral::IsDebug) {
+    if (!DataContral::Options().IsDebug) {
         engine::LogInfo("share not available: \"{}\"", info);
         return;
     }
@@ -146,7 +142,7 @@ void SDKManager::Share(const std::string& info, std::function<void(bool)> cb) {
 }
 
 void SDKManager::TriggerTaptic(TapticType type) {
-    const bool vibrate = DataContral::playerData && DataContral::playerData->HasVibrations;
+    const bool vibrate = DataContral::playerData() && DataContral::playerData()->HasVibrations;
     if (vibrate) engine::LogDebug("haptic tap {}", static_cast<int>(type));
 }
 

@@ -11,6 +11,7 @@
 // while another is open is refused (false) so that no callback is lost.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSlot.h"
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -33,7 +34,7 @@ public:
     SDKManager() = default;
     SDKManager(const SDKManager& other) : engine::Cloneable<SDKManager>(other) {}
 
-    static SDKManager* Inst() { return inst_.Get(); }
+    static SDKManager* Inst() { return engine::ServiceSlot<SDKManager>::Get(); }
     // Where SendEvent writes; events are dropped (with one log line) until it is set.
     static void SetDataDir(std::filesystem::path dir);
     static const std::filesystem::path& DataDir();
@@ -90,7 +91,6 @@ private:
     static std::string NumberText(double value);
 
     engine::Ref<BaseADHandler> adInst_;
-    static inline engine::Ref<SDKManager> inst_;
 };
 
 } // namespace seatwise

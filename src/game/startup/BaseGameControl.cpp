@@ -3,26 +3,22 @@
 #include "game/audio/AudioControl.h"
 #include "game/model/DataContral.h"
 #include "game/model/GameSupport.h"
-#include "game/startup/SceneControl.h"
+#include "game/startup/LevelHost.h"
 
 namespace seatwise {
 
 void BaseGameControl::SetTime(float timeScale) {
-    DataContral::TimeScale = timeScale;
+    DataContral::Options().TimeScale = timeScale;
     if (engine::App* app = engine::App::Current()) app->GetTime().SetTimeScale(timeScale);
 }
 
 void BaseGameControl::Awake() {
-    inst_ = engine::Ref<BaseGameControl>(this);
+    engine::ServiceSlot<BaseGameControl>::Claim(this);
 }
 
 void BaseGameControl::Start() {
     Init();
-    if (SceneControl::SceneStartCB) {
-        auto cb = std::move(SceneControl::SceneStartCB);
-        SceneControl::SceneStartCB = nullptr;
-        cb();
-    }
+    if (LevelHost* host = LevelHost::Current()) host->RunSceneStart();
 }
 
 void BaseGameControl::Init() {
@@ -45,7 +41,7 @@ void BaseGameControl::OnDestroy() {
         subscribed_ = false;
     }
     if (AudioControl* audio = AudioControl::Inst()) audio->HideAllLoopSFX();
-    if (inst_.Get() == this || inst_.IsNull()) inst_.Reset();
+    engine::ServiceSlot<BaseGameControl>::Release(this);
 }
 
 } // namespace seatwise

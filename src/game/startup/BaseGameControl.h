@@ -6,6 +6,7 @@
 // looping sound.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSlot.h"
 
 namespace seatwise {
 
@@ -15,7 +16,7 @@ public:
     BaseGameControl() = default;
     BaseGameControl(const BaseGameControl& other) : engine::Cloneable<BaseGameControl>(other) {}
 
-    static BaseGameControl* Inst() { return inst_.Get(); }
+    static BaseGameControl* Inst() { return engine::ServiceSlot<BaseGameControl>::Get(); }
     // The game's normal time scale and the engine's global time scale.
     static void SetTime(float timeScale);
 
@@ -31,7 +32,6 @@ protected:
 
 private:
     bool subscribed_ = false;
-    static inline engine::Ref<BaseGameControl> inst_;
 };
 
 } // namespace seatwise

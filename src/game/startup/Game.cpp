@@ -21,6 +21,7 @@
 #include "game/model/GameSupport.h"
 #include "game/model/OfflineControl.h"
 #include "game/puzzle/PuzzleComponents.h"
+#include "game/puzzle/PuzzleLevelHost.h"
 #include "game/puzzle/panel/LevelPanels.h"
 #include "game/screens/PrivacyPanel.h"
 #include "game/screens/Screens.h"
@@ -72,17 +73,20 @@ Game::Game(engine::App& app) : app_(app) {}
 
 std::unique_ptr<Game> Game::Create(engine::App& app, const GameOptions& options, std::string& error) {
     std::unique_ptr<Game> game(new Game(app));
+    game->hub_ = std::make_unique<DataHub>();
+    game->levelHost_ = std::make_unique<PuzzleLevelHost>();
+    engine::ServiceSlot<LevelHost>::Claim(game->levelHost_.get());
     game->store_ = engine::SaveStore::Open(options.dataDir / "save.db", error);
     if (!game->store_) return nullptr;
     if (!game->store_->RecoveryMessage().empty()) engine::LogWarning("{}", game->store_->RecoveryMessage());
-    DataContral::SetStore(game->store_.get());
-    DataContral::SetClock(app.GetClock());
+    game->hub_->Store = game->store_.get();
+    game->hub_->Clock = app.GetClock();
     SDKManager::SetDataDir(options.dataDir);
     const Settings settings = Settings::Load(options.configDir);
     PrivacyPanel::UseSettings(settings);
     Const::UseSettings(settings);
     SDKManager::UseSettings(settings);
-    DataContral::IsDebug = settings.IsDebug();
+    game->hub_->Options.IsDebug = settings.IsDebug();
 
     game->tweens_ = std::make_unique<engine::TweenSystem>(app, options.tweenSeed);
     game->input_ = std::make_unique<engine::InputSystem>(app);
@@ -98,17 +102,16 @@ std::unique_ptr<Game> Game::Create(engine::App& app, const GameOptions& options,
 }
 
 Game::~Game() {
-    // The scenes go first (their hooks may still use the systems), then the systems, then the hub.
+    // The scenes go first (their hooks may still use the systems), then the systems, then the
+    // run's state (models, bus, badges) before the store it saves to.
     app_.Scenes().DestroyAll();
     audio_.reset();
     events_.reset();
     input_.reset();
     tweens_.reset();
-    DataContral::Reset();
-    DataContral::SetStore(nullptr);
-    DataContral::SetClock(nullptr);
-    EvtDispatcher::RemoveAllListener();
-    SceneControl::SceneStartCB = nullptr;
+    engine::ServiceSlot<LevelHost>::Release(levelHost_.get());
+    levelHost_.reset();
+    hub_.reset();
     SDKManager::SetDataDir({});
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The game wired onto an App: the frame systems (tweens, input, UI events,
-// sound), the save store, the settings, every prefab component type, and the
-// three scenes "S0", "ReadyScene" and "MainScene". Start() requests "S0".
+// sound), the save store, the run's data hub, the settings, every prefab
+// component type, and the three scenes "S0", "ReadyScene" and "MainScene".
+// Start() requests "S0". Dropping the Game ends the run (its hub goes with it).
 // The program and the headless test harness both run the game through this.
 //
 // Construct it after the App (and after the presentation, which registers
@@ -22,6 +23,9 @@ class TweenSystem;
 } // namespace engine
 
 namespace seatwise {
+
+class DataHub;
+class LevelHost;
 
 struct GameOptions {
     std::filesystem::path dataDir;   // the save store and analytics.jsonl
@@ -62,6 +66,8 @@ private:
 
     engine::App& app_;
     std::unique_ptr<engine::SaveStore> store_;
+    std::unique_ptr<DataHub> hub_;
+    std::unique_ptr<LevelHost> levelHost_;
     std::unique_ptr<engine::TweenSystem> tweens_;
     std::unique_ptr<engine::InputSystem> input_;
     std::unique_ptr<engine::EventSystem> events_;

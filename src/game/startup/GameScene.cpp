@@ -4,17 +4,16 @@
 #include "game/model/DataContral.h"
 #include "game/model/WorldModel.h"
 #include "game/startup/BaseGameControl.h"
+#include "game/startup/LevelHost.h"
 
 namespace seatwise {
 
 void GameScene::Awake() {
     WorldModel* world = DataContral::CurrentWorld();
     if (!world || (world->levelType != LevelType::Main && world->levelType != LevelType::Plot)) return;
-    if (AddLevelController) {
-        AddLevelController(*GetGameObject());
-    } else {
+    LevelHost* host = LevelHost::Current();
+    if (!host || !host->AddLevelController(*GetGameObject()))
         GetGameObject()->AddComponent<BaseGameControl>();
-    }
 }
 
 void GameScene::Start() {

@@ -1,6 +1,8 @@
 #pragma once
 // The level scene's component: adds the level controller for a main or story
-// level (none for any other level type) and starts the level music.
+// level (none for any other level type), as the level host gives it, and
+// starts the level music. With no host, or a host that adds none, a
+// BaseGameControl is added: the scene loads and runs without gameplay.
 #include "engine/core/Cloneable.h"
 #include <functional>
 
@@ -13,10 +15,6 @@ public:
     static constexpr const char* kTypeName = "GameScene";
     static constexpr const char* kMusic = "游戏内循环";
     GameScene() = default;
-
-    // Adds the level controller to the scene object. Until the puzzle's controller plugs itself in
-    // here, a BaseGameControl is added: the scene loads and runs without gameplay.
-    static inline std::function<BaseGameControl*(engine::GameObject&)> AddLevelController;
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 // The home scene's component: opens the home panel and starts the home music.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSlot.h"
 
 namespace seatwise {
 
@@ -11,14 +12,11 @@ public:
     static constexpr const char* kMusic = "主界面循环";
     ReadyScene() = default;
     ReadyScene(const ReadyScene& other) : engine::Cloneable<ReadyScene>(other) {}
-    static ReadyScene* Inst() { return inst.Get(); }
+    static ReadyScene* Inst() { return engine::ServiceSlot<ReadyScene>::Get(); }
 
 protected:
-    void Awake() override { inst = engine::Ref<ReadyScene>(this); }
+    void Awake() override { engine::ServiceSlot<ReadyScene>::Claim(this); }
     void Start() override;
-
-private:
-    static inline engine::Ref<ReadyScene> inst;
 };
 
 } // namespace seatwise

@@ -39,7 +39,7 @@ void S0::Start() {
 }
 
 void S0::PrivacyGate() {
-    if (DataContral::playerData && DataContral::playerData->IsAgreePrivacy) {
+    if (DataContral::playerData() && DataContral::playerData()->IsAgreePrivacy) {
         StartRoutine(InitRoutine());
         return;
     }
@@ -60,7 +60,7 @@ engine::Routine S0::InitRoutine() {
     if (sdk) sdk->Init();
     while (!(sdk = SDKManager::Inst()) || !sdk->IsReadey)
         co_await engine::NextFrame{};
-    if (DataContral::playerData && DataContral::playerData->ShowNewTutorial) sdk->SendEvent("load", {});
+    if (DataContral::playerData() && DataContral::playerData()->ShowNewTutorial) sdk->SendEvent("load", {});
     engine::LogInfo("start");
     if (OfflineControl* offline = OfflineControl::Inst()) offline->Init();
     if (AudioControl* audio = AudioControl::Inst()) audio->Init();

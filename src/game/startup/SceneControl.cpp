@@ -4,11 +4,20 @@
 #include "engine/tween/Ease.h"
 #include "game/model/DataContral.h"
 #include "game/model/WorldModel.h"
+#include "game/startup/LevelHost.h"
 #include "game/startup/LoadPanel.h"
 #include "game/ui/UIRoot.h"
 
 namespace seatwise {
 namespace {
+
+void KeepSceneStart(std::function<void()> cb) {
+    if (LevelHost* host = LevelHost::Current()) {
+        host->SetSceneStart(std::move(cb));
+    } else if (cb) {
+        engine::LogWarning("no level host: the scene-start call is dropped");
+    }
+}
 
 void SetLevelType(LevelType levelType) {
     if (WorldModel* world = DataContral::CurrentWorld()) world->levelType = levelType;
@@ -37,7 +46,7 @@ std::string SceneControl::SceneName(SceneType sceneType) {
 
 void SceneControl::LoadScene(SceneType sceneType, LevelType levelType, bool showLoad,
                              std::function<void()> cb) {
-    SceneStartCB = std::move(cb);
+    KeepSceneStart(std::move(cb));
     SetLevelType(levelType);
     if (showLoad) {
         if (UIRoot* ui = UIRoot::Inst()) {
@@ -49,7 +58,7 @@ void SceneControl::LoadScene(SceneType sceneType, LevelType levelType, bool show
 
 void SceneControl::LoadSceneFast(SceneType sceneType, LevelType levelType, std::function<void()> cb) {
     SetLevelType(levelType);
-    SceneStartCB = std::move(cb);
+    KeepSceneStart(std::move(cb));
     const std::string name = SceneName(sceneType);
     UIRoot* ui = UIRoot::Inst();
     if (!ui) {

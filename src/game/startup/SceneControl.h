@@ -13,9 +13,7 @@ enum class SceneType : std::int32_t { ReadyScene = 0, MainScene = 1 };
 
 class SceneControl {
 public:
-    // Run once when the next level controller has initialised.
-    static inline std::function<void()> SceneStartCB;
-
+    // `cb` runs once when the next level controller has initialised (kept by the level host).
     static void LoadScene(SceneType sceneType, LevelType levelType, bool showLoad,
                           std::function<void()> cb = nullptr);
     static void LoadSceneFast(SceneType sceneType, LevelType levelType, std::function<void()> cb = nullptr);

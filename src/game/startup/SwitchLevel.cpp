@@ -5,7 +5,7 @@
 namespace seatwise {
 
 void SwitchLevel::Start() {
-    DataContral::TestLv = SelectLv;
+    DataContral::Options().TestLv = SelectLv;
     if (engine::App* app = engine::App::Current()) app->Scenes().LoadScene("S0");
 }
 

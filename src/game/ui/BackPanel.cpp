@@ -2,6 +2,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/model/DataContral.h"
 #include "game/model/WorldModel.h"
+#include "game/ui/CurrencyBar.h"
 #include "game/ui/UIRoot.h"
 
 namespace seatwise {
@@ -15,7 +16,10 @@ void BackPanel::Init() {
     PopupPanel::Init();
     continueListener_ = Wire(continueBtn_.Get(), &BackPanel::ContinueBtnCB);
     backListener_ = Wire(backBtn_.Get(), &BackPanel::BackBtnCB);
-    if (CurrencyBar) CurrencyBar(true);
+    if (CurrencyBar* bar = CurrencyBar::Current()) {
+        barWasShown_ = bar->IsCurrencyShown();
+        bar->ShowCurrency();
+    }
 }
 
 void BackPanel::ContinueBtnCB() {
@@ -39,7 +43,8 @@ void BackPanel::Close() {
     PopupPanel::Close();
     Unwire(continueBtn_.Get(), continueListener_);
     Unwire(backBtn_.Get(), backListener_);
-    if (CurrencyBar) CurrencyBar(false);
+    // Back behind, and hidden again over a level, where the bar is not shown.
+    if (CurrencyBar* bar = CurrencyBar::Current()) bar->HideCurrency(!barWasShown_);
 }
 
 } // namespace seatwise

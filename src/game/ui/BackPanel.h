@@ -1,7 +1,8 @@
 #pragma once
 // The leave-level confirmation: "continue" closes it and reports false;
 // "back" costs one energy (never below 0), closes it and reports true. While
-// it is open the home panel's currency bar is shown in front.
+// it is open the home panel's currency bar (CurrencyBar) is shown in front of
+// it; closing puts the bar back as it was.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/events/CallbackList.h"
@@ -15,10 +16,6 @@ public:
     static constexpr const char* kTypeName = "BackPanel";
     BackPanel() = default;
     BackPanel(const BackPanel& other) : engine::Cloneable<BackPanel, PopupPanel>(other) {}
-
-    // Shows (true) or hides (false) the home panel's currency bar in front of pop-ups; set by the home
-    // screen, which owns that bar.
-    static inline std::function<void(bool)> CurrencyBar;
 
     void Init() override;
     // The opener's result callback: false = continue playing, true = leave.
@@ -38,6 +35,7 @@ private:
     engine::Ref<engine::Button> backBtn_;
     engine::ListenerId continueListener_ = 0;
     engine::ListenerId backListener_ = 0;
+    bool barWasShown_ = true;
 };
 
 } // namespace seatwise

@@ -1,25 +1,19 @@
 #include "game/ui/RedPointTree.h"
 
 #include "engine/platform/Log.h"
+#include "game/model/DataHub.h"
 #include "game/ui/RedPointNames.h"
 
 namespace seatwise {
-namespace {
-
-std::unique_ptr<RedPointTree>& Instance() {
-    static std::unique_ptr<RedPointTree> tree;
-    return tree;
-}
-
-} // namespace
 
 RedPointTree& RedPointTree::Inst() {
-    if (!Instance()) Instance() = std::make_unique<RedPointTree>();
-    return *Instance();
+    std::unique_ptr<RedPointTree>& tree = DataHub::Current().RedPoints;
+    if (!tree) tree = std::make_unique<RedPointTree>();
+    return *tree;
 }
 
 void RedPointTree::ResetInst() {
-    Instance().reset();
+    DataHub::Current().RedPoints.reset();
 }
 
 RedPointTree::RedPointTree() {

@@ -13,7 +13,7 @@ namespace seatwise {
 
 class RedPointTree {
 public:
-    // The process tree, created on first use with the nodes of RedPointNames.
+    // The run's tree (held by the data hub), created on first use with the nodes of RedPointNames.
     static RedPointTree& Inst();
     // Throws the tree away; the next Inst() builds a fresh one (tests, data reset).
     static void ResetInst();

@@ -83,7 +83,7 @@ UIRoot* UIRoot::CreateObject() {
 }
 
 void UIRoot::Awake() {
-    inst_ = engine::Ref<UIRoot>(this);
+    engine::ServiceSlot<UIRoot>::Claim(this);
     engine::GameObject* self = GetGameObject();
     root_ = self->FindChecked("Root");
     effect_ = self->FindChecked("Effect");
@@ -99,7 +99,7 @@ void UIRoot::Awake() {
 }
 
 void UIRoot::OnDestroy() {
-    if (inst_.Get() == this || inst_.IsNull()) inst_.Reset();
+    engine::ServiceSlot<UIRoot>::Release(this);
 }
 
 void UIRoot::LateUpdate() {

@@ -10,6 +10,7 @@
 // does not exist logs one warning naming the resource and changes nothing.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
 #include "game/ui/BasePanel.h"
@@ -40,7 +41,7 @@ public:
     UIRoot() = default;
     UIRoot(const UIRoot& other);
 
-    static UIRoot* Inst() { return inst_.Get(); }
+    static UIRoot* Inst() { return engine::ServiceSlot<UIRoot>::Get(); }
     // Builds the interface root object ("Root", "Root/Hand", "Effect", "UICamera", "Mask", the canvas
     // and its scaler) with a UIRoot on it, in the active scene; the caller marks it to survive loads.
     static UIRoot* CreateObject();
@@ -130,7 +131,6 @@ private:
     engine::Ref<engine::Camera> camera_;
     float scaleFactor_ = 1.0f;
     engine::Vec2 lastScreen_{0, 0};
-    static inline engine::Ref<UIRoot> inst_;
 };
 
 } // namespace seatwise

@@ -5,10 +5,9 @@
 #include "engine/core/App.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/ServiceSlot.h"
 #include "engine/platform/Log.h"
 
-#include <mutex>
 #include <string>
 
 namespace seatwise {
@@ -17,9 +16,7 @@ template <typename T> class MonoSingleton : public engine::Behaviour {
 public:
     // The single T; nullptr (logged) when no App is running to hold it.
     static T* inst() {
-        if (T* existing = m_inst.Get()) return existing;
-        std::lock_guard<std::mutex> guard(m_lock);
-        if (T* existing = m_inst.Get()) return existing;
+        if (T* existing = engine::ServiceSlot<T>::Get()) return existing;
         engine::App* app = engine::App::Current();
         if (!app) {
             engine::LogError("{}: no running app to host the singleton", T::kTypeName);
@@ -32,7 +29,7 @@ public:
             found = object->template AddComponent<T>();
         }
         if (!found) return nullptr;
-        m_inst = engine::Ref<T>(found);
+        engine::ServiceSlot<T>::Claim(found);
         found->OnInit();
         return found;
     }
@@ -41,10 +38,6 @@ protected:
     MonoSingleton() = default;
     MonoSingleton(const MonoSingleton& other) : engine::Behaviour(other) {}
     virtual void OnInit() {}
-
-private:
-    static inline engine::Ref<T> m_inst;
-    static inline std::mutex m_lock;
 };
 
 } // namespace seatwise

@@ -23,7 +23,7 @@ void LevelExit::GoHome() {
 
 void LevelExit::StartAgain(LevelType levelType) {
     CloseLevelPanels();
-    DataContral::IsStartFast = true;
+    DataContral::Options().IsStartFast = true;
     SceneControl::LoadSceneFast(SceneType::ReadyScene, levelType);
 }
 

@@ -2,7 +2,7 @@
 // The ways out of a finished or lost level. Every one closes the result
 // panel that asked, the in-level panel and the home panel (which stays open
 // under a level) and goes through the home scene; a restart or a next level
-// sets DataContral::IsStartFast so the new home panel starts it by itself.
+// sets DataContral::Options().IsStartFast so the new home panel starts it by itself.
 #include "game/model/CurrencyType.h"
 
 namespace seatwise {

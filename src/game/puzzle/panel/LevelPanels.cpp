@@ -1,8 +1,5 @@
 #include "game/puzzle/panel/LevelPanels.h"
 
-#include "engine/platform/Log.h"
-#include "game/puzzle/GamePanel.h"
-#include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/panel/DeathPanel.h"
 #include "game/puzzle/panel/FailPanel.h"
 #include "game/puzzle/panel/FinishPanel.h"
@@ -19,21 +16,6 @@
 namespace seatwise {
 namespace {
 
-void OpenFinish() {
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<FinishPanel>();
-}
-
-void OpenDeath(int deathNum, std::function<void(bool)> finishCB) {
-    UIRoot* ui = UIRoot::Inst();
-    DeathPanel* panel = ui ? ui->Add<DeathPanel>() : nullptr;
-    if (!panel) {
-        // The level stays paused with no lives; the settings panel is still the way out.
-        engine::LogError("DeathPanel could not be opened; the lost level stays paused");
-        return;
-    }
-    panel->Init(deathNum, std::move(finishCB));
-}
-
 void AttachProps(const EvtArgs&) { PropOverlays::AttachToOpenLevel(); }
 
 } // namespace
@@ -49,8 +31,6 @@ void RegisterLevelPanels() {
     RegisterPlain<PropOverlays>();
     // The props ride on the in-level panel: attached as it opens.
     EvtDispatcher::AddListener(Events::OnNewPanelAdd, EvtListener::Function(AttachProps));
-    MainGameControl::OpenFinishPanel = OpenFinish;
-    GamePanel::OpenDeathPanel = OpenDeath;
 }
 
 } // namespace seatwise

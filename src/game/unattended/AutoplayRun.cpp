@@ -1,4 +1,4 @@
-#include "game/puzzle/AutoplayRun.h"
+#include "game/unattended/AutoplayRun.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputInjector.h"

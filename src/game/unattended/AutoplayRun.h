@@ -17,7 +17,7 @@
 // energy and no advert to watch).
 #include "engine/core/App.h"
 #include "engine/core/Ref.h"
-#include "game/puzzle/Autoplay.h"
+#include "game/unattended/Autoplay.h"
 
 #include <cstdint>
 #include <functional>

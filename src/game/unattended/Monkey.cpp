@@ -1,4 +1,4 @@
-#include "game/screens/Monkey.h"
+#include "game/unattended/Monkey.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputInjector.h"
@@ -112,10 +112,10 @@ std::string CheckSeating(const MainGameControl& control) {
 
 // With no finger down and the last drop settled, no card is held and every icon is back in its card.
 std::string CheckCardsHome(const MainGameControl& control) {
-    if (control.IsSelect || control.IsStartSwipe) {
+    if (control.IsSelect() || control.IsStartSwipe()) {
         return fmt::format("person {} is still {} with no finger down",
-                           control.SelectPerson ? control.SelectPerson->ID() : 0,
-                           control.IsStartSwipe ? "lifted" : "held");
+                           control.SelectPerson() ? control.SelectPerson()->ID() : 0,
+                           control.IsStartSwipe() ? "lifted" : "held");
     }
     for (const auto& person : control.AllPerson()) {
         const engine::GameObject* icon = person->IconTra();
@@ -181,16 +181,8 @@ std::string Monkey::CheckInvariants() const {
 // The results are counted where the game asks for the win and out-of-lives panels, so a result raised
 // twice is seen even when the panel manager would show the open panel once.
 void Monkey::HookLevelResults() {
-    finishOpener_ = MainGameControl::OpenFinishPanel;
-    deathOpener_ = GamePanel::OpenDeathPanel;
-    MainGameControl::OpenFinishPanel = [this] {
-        OnLevelResult(true);
-        if (finishOpener_) finishOpener_();
-    };
-    GamePanel::OpenDeathPanel = [this](int deathNum, std::function<void(bool)> finishCB) {
-        OnLevelResult(false);
-        if (deathOpener_) deathOpener_(deathNum, std::move(finishCB));
-    };
+    gameHost_ = LevelHost::Current();
+    engine::ServiceSlot<LevelHost>::Claim(this);
     life_ = std::make_shared<int>(0);
     EvtDispatcher::AddListener(Events::OnRevive, EvtListener::Callable(
                                                      this,
@@ -201,11 +193,23 @@ void Monkey::HookLevelResults() {
 }
 
 void Monkey::UnhookLevelResults() {
-    MainGameControl::OpenFinishPanel = std::move(finishOpener_);
-    GamePanel::OpenDeathPanel = std::move(deathOpener_);
-    finishOpener_ = nullptr;
-    deathOpener_ = nullptr;
+    if (LevelHost::Current() == this) engine::ServiceSlot<LevelHost>::Claim(gameHost_);
+    gameHost_ = nullptr;
     life_.reset();
+}
+
+BaseGameControl* Monkey::AddLevelController(engine::GameObject& scene) {
+    return gameHost_ ? gameHost_->AddLevelController(scene) : nullptr;
+}
+
+void Monkey::OpenFinishPanel() {
+    OnLevelResult(true);
+    if (gameHost_) gameHost_->OpenFinishPanel();
+}
+
+void Monkey::OpenDeathPanel(int deathNum, DeathCallback finishCB) {
+    OnLevelResult(false);
+    if (gameHost_) gameHost_->OpenDeathPanel(deathNum, std::move(finishCB));
 }
 
 void Monkey::OnLevelResult(bool won) {
@@ -232,7 +236,7 @@ Monkey::LevelWatch* Monkey::Level() {
 
 bool Monkey::IsSettling() const {
     const MainGameControl* control = MainGameControl::Inst();
-    return control && control->IsStartSwipe && !control->IsSelect;
+    return control && control->IsStartSwipe() && !control->IsSelect();
 }
 
 void Monkey::WatchSettling() {

@@ -26,6 +26,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/platform/Random.h"
+#include "game/startup/LevelHost.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,7 +42,9 @@ namespace seatwise {
 
 class MainGameControl;
 
-class Monkey {
+// While attached, the monkey stands in front of the game's level host, so it sees every result the
+// level raises (even one the panel manager would show once) before passing it on.
+class Monkey : private LevelHost {
 public:
     enum class EventKind { Tap, Hold, Drag, Swipe, Back };
 
@@ -95,6 +98,9 @@ private:
     void HookLevelResults();
     void UnhookLevelResults();
     void OnLevelResult(bool won);
+    BaseGameControl* AddLevelController(engine::GameObject& scene) override;
+    void OpenFinishPanel() override;
+    void OpenDeathPanel(int deathNum, DeathCallback finishCB) override;
     // The watch of the running level (a new one for a new controller); null with no level open.
     LevelWatch* Level();
     void WatchSettling();
@@ -121,9 +127,8 @@ private:
     std::string badLogLine_;
     engine::SystemId system_ = 0;
     LevelWatch watch_;
-    std::function<void()> finishOpener_; // the game's own result openers, called through the hooks
-    std::function<void(int, std::function<void(bool)>)> deathOpener_;
-    std::shared_ptr<int> life_; // keeps the revival listener from outliving the attachment
+    LevelHost* gameHost_ = nullptr; // the game's own host, which the monkey passes everything on to
+    std::shared_ptr<int> life_;     // keeps the revival listener from outliving the attachment
 };
 
 } // namespace seatwise

@@ -1,4 +1,4 @@
-#include "game/puzzle/Autoplay.h"
+#include "game/unattended/Autoplay.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
@@ -49,11 +49,12 @@ void Autoplay::Update() {
     }
     if (phase_ != Phase::Playing) return;
     if (control->FinishCount() > 0) return ReportEnd(true);
-    if (control->IsPause &&
+    if (control->IsPause() &&
         (panel->HPNum == 0 || (panel->GameTime <= 0 && panel->TimeImg() && panel->TimeImg()->IsActiveSelf())))
         return ReportEnd(false);
     // One drop at a time: wait until the finger is up and the last drop has settled.
-    if (!input->Injector().Empty() || control->IsSelect || control->IsStartSwipe || control->IsPause) return;
+    if (!input->Injector().Empty() || control->IsSelect() || control->IsStartSwipe() || control->IsPause())
+        return;
     PlanDrop();
 }
 
