@@ -25,7 +25,7 @@ constexpr float kSeatSize = 1.5f;
 constexpr float kPortraitSize = 1.3f;
 constexpr int kBackdropOrder = -3;
 // A seated card reaches below its seat: the name plate under the portrait.
-constexpr float kCardAbove = 0.75f, kCardBelow = 1.25f;
+constexpr float kCardAbove = 0.9f, kCardBelow = 1.2f, kCardHalfWidth = 0.82f;
 
 std::string Join(const std::vector<int>& values) {
     std::string out;
@@ -154,7 +154,7 @@ std::vector<RoomBox> ContentExport::RoomBoxes(const LevelFile& level, const Scen
     for (std::size_t i = 0; i < scene.labels.size(); ++i)
         boxes.push_back(RoomFit::Turned(scene.labels[i].x, scene.labels[i].y, 2.4f, 0.7f, 0, "sign \"" + scene.labels[i].text + "\""));
     for (const Seat& seat : level.puzzle.map.seats)
-        boxes.push_back({seat.x - kSeatSize * 0.5f, seat.y - kCardBelow, seat.x + kSeatSize * 0.5f, seat.y + kCardAbove,
+        boxes.push_back({seat.x - kCardHalfWidth, seat.y - kCardBelow, seat.x + kCardHalfWidth, seat.y + kCardAbove,
                          fmt::format("seat {}", seat.id)});
     return boxes;
 }
@@ -162,29 +162,32 @@ std::vector<RoomBox> ContentExport::RoomBoxes(const LevelFile& level, const Scen
 std::vector<std::string> ContentExport::FitProblems(const LevelFile& level, const SceneFile& scene) {
     std::vector<std::string> problems;
     const std::vector<RoomBox> boxes = RoomBoxes(level, scene);
+    const CameraInfo authored = level.camera.value_or(scene.camera);
     for (const auto& [shape, aspect] : RoomFit::CheckedAspects())
-        for (const std::string& cut : RoomFit::Check(boxes, aspect))
+        for (const std::string& cut : authored.size > 0 ? RoomFit::Check(boxes, {authored.pos[0], authored.pos[1], authored.size}, aspect)
+                                                         : RoomFit::Check(boxes, aspect))
             problems.push_back(fmt::format("map {} ({}) at {}: {}", level.mapName, level.path, shape, cut));
     return problems;
 }
 
 std::string ContentExport::MapPrefab(const LevelFile& level, const SceneFile& scene) {
-    // An authored camera is kept; otherwise the camera that fits the room on the design phone, which the
-    // game fits again to the player's screen from the room's bounds.
+    // An authored camera is kept as it is. Otherwise the map carries the room's bounds, which the game
+    // fits to the player's screen, and the camera that fits them on the design phone.
     CameraInfo cam = level.camera.value_or(scene.camera);
-    const RoomBox room = RoomFit::Bounds(RoomBoxes(level, scene));
+    ordered_json map{{"type", "BaseMap"}};
     if (cam.size <= 0) {
-        const RoomCamera fit = RoomFit::CameraFor(room, 9.0f / 19.5f);
-        cam.pos = {fit.x, fit.y, -20};
-        cam.size = fit.size;
+        const RoomBox room = RoomFit::Bounds(RoomBoxes(level, scene));
+        const RoomCamera fit = RoomFit::CameraFor(room, RoomFit::kDesignAspect);
+        map["CamPos"] = {fit.x, fit.y, -20};
+        map["CamSize"] = fit.size;
+        map["RoomMin"] = {room.minX, room.minY};
+        map["RoomMax"] = {room.maxX, room.maxY};
+    } else {
+        map["CamPos"] = cam.pos;
+        map["CamSize"] = cam.size;
     }
     ordered_json root = Node(level.mapName);
-    root["components"] = ordered_json::array({ordered_json{{"type", "BaseMap"},
-                                                           {"CamPos", cam.pos},
-                                                           {"CamSize", cam.size},
-                                                           {"RoomMin", {room.minX, room.minY}},
-                                                           {"RoomMax", {room.maxX, room.maxY}},
-                                                           {"Fitted", !(level.camera.value_or(scene.camera).size > 0)}}});
+    root["components"] = ordered_json::array({map});
 
     ordered_json art = Node("Art");
     art["children"] = ordered_json::array();

@@ -27,6 +27,8 @@ public:
     void Init(const PersonData& data, const std::string& name);
     // A short pulse of the whole card.
     void Show();
+    // The portrait's slow breathing (again after a drag).
+    void StartBreathing();
     // The background goes off: the card stands for a seated person and takes no more touches; the name
     // gets its plate.
     void Finish();
@@ -46,8 +48,6 @@ protected:
     void Awake() override;
 
 private:
-    void StartBreathing();
-
     engine::Ref<engine::Image> icon_;
     engine::Ref<engine::Text> name_;
     engine::Ref<engine::GameObject> plate_;

@@ -43,7 +43,7 @@ RoomCamera RoomFit::CameraFor(const RoomBox& room, float aspect) {
     const float w = room.maxX - room.minX + 2 * kMargin, h = room.maxY - room.minY + 2 * kMargin;
     RoomCamera cam;
     // Visible world: 2 * size high, 2 * size * aspect wide; the band is BandShare() of the height.
-    cam.size = std::max(h / (2 * BandShare()), w / (2 * std::max(aspect, 0.1f)));
+    cam.size = std::max({h / (2 * BandShare()), w / (2 * std::max(aspect, 0.1f)), kMinSize});
     cam.x = (room.minX + room.maxX) * 0.5f;
     // The band's centre lies (2 * BandCentre() - 1) * size above the camera.
     cam.y = (room.minY + room.maxY) * 0.5f - (2 * BandCentre() - 1) * cam.size;
@@ -58,18 +58,21 @@ RoomBox RoomFit::FreeBand(const RoomCamera& camera, float aspect) {
 }
 
 std::vector<std::string> RoomFit::Check(const std::vector<RoomBox>& boxes, float aspect) {
-    std::vector<std::string> cut;
-    const RoomCamera wanted = CameraFor(Bounds(boxes), aspect);
+    const RoomBox room = Bounds(boxes);
+    const RoomCamera wanted = CameraFor(room, aspect);
+    if (wanted.size <= kMaxSize) return Check(boxes, wanted, aspect);
+    // Centre the largest allowed camera on the room and say what falls out of it.
     RoomCamera cam = wanted;
-    cam.size = std::min(wanted.size, kMaxSize);
-    if (wanted.size > kMaxSize) {
-        // Centre the largest allowed camera on the room and say what falls out of it.
-        const RoomCamera centred = CameraFor(Bounds(boxes), aspect);
-        cam.x = centred.x;
-        cam.y = centred.y + (2 * BandCentre() - 1) * (centred.size - cam.size);
-        cut.push_back(fmt::format("the room needs a camera of size {:.2f}, more than {:.0f}", wanted.size, kMaxSize));
-    }
-    const RoomBox band = FreeBand(cam, aspect);
+    cam.size = kMaxSize;
+    cam.y = (room.minY + room.maxY) * 0.5f - (2 * BandCentre() - 1) * cam.size;
+    std::vector<std::string> cut{fmt::format("the room needs a camera of size {:.2f}, more than {:.0f}", wanted.size, kMaxSize)};
+    for (std::string& line : Check(boxes, cam, aspect)) cut.push_back(std::move(line));
+    return cut;
+}
+
+std::vector<std::string> RoomFit::Check(const std::vector<RoomBox>& boxes, const RoomCamera& camera, float aspect) {
+    std::vector<std::string> cut;
+    const RoomBox band = FreeBand(camera, aspect);
     constexpr float kEps = 1e-3f;
     for (const RoomBox& b : boxes) {
         std::vector<std::string> sides;
