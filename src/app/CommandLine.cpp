@@ -72,6 +72,14 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
         ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->needs(autoplay);
 
+    std::string script;
+    app.add_option("--script", script,
+                   "Run this script of taps, drags, waits and checks against the game (see docs/scripts.md); "
+                   "exit 1 with the line that failed")
+        ->check(CLI::ExistingFile)
+        ->excludes("--monkey")
+        ->excludes(autoplay);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -94,6 +102,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     if (app.count("--seed")) options.seed = seed;
     if (app.count("--now")) options.now = now;
     if (app.count("--monkey")) options.monkey = monkey;
+    if (app.count("--script")) options.script = script;
     if (app.count("--autoplay-levels")) options.autoplayLevels = autoplayLevels;
     options.view.headless = options.headless;
     return options;

@@ -22,6 +22,7 @@ struct AppOptions {
     bool autoplay = false;              // a test player plays level after level through the real input path
     float autoplayMistakes = 0;         // --autoplay-mistakes: share of deliberate wrong drops, 0..1
     std::optional<int> autoplayLevels;  // --autoplay-levels N: stop with status 0 after N levels played
+    std::optional<std::string> script;  // --script FILE: taps, drags, waits and checks from a file
 };
 
 // Parses argv. Returns nullopt with exitCode set when the program should stop:

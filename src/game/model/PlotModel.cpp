@@ -70,6 +70,13 @@ void PlotModel::AddLevel() {
     if (PlayerModel* p = Player()) p->GetEventNum(Key("PlotFinishIndex"), true);
 }
 
+PlotLevelModel* PlotModel::NextLevel() const {
+    if (!CurrentLevel) return nullptr;
+    const int next = CurrentLevel->Index + 1;
+    if (next >= static_cast<int>(Levels.size()) || next > FinishIndex()) return nullptr;
+    return Levels[static_cast<std::size_t>(next)].get();
+}
+
 void PlotModel::ShowAD() {
     if (PlayerModel* p = Player()) p->GetEventNum(Key("PlotFinishADNum"), true);
 }

@@ -34,6 +34,9 @@ public:
     bool HasGetReward() const;
 
     void Select(PlotLevelModel* level) { CurrentLevel = level; }
+    // The level after the chosen one when the player may play it now (finished, or the next to
+    // play); null at the chapter's end or without a chosen level.
+    PlotLevelModel* NextLevel() const;
     // After a story level is won: one more level finished, unless the played one was finished already.
     void AddLevel();
     void ShowAD();

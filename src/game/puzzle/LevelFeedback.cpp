@@ -3,6 +3,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "game/audio/AudioControl.h"
+#include "game/sdk/SDKManager.h"
 #include "game/util/GameRandom.h"
 #include "game/util/Pool_Effect.h"
 
@@ -33,7 +34,7 @@ void LevelFeedback::Effect(const std::string& name, engine::Vec3 world) {
 }
 
 void LevelFeedback::Taptic(TapticType type) {
-    engine::LogDebug("haptic {}", type == TapticType::Min ? "Min" : type == TapticType::Medium ? "Medium" : "Max");
+    SDKManager::TriggerTaptic(type);
 }
 
 } // namespace seatwise

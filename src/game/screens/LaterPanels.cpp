@@ -23,8 +23,6 @@ std::string_view LaterPanelName(LaterPanel panel) {
     switch (panel) {
     case LaterPanel::SettingPanel:
         return "SettingPanel";
-    case LaterPanel::PlotPanel:
-        return "PlotPanel";
     case LaterPanel::WeekTaskPanel:
         return "WeekTaskPanel";
     case LaterPanel::ShopPanel:
@@ -42,8 +40,6 @@ void OpenLaterPanel(LaterPanel panel) {
     case LaterPanel::SettingPanel:
         if (UIRoot* ui = UIRoot::Inst()) ui->Add<SettingPanel>();
         return;
-    case LaterPanel::PlotPanel:
-        return Open<LaterPanel::PlotPanel>();
     case LaterPanel::WeekTaskPanel:
         return Open<LaterPanel::WeekTaskPanel>();
     case LaterPanel::ShopPanel:

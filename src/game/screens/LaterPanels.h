@@ -10,7 +10,6 @@ namespace seatwise {
 
 enum class LaterPanel {
     SettingPanel,
-    PlotPanel,
     WeekTaskPanel,
     ShopPanel,
     LevelPanel,

@@ -26,10 +26,13 @@
 #include "game/screens/LaterPanels.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelRoad.h"
+#include "game/screens/story/PlotEnterPanel.h"
+#include "game/screens/story/PlotPanel.h"
 #include "game/screens/PanelChildren.h"
 #include "game/startup/Events.h"
 #include "game/startup/SceneControl.h"
 #include "game/ui/UIGraphicRaycaster.h"
+#include "game/ui/TipPanel.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/EngineExtension.h"
 #include "game/util/GameRandom.h"
@@ -80,6 +83,17 @@ void ReturnCurrencyIcon(engine::GameObject& icon) {
 
 void OpenNoHPPanel() {
     if (UIRoot* ui = UIRoot::Inst()) ui->Add<NoHPPanel>();
+}
+
+void OpenPlotPanel() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Add<PlotPanel>();
+}
+
+// The locked story tile opens the chapters too (their rows show the lock) and says why they are locked.
+void OpenLockedPlotPanel() {
+    OpenPlotPanel();
+    UIRoot* ui = UIRoot::Inst();
+    if (TipPanel* tip = ui ? ui->Add<TipPanel>() : nullptr) tip->Show(MainPanel::kPlotLockedTip);
 }
 
 } // namespace
@@ -145,14 +159,14 @@ void MainPanel::Init() {
     });
 
     InitOther();
-    AutoStart();
+    if (!AutoStart()) ReopenLevelScreen();
 }
 
 void MainPanel::WireButtons() {
     Listen(SettingBtn, [] { OpenLaterPanel(LaterPanel::SettingPanel); });
     Listen(StartBtn, [this] { StartGame(SceneType::MainScene, LevelType::Main); });
-    Listen(SpecialBtn, [] { OpenLaterPanel(LaterPanel::PlotPanel); });
-    Listen(SpecialLockBtn, [] { OpenLaterPanel(LaterPanel::PlotPanel); });
+    Listen(SpecialBtn, [] { OpenPlotPanel(); });
+    Listen(SpecialLockBtn, [] { OpenLockedPlotPanel(); });
     Listen(DayTaskBtn, [] { OpenLaterPanel(LaterPanel::WeekTaskPanel); });
     Listen(ShopBtn, [] { OpenLaterPanel(LaterPanel::ShopPanel); });
     Listen(Currency1Btn, [] { OpenNoHPPanel(); });
@@ -184,13 +198,31 @@ void MainPanel::InitOther() {
     SetActive(SpecialLockBtn, world && !world->IsPlotUnlock());
 }
 
-void MainPanel::AutoStart() {
-    const bool firstRun = DataContral::playerData() && DataContral::playerData()->ShowNewTutorial;
-    if (DataContral::Options().TestLv == -1 && !DataContral::Options().IsStartFast && !firstRun) return;
-    DataContral::Options().IsStartFast = false;
+bool MainPanel::AutoStart() {
+    // A new player is taken into the first level once per launch: one who left it (the tutorial is
+    // then still to come) stays on the home screen until they tap start.
+    RunOptions& options = DataContral::Options();
+    const bool firstRun =
+        DataContral::playerData() && DataContral::playerData()->ShowNewTutorial && !options.NewPlayerLevelStarted;
+    if (options.TestLv == -1 && !options.IsStartFast && !firstRun) return false;
+    options.IsStartFast = false;
+    options.NewPlayerLevelStarted = options.NewPlayerLevelStarted || firstRun;
     const WorldModel* world = World();
-    if (!world) return;
+    if (!world) return false;
     StartGame(SceneType::MainScene, world->levelType == LevelType::Plot ? LevelType::Plot : LevelType::Main);
+    return true;
+}
+
+// Back from a story level, the player lands on the chapter it belongs to, as they left it.
+void MainPanel::ReopenLevelScreen() {
+    WorldModel* world = World();
+    if (!world) return;
+    const LevelType from = world->levelType;
+    world->levelType = LevelType::Main;
+    UIRoot* ui = UIRoot::Inst();
+    if (!ui || from != LevelType::Plot) return;
+    ui->Add<PlotPanel>();
+    if (world->CurrentPlot) ui->Add<PlotEnterPanel>();
 }
 
 // ---- level road -----------------------------------------------------------------------------------
@@ -397,11 +429,7 @@ engine::Routine MainPanel::CreateObjEffect(CurrencyType type, engine::Vec3 start
     const std::uint64_t creditId = nextCreditId_++;
     pendingCredits_.push_back({creditId, type, WholeCredit(num)});
     const double t0 = GetTime().ScaledTime();
-    for (int i = 1; i <= objNum; ++i) {
-        const double due = t0 + 0.02 * i;
-        co_await engine::WaitUntil([due] { return GetTime().ScaledTime() + 1e-9 >= due; });
-        CreateCoinAnim(type, start, GetCurrencyTra(type));
-    }
+    co_await LaunchIcons(type, start, objNum);
     const double landing = t0 + 0.02 * objNum * 2 + kCreditDelay;
     co_await engine::WaitUntil([landing] { return GetTime().ScaledTime() + 1e-9 >= landing; });
     const auto pending = std::find_if(pendingCredits_.begin(), pendingCredits_.end(),
@@ -411,6 +439,20 @@ engine::Routine MainPanel::CreateObjEffect(CurrencyType type, engine::Vec3 start
     pendingCredits_.erase(pending);
     if (WorldModel* world = World()) world->SetCurrency(type, amount);
     if (finishCB && !IsDestroyPending()) finishCB();
+}
+
+engine::Routine MainPanel::LaunchIcons(CurrencyType type, engine::Vec3 start, int objNum) {
+    const double t0 = GetTime().ScaledTime();
+    for (int i = 1; i <= objNum; ++i) {
+        const double due = t0 + 0.02 * i;
+        co_await engine::WaitUntil([due] { return GetTime().ScaledTime() + 1e-9 >= due; });
+        CreateCoinAnim(type, start, GetCurrencyTra(type));
+    }
+}
+
+void MainPanel::FlyCurrency(CurrencyType type, engine::Vec3 start, int objNum) {
+    StartRoutine(LaunchIcons(type, start, std::max(0, objNum)));
+    if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX("一堆钱币时", 0.0f, 1.0f, 1.0f);
 }
 
 void MainPanel::CreateCoinAnim(CurrencyType type, engine::Vec3 start, engine::Transform* target) {

@@ -40,6 +40,8 @@ public:
     static constexpr const char* kTypeName = "MainPanel";
     // Seconds between the first flying icon and the credit landing is objNum × 0.02 × 2 + this.
     static constexpr double kCreditDelay = 0.5;
+    // What the locked story tile says when tapped.
+    static constexpr const char* kPlotLockedTip = "通关第10关后解锁剧情模式";
 
     MainPanel() = default;
     MainPanel(const MainPanel& other);
@@ -59,6 +61,8 @@ public:
     // (a point on the interface plane) to the counter.
     void ShowCurrency(CurrencyType type, engine::Vec3 start, double num, int objNum,
                       std::function<void()> finishCB = nullptr) override;
+    bool HasCounter(CurrencyType type) const override { return GetCurrencyTra(type) != nullptr; }
+    void FlyCurrency(CurrencyType type, engine::Vec3 start, int objNum) override;
     // The counter of `type` on this panel: Coin and Diamond have one, other types none.
     engine::Transform* GetCurrencyTra(CurrencyType type) const;
     void RefreshCurrencyText(CurrencyType type);
@@ -106,7 +110,10 @@ private:
     void InitTop();
     void InitOther();
     void InitLevel();
-    void AutoStart();
+    // Starts a level by itself when asked to (a restart, the next level, the first run); false when not.
+    bool AutoStart();
+    // Reopens the screen of the level the player came back from (the story chapter).
+    void ReopenLevelScreen();
     engine::Routine IShowMap(engine::Ref<LevelItem> start, engine::Ref<LevelItem> current);
     void Unsubscribe();
 
@@ -121,6 +128,8 @@ private:
     engine::Routine CreateObjEffect(CurrencyType type, engine::Vec3 start, double num,
                                     std::function<void()> finishCB, int objNum);
     void CreateCoinAnim(CurrencyType type, engine::Vec3 start, engine::Transform* target);
+    // Launches `objNum` icons, one every 0.02 s measured from the call.
+    engine::Routine LaunchIcons(CurrencyType type, engine::Vec3 start, int objNum);
 
     // Credits that have not landed yet land at once when the panel goes (nothing earned is lost).
     void LandPendingCredits();

@@ -4,6 +4,10 @@
 #include "game/screens/MainPanel.h"
 #include "game/screens/PrivacyPanel.h"
 #include "game/screens/SettingPanel.h"
+#include "game/screens/story/PlotEnterPanel.h"
+#include "game/screens/story/PlotItem.h"
+#include "game/screens/story/PlotLevelItem.h"
+#include "game/screens/story/PlotPanel.h"
 #include "game/ui/PanelRegistry.h"
 
 namespace seatwise {
@@ -13,6 +17,10 @@ void RegisterScreens() {
     RegisterPanel<PrivacyPanel>();
     SettingPanel::Register();
     LevelItem::Register();
+    RegisterPanel<PlotPanel>();
+    RegisterPanel<PlotEnterPanel>();
+    PlotItem::Register();
+    PlotLevelItem::Register();
 }
 
 } // namespace seatwise

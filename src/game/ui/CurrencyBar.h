@@ -28,6 +28,11 @@ public:
     // interface plane) to the counter.
     virtual void ShowCurrency(CurrencyType type, engine::Vec3 start, double num, int objNum,
                               std::function<void()> finishCB = nullptr) = 0;
+    // The bar has a counter for `type` that icons can fly to.
+    virtual bool HasCounter(CurrencyType type) const = 0;
+    // Only the flight: `objNum` icons from `start` to the counter of `type`; nothing is credited (the
+    // amount is already in the save).
+    virtual void FlyCurrency(CurrencyType type, engine::Vec3 start, int objNum) = 0;
 };
 
 } // namespace seatwise

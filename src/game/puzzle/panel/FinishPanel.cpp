@@ -78,7 +78,8 @@ std::string FinishPanel::PlotInfoText(int level) {
 void FinishPanel::InitPlot(int level) {
     engine::GameObject* plot = plot_.Get();
     if (!plot) return;
-    if (level > kPlotLevel) {
+    // The way to the story mode is shown after main levels only.
+    if (level > kPlotLevel || LevelExit::CurrentLevelType() != LevelType::Main) {
         plot->SetActive(false);
         return;
     }
@@ -167,7 +168,20 @@ void FinishPanel::NextBtnCB() {
     if (collecting_) return;
     collecting_ = true;
     CloseBtnCB();
-    LevelExit::StartAgain(LevelType::Main);
+    if (LevelExit::CurrentLevelType() != LevelType::Plot) {
+        LevelExit::StartAgain(LevelType::Main);
+        return;
+    }
+    // A story level goes on in its chapter; after the chapter's last level the player is back on the
+    // chapter's screen.
+    PlotModel* plot = DataContral::CurrentPlotModel();
+    PlotLevelModel* next = plot ? plot->NextLevel() : nullptr;
+    if (!next) {
+        LevelExit::GoHome();
+        return;
+    }
+    plot->Select(next);
+    LevelExit::StartAgain(LevelType::Plot);
 }
 
 void FinishPanel::CloseBtnCB() {

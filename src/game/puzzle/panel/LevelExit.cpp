@@ -18,7 +18,8 @@ void LevelExit::CloseLevelPanels() {
 
 void LevelExit::GoHome() {
     CloseLevelPanels();
-    SceneControl::LoadSceneFast(SceneType::ReadyScene, LevelType::Main);
+    // The level's kind goes along, so the home panel reopens the screen the level was started from.
+    SceneControl::LoadSceneFast(SceneType::ReadyScene, CurrentLevelType());
 }
 
 void LevelExit::StartAgain(LevelType levelType) {

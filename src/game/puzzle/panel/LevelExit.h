@@ -9,7 +9,7 @@ namespace seatwise {
 
 class LevelExit {
 public:
-    // Home, on the main line.
+    // Home; the home panel reopens the screen the level was started from (a story chapter).
     static void GoHome();
     // The current level of `levelType` again (after a win: the next one), straight from the home scene.
     static void StartAgain(LevelType levelType);
