@@ -24,6 +24,9 @@ constexpr int kSeatLayer = 6;
 constexpr float kSeatSize = 1.5f;
 constexpr float kPortraitSize = 1.3f;
 constexpr int kBackdropOrder = -3;
+constexpr int kSignOrder = 0;
+constexpr const char* kPlate = "MapArt/Common/Sign";
+constexpr const char* kTallPlate = "MapArt/Common/SignTall";
 // A seated card reaches below its seat: the name plate under the portrait.
 constexpr float kCardAbove = 0.9f, kCardBelow = 1.2f, kCardHalfWidth = 0.82f;
 
@@ -151,8 +154,8 @@ std::vector<RoomBox> ContentExport::RoomBoxes(const LevelFile& level, const Scen
     std::vector<RoomBox> boxes;
     for (const auto& piece : scene.art)
         if (piece.order > kBackdropOrder) boxes.push_back(RoomFit::Turned(piece.x, piece.y, piece.w, piece.h, piece.rot, piece.name));
-    for (std::size_t i = 0; i < scene.labels.size(); ++i)
-        boxes.push_back(RoomFit::Turned(scene.labels[i].x, scene.labels[i].y, 2.4f, 0.7f, 0, "sign \"" + scene.labels[i].text + "\""));
+    for (const RoomSign& sign : RoomSigns::Of(scene))
+        boxes.push_back(RoomFit::Turned(sign.x, sign.y, sign.w, sign.h, 0, "sign \"" + sign.text + "\""));
     for (const Seat& seat : level.puzzle.map.seats)
         boxes.push_back({seat.x - kCardHalfWidth, seat.y - kCardBelow, seat.x + kCardHalfWidth, seat.y + kCardAbove,
                          fmt::format("seat {}", seat.id)});
@@ -198,10 +201,16 @@ std::string ContentExport::MapPrefab(const LevelFile& level, const SceneFile& sc
         n["components"] = ordered_json::array({Sprite(piece.sprite, piece.w, piece.h, piece.order)});
         art["children"].push_back(n);
     }
-    for (std::size_t i = 0; i < scene.labels.size(); ++i) {
+    // Signs stand above the furniture on their plates; the seated cards cover nothing of them.
+    const std::vector<RoomSign> signs = RoomSigns::Of(scene);
+    for (std::size_t i = 0; i < signs.size(); ++i) {
+        const RoomSign& sign = signs[i];
         ordered_json n = Node(fmt::format("Sign_{}", i + 1));
-        n["position"] = {scene.labels[i].x, scene.labels[i].y};
-        n["components"] = ordered_json::array({Text(scene.labels[i].text, 36, 2.4f, 0.7f, "#5A3A22FF", 1)});
+        n["position"] = {sign.x, sign.y};
+        n["components"] = ordered_json::array({Sprite(sign.tall ? kTallPlate : kPlate, sign.w, sign.h, kSignOrder)});
+        ordered_json words = Node("Text");
+        words["components"] = ordered_json::array({Text(sign.text, 36, sign.w, sign.h, "#5A3A22FF", kSignOrder + 1)});
+        n["children"] = ordered_json::array({words});
         art["children"].push_back(n);
     }
 

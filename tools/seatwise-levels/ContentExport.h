@@ -5,6 +5,7 @@
 // screen between the HUD and the tray (see RoomFit) is refused with the map
 // and what is cut.
 #include "Campaign.h"
+#include "RoomSigns.h"
 #include "game/puzzle/solver/RoomFit.h"
 
 #include <string>
