@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PersistentFolder.h"
+#include "engine/platform/ProgramEnd.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Pillarbox.h"
 #include "engine/resources/Resources.h"
@@ -166,9 +167,8 @@ int RunScript(const AppOptions& options, const engine::Paths& paths, engine::Clo
     return script.ExitCode() != 0 ? script.ExitCode() : code;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+// The whole program: its status is main's.
+int RunProgram(int argc, char** argv) {
     int exitCode = 0;
     auto options = ParseCommandLine(argc, argv, exitCode);
     if (!options) return exitCode;
@@ -236,3 +236,7 @@ int main(int argc, char** argv) {
     if (monkey.GetFailure() || !monkey.Finished()) return code != 0 ? code : 1;
     return code;
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return engine::ReportProgramEnd(RunProgram(argc, argv)); }
