@@ -83,7 +83,7 @@ void BasePerson::RestIcon(engine::GameObject& icon) {
     icon.GetTransform().SetLocalPosition(PersonItem::kIconHome);
     icon.GetTransform().SetLocalRotation(0);
     icon.GetTransform().SetLocalScale(card ? card->InitScale : engine::Vec3{1, 1, 1});
-    if (card) card->StartBreathing();
+    if (card) card->StartBreathing(0);
 }
 
 void BasePerson::IconGoHome() {

@@ -43,17 +43,17 @@ void PersonItem::Init(const PersonData& data, const std::string& name) {
         text->SetText(name);
         FitToWidth(*text, nameSize_ > 0 ? nameSize_ : text->FontSize());
     }
-    StartBreathing();
+    StartBreathing(GameRandom::Get().Range(0.0f, 0.8f));
 }
 
-void PersonItem::StartBreathing() {
+void PersonItem::StartBreathing(float delay) {
     auto* icon = icon_.Get();
     if (!icon) return;
     const engine::Vec3 breath{InitScale.x * 0.95f, InitScale.y * 1.05f, InitScale.z};
     engine::TransformTweens::Scale(*icon->GetTransform(), breath, 1.0f)
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetDelay(GameRandom::Get().Range(0.0f, 0.8f));
+        .SetDelay(delay);
 }
 
 void PersonItem::Show() {

@@ -27,8 +27,9 @@ public:
     void Init(const PersonData& data, const std::string& name);
     // A short pulse of the whole card.
     void Show();
-    // The portrait's slow breathing (again after a drag).
-    void StartBreathing();
+    // The portrait's slow breathing, from a random moment when the card is made (the cards breathe
+    // out of step); again after a drag with `delay` 0, so a drag draws nothing from the seeded random.
+    void StartBreathing(float delay);
     // The background goes off: the card stands for a seated person and takes no more touches; the name
     // gets its plate.
     void Finish();
