@@ -47,7 +47,8 @@ public:
     static void ShowConditionTutorial();
     static void ShowHPTutorial();
     // Plays caller-made steps on the tutorial panel that is already open.
-    static void ShowCustomTutorial(std::vector<std::shared_ptr<BaseTutorial>> steps, std::function<void()> finishCB);
+    static void ShowCustomTutorial(std::vector<std::shared_ptr<BaseTutorial>> steps,
+                                   std::function<void()> finishCB);
     // Closes the tutorial panel and saves.
     static void OnFinish();
     // The running level ended (left, lost, out of time); see above. Nothing when no tutorial plays.
