@@ -31,7 +31,7 @@ protected:
         return ids;
     }
     float RoadX() const {
-        return Home()->LevelListTra->GetComponent<engine::RectTransform>()->AnchoredPosition().x;
+        return Home()->LevelListTra()->GetComponent<engine::RectTransform>()->AnchoredPosition().x;
     }
     // The node of `level` on screen, relative to the road area's centre.
     float NodeScreenX(int level) const {
@@ -46,8 +46,8 @@ protected:
         SceneControl::LoadSceneFast(SceneType::ReadyScene, LevelType::Main);
         ASSERT_TRUE(RunUntil([this] { return SceneName() == "ReadyScene" && Home(); }, 120));
     }
-    bool TimerShown() const { return Home()->RecoverTimeTmp->GetGameObject()->IsActiveInHierarchy(); }
-    std::string TimerText() const { return Home()->RecoverTimeTmp->GetText(); }
+    bool TimerShown() const { return Home()->RecoverTimeTmp()->GetGameObject()->IsActiveInHierarchy(); }
+    std::string TimerText() const { return Home()->RecoverTimeTmp()->GetText(); }
 };
 
 TEST_F(HomeTest, RoadAroundTheCurrentLevel) {
@@ -67,7 +67,7 @@ TEST_F(HomeTest, RoadAroundTheCurrentLevel) {
         SetLevel(c.current);
         ReenterHome();
         EXPECT_EQ(RoadIds(), c.nodes);
-        EXPECT_EQ(Home()->StartLevelTmp->GetText(), "关卡" + std::to_string(c.current));
+        EXPECT_EQ(Home()->StartLevelTmp()->GetText(), "关卡" + std::to_string(c.current));
         // The level to play rests in the middle of the screen, whatever the first node is.
         EXPECT_NEAR(NodeScreenX(c.current), kScreen.x / 2, 1.0f);
         for (const auto& ref : Home()->LevelItems()) {
@@ -81,7 +81,7 @@ TEST_F(HomeTest, RoadAroundTheCurrentLevel) {
             EXPECT_EQ(item->IDTmp->GetText(), std::to_string(item->ID));
         }
         // The story tile shows its locked look exactly up to level 10.
-        EXPECT_EQ(Home()->SpecialLockBtn->GetGameObject()->IsActiveSelf(), c.current <= 10);
+        EXPECT_EQ(Home()->SpecialLockBtn()->GetGameObject()->IsActiveSelf(), c.current <= 10);
     }
 }
 
@@ -120,13 +120,13 @@ TEST_F(HomeTest, StartButtonNeedsOneEnergyAndTheWayBackWorks) {
     EXPECT_TRUE(RunUntil([this] { return SceneName() == "MainScene"; }, 120));
     EXPECT_EQ(World()->GetCurrency(CurrencyType::Coin), 1.0f) << "starting costs nothing";
     ASSERT_TRUE(Home()) << "the home panel stays open during the level";
-    EXPECT_FALSE(Home()->MiddleTra->IsActiveSelf());
-    EXPECT_FALSE(Home()->CurrencyTra->IsActiveSelf());
+    EXPECT_FALSE(Home()->MiddleTra()->IsActiveSelf());
+    EXPECT_FALSE(Home()->CurrencyTra()->IsActiveSelf());
 
     // Back home the way the level's leave buttons go: both panels closed, the home scene loaded.
     LeaveLevel();
     RunSeconds(0.6);
-    EXPECT_TRUE(Home()->MiddleTra->IsActiveSelf()) << "a fresh home panel";
+    EXPECT_TRUE(Home()->MiddleTra()->IsActiveSelf()) << "a fresh home panel";
     EXPECT_EQ(OpenPanels(), (std::vector<std::string>{"MainPanel"}));
 }
 
@@ -169,10 +169,10 @@ TEST_F(HomeTest, RefillTimerShownOnlyBelowAFullStock) {
     SetCurrency(CurrencyType::Coin, 3);
     Run(12);
     EXPECT_FALSE(TimerShown());
-    EXPECT_EQ(Home()->NumTmp->GetText(), "3/3");
+    EXPECT_EQ(Home()->NumTmp()->GetText(), "3/3");
 
     World()->SetCurrency(CurrencyType::Coin, std::int32_t{-1});
-    EXPECT_EQ(Home()->NumTmp->GetText(), "2/3");
+    EXPECT_EQ(Home()->NumTmp()->GetText(), "2/3");
     World()->TimeValue = 600;
     Run(12);
     ASSERT_TRUE(TimerShown());
@@ -191,7 +191,7 @@ TEST_F(HomeTest, DiamondCreditLandsOnceAfterAboutASecond) {
         Events::OnCurrencyChange, EvtListener::Callable(&key, [&](const EvtArgs& args) {
             changes.emplace_back(std::any_cast<CurrencyType>(args[0]), std::any_cast<std::int32_t>(args[1]));
         }));
-    engine::GameObject* bar = Home()->CurrencyTra;
+    engine::GameObject* bar = Home()->CurrencyTra();
     auto flyingIcons = [bar] {
         int n = 0;
         for (std::size_t i = 0; i < bar->ChildCount(); ++i) {
@@ -214,7 +214,7 @@ TEST_F(HomeTest, DiamondCreditLandsOnceAfterAboutASecond) {
     EXPECT_EQ(changes[0].first, CurrencyType::Diamond);
     EXPECT_EQ(changes[0].second, 200);
     EXPECT_EQ(World()->GetCurrency(CurrencyType::Diamond), before + 200);
-    EXPECT_EQ(Home()->Currency2Btn->GetGameObject()->Find("Num")->GetComponent<engine::Text>()->GetText(),
+    EXPECT_EQ(Home()->Currency2Btn()->GetGameObject()->Find("Num")->GetComponent<engine::Text>()->GetText(),
               std::to_string(static_cast<int>(before) + 200));
     RunSeconds(1.0);
     EXPECT_EQ(changes.size(), 1u) << "credited once";
@@ -242,29 +242,29 @@ TEST_F(HomeTest, CreditWithoutACounterStillLandsAndItsIconsGoBack) {
     RunSeconds(0.1);
     EXPECT_EQ(World()->GetCurrency(CurrencyType::ADTicket), before + 2) << "the whole part is credited";
     RunSeconds(1.0);
-    for (std::size_t i = 0; i < Home()->CurrencyTra->ChildCount(); ++i) {
-        const engine::GameObject* child = Home()->CurrencyTra->GetChild(i);
+    for (std::size_t i = 0; i < Home()->CurrencyTra()->ChildCount(); ++i) {
+        const engine::GameObject* child = Home()->CurrencyTra()->GetChild(i);
         EXPECT_FALSE(child->Name() == "CurrencyIcon" && child->IsActiveSelf()) << "an icon was left behind";
     }
 }
 
 TEST_F(HomeTest, CurrencyBarOrderBehindAndInFrontOfPopUps) {
     const int layer = Home()->GetCurrentSortLayer();
-    const engine::Canvas* bar = Home()->CurrencyTra->GetComponent<engine::Canvas>();
+    const engine::Canvas* bar = Home()->CurrencyTra()->GetComponent<engine::Canvas>();
     ASSERT_TRUE(bar);
     RunSeconds(0.2);
     EXPECT_EQ(bar->SortingOrder(), layer + 2) << "raised over the panel once its raycaster is in";
-    EXPECT_EQ(Home()->GetCurrencyTra(CurrencyType::Coin), Home()->Currency1Btn->GetTransform());
-    EXPECT_EQ(Home()->GetCurrencyTra(CurrencyType::Diamond), Home()->Currency2Btn->GetTransform());
+    EXPECT_EQ(Home()->GetCurrencyTra(CurrencyType::Coin), Home()->Currency1Btn()->GetTransform());
+    EXPECT_EQ(Home()->GetCurrencyTra(CurrencyType::Diamond), Home()->Currency2Btn()->GetTransform());
 
     Home()->HideCurrency(true);
-    EXPECT_FALSE(Home()->CurrencyTra->IsActiveSelf());
+    EXPECT_FALSE(Home()->CurrencyTra()->IsActiveSelf());
     EXPECT_EQ(bar->SortingOrder(), layer + 1);
     Home()->ShowCurrency();
-    EXPECT_TRUE(Home()->CurrencyTra->IsActiveSelf());
+    EXPECT_TRUE(Home()->CurrencyTra()->IsActiveSelf());
     EXPECT_EQ(bar->SortingOrder(), 999) << "above every pop-up, below the loading panel";
     Home()->HideCurrency(false);
-    EXPECT_TRUE(Home()->CurrencyTra->IsActiveSelf());
+    EXPECT_TRUE(Home()->CurrencyTra()->IsActiveSelf());
     EXPECT_EQ(bar->SortingOrder(), layer + 1);
 }
 

@@ -194,20 +194,20 @@ TEST(SettingPanel, TheLeaveDialogBringsTheEnergyBarForwardUntilItCloses) {
     s.StartLevel(3);
     MainPanel* home = UIRoot::Inst()->Get<MainPanel>();
     ASSERT_TRUE(home);
-    const engine::Canvas* bar = home->CurrencyTra->GetComponent<engine::Canvas>();
+    const engine::Canvas* bar = home->CurrencyTra()->GetComponent<engine::Canvas>();
     ASSERT_TRUE(bar);
-    ASSERT_FALSE(home->CurrencyTra->IsActiveSelf()) << "a level hides the bar";
+    ASSERT_FALSE(home->CurrencyTra()->IsActiveSelf()) << "a level hides the bar";
 
     OpenFromLevel(s);
     s.Tap(kPanel, "Root/Back");
     s.H().RunSeconds(0.7);
     ASSERT_TRUE(Harness::IsOpen("BackPanel"));
-    EXPECT_TRUE(home->CurrencyTra->IsActiveSelf());
+    EXPECT_TRUE(home->CurrencyTra()->IsActiveSelf());
     EXPECT_EQ(bar->SortingOrder(), 999) << "above every pop-up, below the loading panel";
 
     s.Tap("BackPanel", "Root/Continue");
     s.H().RunSeconds(0.6);
-    EXPECT_FALSE(home->CurrencyTra->IsActiveSelf());
+    EXPECT_FALSE(home->CurrencyTra()->IsActiveSelf());
     EXPECT_LT(bar->SortingOrder(), 999);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/LayoutRebuilder.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "game/model/BaseLevelModel.h"
@@ -46,29 +47,28 @@ engine::Image* FirstChildImage(engine::GameObject* life) {
 GamePanel::GamePanel(const GamePanel& other) : Cloneable(other) {}
 
 void GamePanel::Awake() {
-    if (engine::GameObject* title = FindChild("Root/Top/LevelInfo/Level")) levelTitle_ = title->GetComponent<engine::Text>();
-    if (engine::GameObject* list = FindChild("Root/ShowInfo/PersonList")) {
-        personScroll_ = list->GetComponent<engine::ScrollRect>();
-        personContent_ = list->FindChecked("Viewport/Content");
-    }
-    personTemplate_ = FindChild("Root/ShowInfo/PersonList/Viewport/Content/PersonItem");
-    conditionTemplate_ = FindChild("Root/ShowInfo/ConditionList/Viewport/Content/ConditionItem");
-    hpList_ = FindChild("Root/HPList");
-    hpTemplate_ = FindChild("Root/HPList/HPItem");
-    difficult_ = FindChild("Root/Difficult");
-    if (engine::GameObject* temp = FindChild("Root/TempIcon")) tempIcon_ = temp->GetComponent<engine::Image>();
-    seatGlow_ = FindChild("Root/SeatGlow");
-    if (engine::GameObject* wrong = FindChild("Root/SeatWrong")) seatWrong_ = wrong->GetComponent<engine::Image>();
-    liftShadow_ = FindChild("Root/LiftShadow");
-    show_ = FindChild("Root/Show");
-    propList_ = FindChild("Root/PropList");
-    conditionBtn_ = FindChild("Root/PropList/Condition");
-    seatBtn_ = FindChild("Root/PropList/Seat");
-    conditionProp_ = FindChild("Root/Prop/Condition");
-    seatProp_ = FindChild("Root/Prop/Seat");
-    unknowItem_ = FindChild("Root/Prop/Seat/UnknowItem");
-    time_ = FindChild("Root/Time");
-    if (engine::GameObject* value = FindChild("Root/Time/TimeValue")) timeValue_ = value->GetComponent<engine::Text>();
+    const PanelChildren c = Children();
+    levelTitle_ = c.Get<engine::Text>("Root/Top/LevelInfo/Level");
+    personScroll_ = c.Get<engine::ScrollRect>("Root/ShowInfo/PersonList");
+    personContent_ = c.Object("Root/ShowInfo/PersonList/Viewport/Content");
+    personTemplate_ = c.Object("Root/ShowInfo/PersonList/Viewport/Content/PersonItem");
+    conditionTemplate_ = c.Object("Root/ShowInfo/ConditionList/Viewport/Content/ConditionItem");
+    hpList_ = c.Object("Root/HPList");
+    hpTemplate_ = c.Object("Root/HPList/HPItem");
+    difficult_ = c.Object("Root/Difficult");
+    tempIcon_ = c.Get<engine::Image>("Root/TempIcon");
+    seatGlow_ = c.Object("Root/SeatGlow");
+    seatWrong_ = c.Get<engine::Image>("Root/SeatWrong");
+    liftShadow_ = c.Object("Root/LiftShadow");
+    show_ = c.Object("Root/Show");
+    propList_ = c.Object("Root/PropList");
+    conditionBtn_ = c.Object("Root/PropList/Condition");
+    seatBtn_ = c.Object("Root/PropList/Seat");
+    conditionProp_ = c.Object("Root/Prop/Condition");
+    seatProp_ = c.Object("Root/Prop/Seat");
+    unknowItem_ = c.Object("Root/Prop/Seat/UnknowItem");
+    time_ = c.Object("Root/Time");
+    timeValue_ = c.Get<engine::Text>("Root/Time/TimeValue");
     for (engine::GameObject* hidden : {conditionProp_.Get(), seatProp_.Get(), unknowItem_.Get()})
         if (hidden) hidden->SetActive(false);
 }
@@ -77,7 +77,7 @@ void GamePanel::Init() {
     BasePanel::Init();
     EvtDispatcher::AddListener(Events::OnCurrencyChange,
                                EvtListener::Bind(this, &GamePanel::OnCurrencyChange, life_));
-    Wire(FindButton("Root/Top/Setting"), &GamePanel::SettingBtnCB);
+    Wire(Children().Get<engine::Button>("Root/Top/Setting"), &GamePanel::SettingBtnCB);
     InitLevelInfo();
     HideTempIcon();
     RefreshConditionProp();

@@ -28,7 +28,7 @@
 #include "game/screens/LevelRoad.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotPanel.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/startup/Events.h"
 #include "game/startup/SceneControl.h"
 #include "game/ui/UIGraphicRaycaster.h"
@@ -100,37 +100,47 @@ void OpenLockedPlotPanel() {
 
 MainPanel::MainPanel(const MainPanel& other) : engine::Cloneable<MainPanel, BasePanel>(other) {}
 
+engine::GameObject* MainPanel::CurrencyTra() const { return currencyTra_.Get(); }
+engine::Button* MainPanel::Currency1Btn() const { return currency1Btn_.Get(); }
+engine::Button* MainPanel::Currency2Btn() const { return currency2Btn_.Get(); }
+engine::GameObject* MainPanel::MiddleTra() const { return middleTra_.Get(); }
+engine::Text* MainPanel::NumTmp() const { return numTmp_.Get(); }
+engine::Text* MainPanel::RecoverTimeTmp() const { return recoverTimeTmp_.Get(); }
+engine::Button* MainPanel::SpecialLockBtn() const { return specialLockBtn_.Get(); }
+engine::Text* MainPanel::StartLevelTmp() const { return startLevelTmp_.Get(); }
+engine::GameObject* MainPanel::LevelListTra() const { return levelListTra_.Get(); }
+
 void MainPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    CurrencyTra = c.Object("Currency");
-    RootTra = c.Object("Root");
-    Currency1Btn = c.Get<engine::Button>("Currency/Currency1");
-    Currency2Btn = c.Get<engine::Button>("Currency/Currency2");
-    bgImg = c.Get<engine::Image>("Root/bg");
-    TopTra = c.Object("Root/Top");
-    MiddleTra = c.Object("Root/Middle");
-    NumTmp = c.Get<engine::Text>("Currency/Currency1/Num");
-    IconImg = c.Get<engine::Image>("Currency/Currency1/Icon");
-    RecoverTimeTmp = c.Get<engine::Text>("Currency/Currency1/RecoverTime");
-    SettingBtn = c.Get<engine::Button>("Root/Top/Setting");
-    Debug1Btn = c.Get<engine::Button>("Root/Middle/Debug1");
-    Debug2Btn = c.Get<engine::Button>("Root/Middle/Debug2");
-    Debug3Btn = c.Get<engine::Button>("Root/Middle/Debug3");
-    StartBtn = c.Get<engine::Button>("Root/Middle/Start");
-    SpecialBtn = c.Get<engine::Button>("Root/Middle/Special");
-    SpecialLockBtn = c.Get<engine::Button>("Root/Middle/SpecialLock");
-    DayTaskBtn = c.Get<engine::Button>("Root/Middle/DayTask");
-    LevelTra = c.Object("Root/Middle/Level");
-    RankBtn = c.Get<engine::Button>("Root/Middle/Rank");
-    ShopBtn = c.Get<engine::Button>("Root/Middle/Shop");
-    StartLevelTmp = c.Get<engine::Text>("Root/Middle/Start/StartLevel");
-    LevelItemTra = c.Object("Root/Middle/Level/LevelList/LevelItem");
-    LevelListTra = c.Object("Root/Middle/Level/LevelList");
-    if (CurrencyTra) currencyCanvas_ = CurrencyTra->GetComponent<engine::Canvas>();
-    if (CurrencyTra && !currencyCanvas_) engine::LogError("{}: \"Currency\" has no canvas", kTypeName);
+    currencyTra_ = c.Object("Currency");
+    rootTra_ = c.Object("Root");
+    currency1Btn_ = c.Get<engine::Button>("Currency/Currency1");
+    currency2Btn_ = c.Get<engine::Button>("Currency/Currency2");
+    bgImg_ = c.Get<engine::Image>("Root/bg");
+    topTra_ = c.Object("Root/Top");
+    middleTra_ = c.Object("Root/Middle");
+    numTmp_ = c.Get<engine::Text>("Currency/Currency1/Num");
+    iconImg_ = c.Get<engine::Image>("Currency/Currency1/Icon");
+    recoverTimeTmp_ = c.Get<engine::Text>("Currency/Currency1/RecoverTime");
+    settingBtn_ = c.Get<engine::Button>("Root/Top/Setting");
+    debug1Btn_ = c.Get<engine::Button>("Root/Middle/Debug1");
+    debug2Btn_ = c.Get<engine::Button>("Root/Middle/Debug2");
+    debug3Btn_ = c.Get<engine::Button>("Root/Middle/Debug3");
+    startBtn_ = c.Get<engine::Button>("Root/Middle/Start");
+    specialBtn_ = c.Get<engine::Button>("Root/Middle/Special");
+    specialLockBtn_ = c.Get<engine::Button>("Root/Middle/SpecialLock");
+    dayTaskBtn_ = c.Get<engine::Button>("Root/Middle/DayTask");
+    levelTra_ = c.Object("Root/Middle/Level");
+    rankBtn_ = c.Get<engine::Button>("Root/Middle/Rank");
+    shopBtn_ = c.Get<engine::Button>("Root/Middle/Shop");
+    startLevelTmp_ = c.Get<engine::Text>("Root/Middle/Start/StartLevel");
+    levelItemTra_ = c.Object("Root/Middle/Level/LevelList/LevelItem");
+    levelListTra_ = c.Object("Root/Middle/Level/LevelList");
+    if (CurrencyTra()) currencyCanvas_ = CurrencyTra()->GetComponent<engine::Canvas>();
+    if (CurrencyTra() && !currencyCanvas_) engine::LogError("{}: \"Currency\" has no canvas", kTypeName);
 
-    if (LevelItemTra) LevelItemTra->SetActive(false);
-    SetActive(SpecialLockBtn, false);
+    SetActive(levelItemTra_, false);
+    SetActive(SpecialLockBtn(), false);
 }
 
 // ---- Init -----------------------------------------------------------------------------------------
@@ -163,28 +173,28 @@ void MainPanel::Init() {
 }
 
 void MainPanel::WireButtons() {
-    Listen(SettingBtn, [] { OpenLaterPanel(LaterPanel::SettingPanel); });
-    Listen(StartBtn, [this] { StartGame(SceneType::MainScene, LevelType::Main); });
-    Listen(SpecialBtn, [] { OpenPlotPanel(); });
-    Listen(SpecialLockBtn, [] { OpenLockedPlotPanel(); });
-    Listen(DayTaskBtn, [] { OpenLaterPanel(LaterPanel::WeekTaskPanel); });
-    Listen(ShopBtn, [] { OpenLaterPanel(LaterPanel::ShopPanel); });
-    Listen(Currency1Btn, [] { OpenNoHPPanel(); });
-    Listen(Currency2Btn, [] { OpenLaterPanel(LaterPanel::ShopPanel); });
-    Listen(RankBtn, [] {});
-    Listen(Debug1Btn, [this] { Debug1BtnCB(); });
-    Listen(Debug2Btn, [this] { Debug2BtnCB(); });
-    Listen(Debug3Btn, [this] { Debug3BtnCB(); });
+    Listen(settingBtn_.Get(), [] { OpenLaterPanel(LaterPanel::SettingPanel); });
+    Listen(startBtn_.Get(), [this] { StartGame(SceneType::MainScene, LevelType::Main); });
+    Listen(specialBtn_.Get(), [] { OpenPlotPanel(); });
+    Listen(SpecialLockBtn(), [] { OpenLockedPlotPanel(); });
+    Listen(dayTaskBtn_.Get(), [] { OpenLaterPanel(LaterPanel::WeekTaskPanel); });
+    Listen(shopBtn_.Get(), [] { OpenLaterPanel(LaterPanel::ShopPanel); });
+    Listen(Currency1Btn(), [] { OpenNoHPPanel(); });
+    Listen(Currency2Btn(), [] { OpenLaterPanel(LaterPanel::ShopPanel); });
+    Listen(rankBtn_.Get(), [] {});
+    Listen(debug1Btn_.Get(), [this] { Debug1BtnCB(); });
+    Listen(debug2Btn_.Get(), [this] { Debug2BtnCB(); });
+    Listen(debug3Btn_.Get(), [this] { Debug3BtnCB(); });
     // The developer row is part of the layout but only shown in debug builds.
-    for (engine::Button* debug : {Debug1Btn, Debug2Btn, Debug3Btn})
+    for (engine::Button* debug : {debug1Btn_.Get(), debug2Btn_.Get(), debug3Btn_.Get()})
         SetActive(debug, DataContral::Options().IsDebug);
 }
 
 void MainPanel::InitTop() {
-    if (!CurrencyTra) return;
+    if (!CurrencyTra()) return;
     // The bar takes taps itself, also while it is in front of pop-ups.
-    auto* raycaster = CurrencyTra->GetComponent<UIGraphicRaycaster>();
-    if (!raycaster) raycaster = CurrencyTra->AddComponent<UIGraphicRaycaster>();
+    auto* raycaster = CurrencyTra()->GetComponent<UIGraphicRaycaster>();
+    if (!raycaster) raycaster = CurrencyTra()->AddComponent<UIGraphicRaycaster>();
     if (raycaster) {
         raycaster->SetLayerMask(1 << engine::Layers::NameToLayer("UI"));
         raycaster->SetIgnoreReversedGraphics(false);
@@ -195,7 +205,7 @@ void MainPanel::InitTop() {
 void MainPanel::InitOther() {
     InitLevel();
     const WorldModel* world = World();
-    SetActive(SpecialLockBtn, world && !world->IsPlotUnlock());
+    SetActive(SpecialLockBtn(), world && !world->IsPlotUnlock());
 }
 
 bool MainPanel::AutoStart() {
@@ -231,8 +241,8 @@ void MainPanel::InitLevel() {
     WorldModel* world = World();
     if (!world) return;
     const int current = world->CurrentLevel();
-    if (StartLevelTmp) StartLevelTmp->SetText("关卡" + std::to_string(current));
-    if (!LevelItemTra || !LevelListTra) return;
+    if (StartLevelTmp()) StartLevelTmp()->SetText("关卡" + std::to_string(current));
+    if (!levelItemTra_.Get() || !LevelListTra()) return;
 
     for (auto& item : levelItems_) {
         if (LevelItem* node = item.Get()) engine::Destroy(node->GetGameObject());
@@ -240,7 +250,7 @@ void MainPanel::InitLevel() {
     levelItems_.clear();
     const LevelRoad road = LevelRoad::Around(current, world->LevelCount());
     for (int id = road.first; id <= road.last; ++id) {
-        engine::GameObject* node = engine::Instantiate(*LevelItemTra, LevelListTra);
+        engine::GameObject* node = engine::Instantiate(*levelItemTra_.Get(), LevelListTra());
         node->SetActive(true);
         if (auto* rect = node->GetComponent<engine::RectTransform>()) {
             rect->SetAnchoredPosition({LevelRoad::NodeX(id - road.first), 0});
@@ -254,7 +264,7 @@ void MainPanel::InitLevel() {
         levelItems_.emplace_back(item);
     }
 
-    auto* list = LevelListTra->GetComponent<engine::RectTransform>();
+    auto* list = LevelListTra()->GetComponent<engine::RectTransform>();
     if (!list) return;
     // The level to play rests in the middle slot; on level 1 there is no earlier node to its left.
     const float rest = road.RestingX(std::clamp(current, road.first, std::max(road.first, road.last)));
@@ -274,14 +284,14 @@ engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> start, engine::Ref<Le
     co_await engine::WaitForSeconds(0.25);
 
     engine::GameObject* startIcon = nullptr;
-    if (LevelItem* node = start.Get(); node && node->IconImg && LevelTra) {
+    if (LevelItem* node = start.Get(); node && node->IconImg && levelTra_.Get()) {
         startIcon = node->IconImg->GetGameObject();
-        startIcon->SetParent(LevelTra, true);
+        startIcon->SetParent(levelTra_.Get(), true);
     }
-    if (auto* list = LevelListTra ? LevelListTra->GetComponent<engine::RectTransform>() : nullptr) {
+    if (auto* list = LevelListTra() ? LevelListTra()->GetComponent<engine::RectTransform>() : nullptr) {
         const float from = list->AnchoredPosition().x;
         engine::Tween::To(
-            LevelListTra, [list] { return list->AnchoredPosition().x; },
+            LevelListTra(), [list] { return list->AnchoredPosition().x; },
             [list](float x) {
                 list->SetAnchoredPosition({x, list->AnchoredPosition().y});
             },
@@ -312,9 +322,9 @@ void MainPanel::StartGame(SceneType scene, LevelType levelType, std::function<vo
         return;
     }
     if (cb) cb(true);
-    SetActive(bgImg, false);
-    if (TopTra) TopTra->SetActive(false);
-    if (MiddleTra) MiddleTra->SetActive(false);
+    SetActive(bgImg_, false);
+    SetActive(topTra_, false);
+    SetActive(middleTra_, false);
     world->SetLevel(world->CurrentLevel());
     SceneControl::LoadSceneFast(scene, levelType, nullptr);
     HideCurrency(true);
@@ -323,16 +333,16 @@ void MainPanel::StartGame(SceneType scene, LevelType levelType, std::function<vo
 // ---- currency bar ---------------------------------------------------------------------------------
 
 bool MainPanel::IsCurrencyShown() const {
-    return CurrencyTra && CurrencyTra->IsActiveSelf();
+    return CurrencyTra() && CurrencyTra()->IsActiveSelf();
 }
 
 void MainPanel::ShowCurrency() {
-    if (CurrencyTra && !CurrencyTra->IsActiveSelf()) CurrencyTra->SetActive(true);
+    if (CurrencyTra() && !CurrencyTra()->IsActiveSelf()) CurrencyTra()->SetActive(true);
     SetCurrencyOrder(kCurrencyFrontOrder);
 }
 
 void MainPanel::HideCurrency(bool isSetFalse) {
-    if (isSetFalse && CurrencyTra) CurrencyTra->SetActive(false);
+    if (isSetFalse && CurrencyTra()) CurrencyTra()->SetActive(false);
     SetCurrencyOrder(GetCurrentSortLayer() + 1);
 }
 
@@ -343,17 +353,15 @@ void MainPanel::SetCurrencyOrder(int order) {
 }
 
 engine::Transform* MainPanel::GetCurrencyTra(CurrencyType type) const {
-    const engine::Button* counter = type == CurrencyType::Diamond ? Currency2Btn
-                                    : type == CurrencyType::Coin  ? Currency1Btn
+    const engine::Button* counter = type == CurrencyType::Diamond ? Currency2Btn()
+                                    : type == CurrencyType::Coin  ? Currency1Btn()
                                                                   : nullptr;
     return counter ? counter->GetTransform() : nullptr;
 }
 
 void MainPanel::RefreshCurrencyText(CurrencyType type) {
-    if (!CurrencyTra) return;
-    const std::string path = "Currency" + std::to_string(static_cast<int>(type) + 1) + "/Num";
-    engine::GameObject* object = CurrencyTra->Find(path);
-    engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    const std::string path = "Currency/Currency" + std::to_string(static_cast<int>(type) + 1) + "/Num";
+    engine::Text* text = PanelChildren(*GetGameObject(), kTypeName).Optional<engine::Text>(path);
     if (!text) return; // a layout may leave a counter out
     const float balance = Balance(type);
     if (type == CurrencyType::Coin) {
@@ -370,10 +378,10 @@ void MainPanel::OnCurrencyChange(const EvtArgs& args) {
 
 void MainPanel::OnFreeUpdate() {
     const WorldModel* world = World();
-    if (!RecoverTimeTmp || !world) return;
+    if (!RecoverTimeTmp() || !world) return;
     const bool refilling = world->GetCurrency(CurrencyType::Coin) < static_cast<float>(Const::MaxBaconNum);
-    if (refilling) RecoverTimeTmp->SetText(EngineExtension::ToTimeStr(world->TimeValue, false));
-    SetActive(RecoverTimeTmp, refilling);
+    if (refilling) RecoverTimeTmp()->SetText(EngineExtension::ToTimeStr(world->TimeValue, false));
+    SetActive(RecoverTimeTmp(), refilling);
 }
 
 // ---- developer buttons ----------------------------------------------------------------------------
@@ -456,8 +464,8 @@ void MainPanel::FlyCurrency(CurrencyType type, engine::Vec3 start, int objNum) {
 }
 
 void MainPanel::CreateCoinAnim(CurrencyType type, engine::Vec3 start, engine::Transform* target) {
-    if (!CurrencyTra) return;
-    engine::GameObject* icon = TakeCurrencyIcon(*CurrencyTra);
+    if (!CurrencyTra()) return;
+    engine::GameObject* icon = TakeCurrencyIcon(*CurrencyTra());
     if (!icon) return;
     if (auto* image = icon->GetComponent<engine::Image>(); image && DataContral::Config()) {
         image->SetSprite(DataContral::Config()->CurrencyIcon(static_cast<int>(type)));

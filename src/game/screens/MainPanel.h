@@ -71,31 +71,16 @@ public:
     void DebugCoin();
     void DebugDiamond();
 
-    // ---- children (looked up when created) ----
-    engine::GameObject* CurrencyTra = nullptr;
-    engine::GameObject* RootTra = nullptr;
-    engine::Button* Currency1Btn = nullptr;
-    engine::Button* Currency2Btn = nullptr;
-    engine::Image* bgImg = nullptr;
-    engine::GameObject* TopTra = nullptr;
-    engine::GameObject* MiddleTra = nullptr;
-    engine::Text* NumTmp = nullptr;
-    engine::Image* IconImg = nullptr;
-    engine::Text* RecoverTimeTmp = nullptr;
-    engine::Button* SettingBtn = nullptr;
-    engine::Button* Debug1Btn = nullptr;
-    engine::Button* Debug2Btn = nullptr;
-    engine::Button* Debug3Btn = nullptr;
-    engine::Button* StartBtn = nullptr;
-    engine::Button* SpecialBtn = nullptr;
-    engine::Button* SpecialLockBtn = nullptr;
-    engine::Button* DayTaskBtn = nullptr;
-    engine::GameObject* LevelTra = nullptr;
-    engine::Button* RankBtn = nullptr;
-    engine::Button* ShopBtn = nullptr;
-    engine::Text* StartLevelTmp = nullptr;
-    engine::GameObject* LevelItemTra = nullptr;
-    engine::GameObject* LevelListTra = nullptr;
+    // ---- children (looked up when created; null when the prefab lacks one) ----
+    engine::GameObject* CurrencyTra() const;
+    engine::Button* Currency1Btn() const;
+    engine::Button* Currency2Btn() const;
+    engine::GameObject* MiddleTra() const;
+    engine::Text* NumTmp() const;
+    engine::Text* RecoverTimeTmp() const;
+    engine::Button* SpecialLockBtn() const;
+    engine::Text* StartLevelTmp() const;
+    engine::GameObject* LevelListTra() const;
 
     // The road's nodes, first to last, as built by the last InitLevel.
     const std::vector<engine::Ref<LevelItem>>& LevelItems() const { return levelItems_; }
@@ -143,6 +128,31 @@ private:
         CurrencyType type;
         std::int32_t amount;
     };
+    // Children of the prefab (Awake).
+    engine::Ref<engine::GameObject> currencyTra_;
+    engine::Ref<engine::GameObject> rootTra_;
+    engine::Ref<engine::Button> currency1Btn_;
+    engine::Ref<engine::Button> currency2Btn_;
+    engine::Ref<engine::Image> bgImg_;
+    engine::Ref<engine::GameObject> topTra_;
+    engine::Ref<engine::GameObject> middleTra_;
+    engine::Ref<engine::Text> numTmp_;
+    engine::Ref<engine::Image> iconImg_;
+    engine::Ref<engine::Text> recoverTimeTmp_;
+    engine::Ref<engine::Button> settingBtn_;
+    engine::Ref<engine::Button> debug1Btn_;
+    engine::Ref<engine::Button> debug2Btn_;
+    engine::Ref<engine::Button> debug3Btn_;
+    engine::Ref<engine::Button> startBtn_;
+    engine::Ref<engine::Button> specialBtn_;
+    engine::Ref<engine::Button> specialLockBtn_;
+    engine::Ref<engine::Button> dayTaskBtn_;
+    engine::Ref<engine::GameObject> levelTra_;
+    engine::Ref<engine::Button> rankBtn_;
+    engine::Ref<engine::Button> shopBtn_;
+    engine::Ref<engine::Text> startLevelTmp_;
+    engine::Ref<engine::GameObject> levelItemTra_;
+    engine::Ref<engine::GameObject> levelListTra_;
     std::vector<PendingCredit> pendingCredits_;
     std::uint64_t nextCreditId_ = 1;
     std::vector<engine::Ref<LevelItem>> levelItems_;

@@ -9,7 +9,7 @@
 #include "game/config/Settings.h"
 #include "game/model/DataContral.h"
 #include "game/model/PlayerInfo.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
 #include <SDL.h>

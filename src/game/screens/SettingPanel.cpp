@@ -14,7 +14,7 @@
 #include "game/model/PlayerInfo.h"
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/panel/LevelExit.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/BackPanel.h"
 #include "game/ui/PanelRegistry.h"
 #include "game/ui/TipPanel.h"

@@ -6,7 +6,7 @@
 #include "engine/resources/Prefabs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
 #include <cmath>

@@ -16,9 +16,10 @@ engine::Slider* LoadPanel::Progress() const {
 }
 
 void LoadPanel::Awake() {
-    root_ = FindChild("Root");
-    if (engine::GameObject* bar = FindChild("Root/Progress")) progress_ = bar->GetComponent<engine::Slider>();
-    resetBtn_ = FindChild("Root/ResetBtn");
+    const PanelChildren c = Children();
+    root_ = c.Object("Root");
+    progress_ = c.Get<engine::Slider>("Root/Progress");
+    resetBtn_ = c.Object("Root/ResetBtn");
     if (auto* reset = resetBtn_.Get()) {
         reset->SetActive(false);
         Wire(reset->GetComponent<engine::Button>(), &LoadPanel::ResetData);

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/tutorial/BaseTutorial.h"
 #include "game/tutorial/CamEventPermeate.h"
 #include "game/tutorial/EventPermeate.h"

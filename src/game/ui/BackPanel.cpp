@@ -8,8 +8,9 @@
 namespace seatwise {
 
 void BackPanel::Awake() {
-    continueBtn_ = FindButton("Root/Continue");
-    backBtn_ = FindButton("Root/Back");
+    const PanelChildren c = Children();
+    continueBtn_ = c.Get<engine::Button>("Root/Continue");
+    backBtn_ = c.Get<engine::Button>("Root/Back");
 }
 
 void BackPanel::Init() {

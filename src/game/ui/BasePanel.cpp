@@ -69,17 +69,8 @@ void BasePanel::ButtonAdd() {
     }
 }
 
-engine::GameObject* BasePanel::FindChild(const char* path) const {
-    engine::GameObject* self = GetGameObject();
-    return self ? self->FindChecked(path) : nullptr;
-}
-
-engine::Button* BasePanel::FindButton(const char* path) const {
-    engine::GameObject* child = FindChild(path);
-    if (!child) return nullptr;
-    auto* button = child->GetComponent<engine::Button>();
-    if (!button) engine::LogWarning("no button at \"{}\" (relative to {})", path, GetGameObject()->Name());
-    return button;
+PanelChildren BasePanel::Children() const {
+    return PanelChildren(*GetGameObject(), panelTypeName_);
 }
 
 } // namespace seatwise

@@ -9,7 +9,7 @@
 //   public:
 //       static constexpr const char* kTypeName = "ShopPanel";   // also its resource "UI/ShopPanel"
 //   protected:
-//       void Awake() override;        // child lookups ("Root/Close") happen when created
+//       void Awake() override;        // child lookups (Children().Get<Button>("Root/Close")) when created
 //   public:
 //       void Init() override;         // base first, then wire buttons, subscribe, fill
 //       void CloseBtnCB() override;   // UIRoot::Inst()->Close<ShopPanel>(true)
@@ -19,6 +19,7 @@
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/events/CallbackList.h"
+#include "game/ui/PanelChildren.h"
 #include <functional>
 #include <string>
 
@@ -59,11 +60,8 @@ public:
     const std::string& PanelTypeName() const { return panelTypeName_; }
     void SetPanelTypeName(std::string name) { panelTypeName_ = std::move(name); }
 
-    // The button component on the child at `path`, or null with the panel and path logged
-    // (a content error: the panel keeps working without that button).
-    engine::Button* FindButton(const char* path) const;
-    // Any child at `path`, or null with the panel and path logged.
-    engine::GameObject* FindChild(const char* path) const;
+    // Lookups of the panel's children by prefab path (PanelChildren.h), logged with the panel's type.
+    PanelChildren Children() const;
 
     // Wires a click of `button` to `method` of this panel while the panel lives; 0 without a button.
     template <typename T> engine::ListenerId Wire(engine::Button* button, void (T::*method)()) {

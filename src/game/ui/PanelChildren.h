@@ -1,7 +1,7 @@
 #pragma once
 // The one child lookup of the game's panels and prefab items: by the fixed
-// paths of the prefab, returning Refs (a field may keep them; they read null
-// once the child is gone).
+// paths of the prefab. The pointers are for the current call; a panel keeps a
+// child in an engine::Ref field (it reads null once the child is gone).
 //
 // Checked lookups (Object, Get) treat a missing child, or one without the
 // component asked for, as a content error: one line names the panel and the
@@ -24,13 +24,13 @@ public:
     PanelChildren(const engine::GameObject& root, const char* owner = nullptr)
         : PanelChildren(root, std::string_view(owner ? owner : "")) {}
 
-    engine::Ref<engine::GameObject> Object(std::string_view path) const {
+    engine::GameObject* Object(std::string_view path) const {
         engine::GameObject* found = root_.Find(path);
         if (!found) engine::LogError("{}: child \"{}\" is missing from the prefab", owner_, path);
         return found;
     }
 
-    template <typename T> engine::Ref<T> Get(std::string_view path) const {
+    template <typename T> T* Get(std::string_view path) const {
         engine::GameObject* object = root_.Find(path);
         if (!object) {
             engine::LogError("{}: child \"{}\" is missing from the prefab", owner_, path);
@@ -41,9 +41,9 @@ public:
         return component;
     }
 
-    engine::Ref<engine::GameObject> OptionalObject(std::string_view path) const { return root_.Find(path); }
+    engine::GameObject* OptionalObject(std::string_view path) const { return root_.Find(path); }
 
-    template <typename T> engine::Ref<T> Optional(std::string_view path) const {
+    template <typename T> T* Optional(std::string_view path) const {
         engine::GameObject* object = root_.Find(path);
         return object ? object->GetComponent<T>() : nullptr;
     }

@@ -13,7 +13,7 @@ void PopupPanel::Init() {
     BasePanel::Init();
     if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX("PopUp", 0, 1, 1);
 
-    if (engine::GameObject* background = FindChild("BackGround")) {
+    if (engine::GameObject* background = Children().Object("BackGround")) {
         if (auto* button = background->GetComponent<engine::Button>()) {
             background_ = engine::Ref<engine::Button>(button);
             backgroundListener_ = Wire(button, &PopupPanel::BackgroundBtnCB);
@@ -29,7 +29,7 @@ void PopupPanel::Init() {
         }
     }
     if (IsChangeSize) {
-        if (engine::GameObject* root = FindChild("Root")) {
+        if (engine::GameObject* root = Children().Object("Root")) {
             engine::TransformTweens::PunchScale(root->GetTransform(), {0.1f, 0.1f, 0.1f}, 0.6f, 6, 1.0f);
         }
     }

@@ -6,8 +6,9 @@
 namespace seatwise {
 
 void Root::Awake() {
-    closeBtn_ = FindButton("Close");
-    content_ = FindChild("Scroll View/Viewport/Content");
+    const PanelChildren c = Children();
+    closeBtn_ = c.Get<engine::Button>("Close");
+    content_ = c.Object("Scroll View/Viewport/Content");
 }
 
 void Root::Init() {

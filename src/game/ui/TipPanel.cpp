@@ -22,11 +22,11 @@ void FadeIn(engine::Graphic* g, float time) {
 } // namespace
 
 void TipPanel::Awake() {
-    showImg_ = FindChild("Image/Show");
-    if (engine::GameObject* tip = FindChild("Image/Show/Tip")) tipImg_ = tip->GetComponent<engine::Image>();
-    if (engine::GameObject* info = FindChild("Image/Show/Tip/Info"))
-        infoTmp_ = info->GetComponent<engine::Text>();
-    closeBtn_ = FindButton("Image");
+    const PanelChildren c = Children();
+    showImg_ = c.Object("Image/Show");
+    tipImg_ = c.Get<engine::Image>("Image/Show/Tip");
+    infoTmp_ = c.Get<engine::Text>("Image/Show/Tip/Info");
+    closeBtn_ = c.Get<engine::Button>("Image");
 }
 
 void TipPanel::Init() {

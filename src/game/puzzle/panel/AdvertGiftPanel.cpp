@@ -5,7 +5,7 @@
 #include "game/model/DataContral.h"
 #include "game/model/WorldModel.h"
 #include "game/puzzle/panel/RewardAdvert.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 
 namespace seatwise {
 

@@ -9,7 +9,7 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/panel/FailPanel.h"
 #include "game/puzzle/panel/RewardAdvert.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/sdk/SDKManager.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/ui/BackPanel.h"

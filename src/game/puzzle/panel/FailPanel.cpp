@@ -3,7 +3,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/puzzle/panel/LevelExit.h"
 #include "game/puzzle/panel/RewardAdvert.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
 namespace seatwise {

@@ -16,7 +16,7 @@
 #include "game/puzzle/panel/LevelExit.h"
 #include "game/puzzle/panel/RewardAdvert.h"
 #include "game/screens/MainPanel.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/sdk/SDKManager.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/ui/UIRoot.h"

@@ -15,7 +15,7 @@
 #include "game/puzzle/GameSeat.h"
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/panel/PropPanel.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/ui/UIRoot.h"
 

@@ -9,7 +9,7 @@
 #include "game/puzzle/panel/NoDiamondPanel.h"
 #include "game/puzzle/panel/RewardAdvert.h"
 #include "game/screens/MainPanel.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
 namespace seatwise {

@@ -5,7 +5,7 @@
 #include "game/model/WorldModel.h"
 #include "game/puzzle/panel/LevelExit.h"
 #include "game/puzzle/panel/RewardAdvert.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/ui/UIRoot.h"
 

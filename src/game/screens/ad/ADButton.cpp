@@ -6,7 +6,7 @@
 #include "game/model/CurrencyType.h"
 #include "game/model/DataContral.h"
 #include "game/model/WorldModel.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/sdk/SDKManager.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/screens/ad/ADPanel.h"
 
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
 namespace seatwise {

@@ -6,7 +6,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/model/DataContral.h"
 #include "game/model/WorldModel.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/util/EngineExtension.h"
 
 #include <any>

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/model/DataContral.h"
 #include "game/model/GameSupport.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/util/EngineExtension.h"
 
 namespace seatwise {

@@ -10,7 +10,7 @@
 #include "game/model/DataContral.h"
 #include "game/model/PlotModel.h"
 #include "game/model/WorldModel.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotPanel.h"
 #include "game/ui/RewardGrant.h"

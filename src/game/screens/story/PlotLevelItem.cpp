@@ -9,7 +9,7 @@
 #include "game/model/PlotLevelModel.h"
 #include "game/model/PlotModel.h"
 #include "game/screens/MainPanel.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotPanel.h"
 #include "game/ui/UIRoot.h"

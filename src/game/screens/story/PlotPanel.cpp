@@ -7,7 +7,7 @@
 #include "game/model/DataContral.h"
 #include "game/model/PlotModel.h"
 #include "game/model/WorldModel.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/screens/story/PlotItem.h"
 #include "game/ui/UIRoot.h"
 
