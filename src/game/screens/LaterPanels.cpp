@@ -29,8 +29,6 @@ std::string_view LaterPanelName(LaterPanel panel) {
         return "ShopPanel";
     case LaterPanel::LevelPanel:
         return "LevelPanel";
-    case LaterPanel::BaconBoxPanel:
-        return "BaconBoxPanel";
     }
     return {};
 }
@@ -46,8 +44,6 @@ void OpenLaterPanel(LaterPanel panel) {
         return Open<LaterPanel::ShopPanel>();
     case LaterPanel::LevelPanel:
         return Open<LaterPanel::LevelPanel>();
-    case LaterPanel::BaconBoxPanel:
-        return Open<LaterPanel::BaconBoxPanel>();
     }
 }
 

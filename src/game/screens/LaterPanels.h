@@ -13,7 +13,6 @@ enum class LaterPanel {
     WeekTaskPanel,
     ShopPanel,
     LevelPanel,
-    BaconBoxPanel,
 };
 
 // The panel's type name, which is also its resource "UI/" + name.

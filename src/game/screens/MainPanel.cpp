@@ -26,6 +26,7 @@
 #include "game/screens/LaterPanels.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelRoad.h"
+#include "game/screens/energy/BaconBoxPanel.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotPanel.h"
 #include "game/screens/PanelChildren.h"
@@ -106,6 +107,7 @@ void MainPanel::Awake() {
     RootTra = c.Object("Root");
     Currency1Btn = c.Get<engine::Button>("Currency/Currency1");
     Currency2Btn = c.Get<engine::Button>("Currency/Currency2");
+    AddCoinBtn = c.Get<engine::Button>("Currency/Currency1/Add");
     bgImg = c.Get<engine::Image>("Root/bg");
     TopTra = c.Object("Root/Top");
     MiddleTra = c.Object("Root/Middle");
@@ -171,6 +173,7 @@ void MainPanel::WireButtons() {
     Listen(ShopBtn, [] { OpenLaterPanel(LaterPanel::ShopPanel); });
     Listen(Currency1Btn, [] { OpenNoHPPanel(); });
     Listen(Currency2Btn, [] { OpenLaterPanel(LaterPanel::ShopPanel); });
+    Listen(AddCoinBtn, [this] { DebugCoin(); });
     Listen(RankBtn, [] {});
     Listen(Debug1Btn, [this] { Debug1BtnCB(); });
     Listen(Debug2Btn, [this] { Debug2BtnCB(); });
@@ -398,7 +401,7 @@ void MainPanel::Debug3BtnCB() {
 
 void MainPanel::DebugCoin() {
     if (!DataContral::Options().IsDebug) {
-        OpenLaterPanel(LaterPanel::BaconBoxPanel);
+        if (UIRoot* ui = UIRoot::Inst()) ui->Add<BaconBoxPanel>();
         return;
     }
     if (WorldModel* world = World()) world->SetCurrency(CurrencyType::Coin, std::int32_t{100});

@@ -76,6 +76,8 @@ public:
     engine::GameObject* RootTra = nullptr;
     engine::Button* Currency1Btn = nullptr;
     engine::Button* Currency2Btn = nullptr;
+    // The "+" of the energy counter: the energy box (DebugCoin).
+    engine::Button* AddCoinBtn = nullptr;
     engine::Image* bgImg = nullptr;
     engine::GameObject* TopTra = nullptr;
     engine::GameObject* MiddleTra = nullptr;

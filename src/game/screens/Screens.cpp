@@ -4,6 +4,8 @@
 #include "game/screens/MainPanel.h"
 #include "game/screens/PrivacyPanel.h"
 #include "game/screens/SettingPanel.h"
+#include "game/screens/energy/BaconBoxPanel.h"
+#include "game/screens/energy/BaconEmptyPanel.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotItem.h"
 #include "game/screens/story/PlotLevelItem.h"
@@ -21,6 +23,8 @@ void RegisterScreens() {
     RegisterPanel<PlotEnterPanel>();
     PlotItem::Register();
     PlotLevelItem::Register();
+    RegisterPanel<BaconBoxPanel>();
+    RegisterPanel<BaconEmptyPanel>();
 }
 
 } // namespace seatwise
