@@ -27,8 +27,6 @@ std::string_view LaterPanelName(LaterPanel panel) {
         return "WeekTaskPanel";
     case LaterPanel::ShopPanel:
         return "ShopPanel";
-    case LaterPanel::LevelPanel:
-        return "LevelPanel";
     }
     return {};
 }
@@ -42,8 +40,6 @@ void OpenLaterPanel(LaterPanel panel) {
         return Open<LaterPanel::WeekTaskPanel>();
     case LaterPanel::ShopPanel:
         return Open<LaterPanel::ShopPanel>();
-    case LaterPanel::LevelPanel:
-        return Open<LaterPanel::LevelPanel>();
     }
 }
 

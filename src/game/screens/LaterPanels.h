@@ -12,7 +12,6 @@ enum class LaterPanel {
     SettingPanel,
     WeekTaskPanel,
     ShopPanel,
-    LevelPanel,
 };
 
 // The panel's type name, which is also its resource "UI/" + name.

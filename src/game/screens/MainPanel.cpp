@@ -25,6 +25,7 @@
 #include "game/puzzle/panel/NoHPPanel.h"
 #include "game/screens/LaterPanels.h"
 #include "game/screens/LevelItem.h"
+#include "game/screens/LevelPanel.h"
 #include "game/screens/LevelRoad.h"
 #include "game/screens/energy/BaconBoxPanel.h"
 #include "game/screens/story/PlotEnterPanel.h"
@@ -383,7 +384,7 @@ void MainPanel::Debug1BtnCB() {
 
 void MainPanel::Debug2BtnCB() {
     if (!DataContral::Options().IsDebug) return;
-    OpenLaterPanel(LaterPanel::LevelPanel);
+    if (UIRoot* ui = UIRoot::Inst()) ui->Add<LevelPanel>();
 }
 
 void MainPanel::Debug3BtnCB() {

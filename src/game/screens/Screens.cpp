@@ -1,6 +1,7 @@
 #include "game/screens/Screens.h"
 
 #include "game/screens/LevelItem.h"
+#include "game/screens/LevelPanel.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/PrivacyPanel.h"
 #include "game/screens/SettingPanel.h"
@@ -23,6 +24,7 @@ void RegisterScreens() {
     RegisterPanel<PlotEnterPanel>();
     PlotItem::Register();
     PlotLevelItem::Register();
+    RegisterPanel<LevelPanel>();
     RegisterPanel<BaconBoxPanel>();
     RegisterPanel<BaconEmptyPanel>();
 }
