@@ -27,6 +27,7 @@
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelPanel.h"
 #include "game/screens/LevelRoad.h"
+#include "game/screens/daily/DayChallengePanel.h"
 #include "game/screens/energy/BaconBoxPanel.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotPanel.h"
@@ -123,6 +124,8 @@ void MainPanel::Awake() {
     SpecialBtn = c.Get<engine::Button>("Root/Middle/Special");
     SpecialLockBtn = c.Get<engine::Button>("Root/Middle/SpecialLock");
     DayTaskBtn = c.Get<engine::Button>("Root/Middle/DayTask");
+    DayChallengeBtn = c.Get<engine::Button>("Root/Middle/DayChallenge");
+    DayChallengeTip = c.Object("Root/Middle/DayChallenge/Tip");
     LevelTra = c.Object("Root/Middle/Level");
     RankBtn = c.Get<engine::Button>("Root/Middle/Rank");
     ShopBtn = c.Get<engine::Button>("Root/Middle/Shop");
@@ -171,6 +174,9 @@ void MainPanel::WireButtons() {
     Listen(SpecialBtn, [] { OpenPlotPanel(); });
     Listen(SpecialLockBtn, [] { OpenLockedPlotPanel(); });
     Listen(DayTaskBtn, [] { OpenLaterPanel(LaterPanel::WeekTaskPanel); });
+    Listen(DayChallengeBtn, [] {
+        if (UIRoot* ui = UIRoot::Inst()) ui->Add<DayChallengePanel>();
+    });
     Listen(ShopBtn, [] { OpenLaterPanel(LaterPanel::ShopPanel); });
     Listen(Currency1Btn, [] { OpenNoHPPanel(); });
     Listen(Currency2Btn, [] { OpenLaterPanel(LaterPanel::ShopPanel); });
@@ -200,6 +206,7 @@ void MainPanel::InitOther() {
     InitLevel();
     const WorldModel* world = World();
     SetActive(SpecialLockBtn, world && !world->IsPlotUnlock());
+    if (DayChallengeTip) DayChallengeTip->SetActive(world && world->DayLevel && world->DayLevelState() != 1);
 }
 
 bool MainPanel::AutoStart() {
@@ -208,20 +215,25 @@ bool MainPanel::AutoStart() {
     DataContral::Options().IsStartFast = false;
     const WorldModel* world = World();
     if (!world) return false;
-    StartGame(SceneType::MainScene, world->levelType == LevelType::Plot ? LevelType::Plot : LevelType::Main);
+    StartGame(SceneType::MainScene, world->levelType);
     return true;
 }
 
-// Back from a story level, the player lands on the chapter it belongs to, as they left it.
+// Back from a story level the player lands on the chapter it belongs to, back from the day's challenge on
+// its screen.
 void MainPanel::ReopenLevelScreen() {
     WorldModel* world = World();
     if (!world) return;
     const LevelType from = world->levelType;
     world->levelType = LevelType::Main;
     UIRoot* ui = UIRoot::Inst();
-    if (!ui || from != LevelType::Plot) return;
-    ui->Add<PlotPanel>();
-    if (world->CurrentPlot) ui->Add<PlotEnterPanel>();
+    if (!ui) return;
+    if (from == LevelType::Plot) {
+        ui->Add<PlotPanel>();
+        if (world->CurrentPlot) ui->Add<PlotEnterPanel>();
+    } else if (from == LevelType::Day) {
+        ui->Add<DayChallengePanel>();
+    }
 }
 
 // ---- level road -----------------------------------------------------------------------------------

@@ -92,6 +92,9 @@ public:
     engine::Button* SpecialBtn = nullptr;
     engine::Button* SpecialLockBtn = nullptr;
     engine::Button* DayTaskBtn = nullptr;
+    // The day's challenge, with its mark while today's is not done yet.
+    engine::Button* DayChallengeBtn = nullptr;
+    engine::GameObject* DayChallengeTip = nullptr;
     engine::GameObject* LevelTra = nullptr;
     engine::Button* RankBtn = nullptr;
     engine::Button* ShopBtn = nullptr;

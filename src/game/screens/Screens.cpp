@@ -5,6 +5,7 @@
 #include "game/screens/MainPanel.h"
 #include "game/screens/PrivacyPanel.h"
 #include "game/screens/SettingPanel.h"
+#include "game/screens/daily/DayChallengePanel.h"
 #include "game/screens/energy/BaconBoxPanel.h"
 #include "game/screens/energy/BaconEmptyPanel.h"
 #include "game/screens/story/PlotEnterPanel.h"
@@ -25,6 +26,7 @@ void RegisterScreens() {
     PlotItem::Register();
     PlotLevelItem::Register();
     RegisterPanel<LevelPanel>();
+    RegisterPanel<DayChallengePanel>();
     RegisterPanel<BaconBoxPanel>();
     RegisterPanel<BaconEmptyPanel>();
 }
