@@ -1,10 +1,17 @@
-// A drag in the largest level (most seats): the finger moves every frame
-// between two seats, so each frame moves the icon, queries the seat layer and
-// moves the ghost portrait. Two measures: the frame's logic alone (no
-// rendering) and the full frame on the software renderer at 540 x 1170, each
-// with its median and 99th percentile per frame (goals: logic p50 < 1 ms and
-// p99 < 2 ms, full frame p50 < 8 ms). With SEATWISE_BENCH_SHOT=<file.png> in
-// the environment the last full frame is written there, so pictures can be
+// A drag in level 50 (20 persons, 21 clues, a countdown): the finger moves
+// every frame between two seats, so each frame moves the icon, queries the
+// seat layer and moves the ghost portrait. Measures, each with its median and
+// 99th percentile per frame:
+//   BM_DragLogic      the frame's logic alone (goals: p50 < 1 ms, p99 < 2 ms)
+//   BM_DragFullFrame  the full frame on the software renderer at the default
+//                     window (540 x 1170) and a phone (1080 x 2340); goal at
+//                     1080: p50 <= 4 ms, p99 <= 8 ms
+//   BM_LevelFirstFrame the first frame drawn after the level is built (every
+//                     sprite and text of the level made for it); goal at 1080:
+//                     <= 33 ms. `cold_ms` is the first run in the process (the
+//                     glyph cache empty), `p50_ms` the later ones.
+// With SEATWISE_BENCH_SHOT=<file.png> in the environment the last full frame
+// is written there (the size is put before the extension), so pictures can be
 // compared before and after a change to the renderer.
 #include "engine/core/TestApp.h"
 #include "engine/input/InputSystem.h"
@@ -14,7 +21,6 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
-#include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
 #include "engine/save/SaveStore.h"
 #include "engine/tween/TweenSystem.h"
@@ -24,6 +30,7 @@
 #include "game/config/Const.h"
 #include "game/model/BaseLevelModel.h"
 #include "game/model/DataContral.h"
+#include "game/model/DataHub.h"
 #include "game/model/GameSupport.h"
 #include "game/model/WorldModel.h"
 #include "game/puzzle/BasePerson.h"
@@ -48,20 +55,11 @@ using namespace seatwise;
 
 namespace {
 
-constexpr engine::Vec2 kScreen{540, 1170};
+// The largest level of the road: 20 persons, 21 clues and a countdown.
+constexpr int kLevel = 50;
 
-// The main level whose map has the most seats.
-int LargestLevel() {
-    WorldModel* world = DataContral::CurrentWorld();
-    int best = 1;
-    std::size_t seats = 0;
-    for (int level = 1; level <= world->LevelCount(); ++level) {
-        world->SetLevel(level);
-        auto map = engine::Prefabs::Template("Map/" + DataContral::CurrentLevelModel()->MapName());
-        const std::size_t n = map ? map->GetComponentsInChildren<GameSeat>(true).size() : 0;
-        if (n > seats) seats = n, best = level;
-    }
-    return best;
+engine::Vec2 ScreenOf(const benchmark::State& state) {
+    return {static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
 }
 
 struct DragLevel {
@@ -70,11 +68,13 @@ struct DragLevel {
     engine::EventSystem events{input};
     engine::TweenSystem tweens{app};
     std::unique_ptr<engine::SaveStore> store;
+    std::unique_ptr<DataHub> hub = std::make_unique<DataHub>();
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "seatwise-bench-level";
+    engine::Vec2 screen;
     engine::Vec2 a, b;
     bool ok = false;
 
-    DragLevel() {
+    explicit DragLevel(engine::Vec2 size, bool lift = true) : screen(size) {
         engine::Log::SetStderrLevel(engine::LogLevel::Error);
         engine::Resources::SetRoot(SEATWISE_BENCH_ASSETS);
         engine::RenderComponents::Register();
@@ -85,24 +85,22 @@ struct DragLevel {
         std::filesystem::create_directories(dir);
         std::string error;
         store = engine::SaveStore::Open(dir / "save.db", error);
-        DataContral::SetStore(store.get());
-        DataContral::SetClock(&app.GetFixedClock());
+        hub->Store = store.get();
+        hub->Clock = &app.GetFixedClock();
         if (!store || !DataContral::LoadData(nullptr, &error)) return;
-        DataContral::CurrentWorld()->SetLevel(LargestLevel());
-        input.SetScreen(kScreen);
+        DataContral::CurrentWorld()->SetLevel(kLevel);
+        input.SetScreen(screen);
         UIRoot::CreateObject();
-        engine::Canvas::SetScreenSizeForAll(kScreen);
+        engine::Canvas::SetScreenSizeForAll(screen);
         engine::GameObject::Create("GameSupport")->AddComponent<GameSupport>();
-        CameraControl::CreateRig()->Cam()->SetScreenSize(kScreen);
+        CameraControl::CreateRig()->Cam()->SetScreenSize(screen);
         engine::GameObject::Create("GameScene")->AddComponent<MainGameControl>();
         app.RunFrames(2);
-        ok = Lift();
+        ok = lift ? Lift() : MainGameControl::Inst() != nullptr;
     }
     ~DragLevel() {
         app.Scenes().DestroyAll();
-        DataContral::Reset();
-        DataContral::SetStore(nullptr);
-        DataContral::SetClock(nullptr);
+        hub.reset();
         store.reset();
         std::filesystem::remove_all(dir);
     }
@@ -144,8 +142,41 @@ template <typename F> double Millis(F&& f) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
+void BM_LevelFirstFrame(benchmark::State& state) {
+    const engine::Vec2 screen = ScreenOf(state);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto level = std::make_unique<DragLevel>(screen, false);
+        if (!level->ok) return state.SkipWithError("the level did not start");
+        std::string error;
+        auto renderer =
+            engine::Renderer::CreateHeadless(static_cast<int>(screen.x), static_cast<int>(screen.y), error);
+        if (!renderer) return state.SkipWithError(error.c_str());
+        engine::FrameRenderer frames(*renderer);
+        state.ResumeTiming();
+        ms.push_back(Millis([&] { frames.Render(); }));
+        state.PauseTiming();
+        state.counters["rasters"] = static_cast<double>(frames.LastStats().spritesRasterised);
+        state.counters["glyphs"] = static_cast<double>(frames.LastStats().glyphsRasterised);
+        frames.Detach();
+        renderer.reset();
+        level.reset();
+        state.ResumeTiming();
+    }
+    if (ms.empty()) return;
+    state.counters["cold_ms"] = ms.front();
+    std::vector<double> warm(ms.begin() + (ms.size() > 1 ? 1 : 0), ms.end());
+    Report(state, warm);
+}
+BENCHMARK(BM_LevelFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6)
+    ->Args({540, 1170})
+    ->Args({1080, 2340});
+
 void BM_DragLogic(benchmark::State& state) {
-    DragLevel level;
+    DragLevel level(ScreenOf(state));
     if (!level.ok) return state.SkipWithError("the level did not start or the card did not lift");
     std::vector<double> ms;
     std::int64_t i = 0;
@@ -153,13 +184,25 @@ void BM_DragLogic(benchmark::State& state) {
     state.counters["seats"] = static_cast<double>(MainGameControl::Inst()->AllSeatList().size());
     Report(state, ms);
 }
-BENCHMARK(BM_DragLogic)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_DragLogic)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Args({540, 1170});
+
+// The screenshot file asked for in the environment, with the frame size before its extension.
+std::string ShotFile(engine::Vec2 screen) {
+    const char* shot = std::getenv("SEATWISE_BENCH_SHOT");
+    if (!shot || !*shot) return {};
+    std::filesystem::path file(shot);
+    const std::string size =
+        std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y));
+    return (file.parent_path() / (file.stem().string() + "-" + size + file.extension().string())).string();
+}
 
 void BM_DragFullFrame(benchmark::State& state) {
-    DragLevel level;
+    const engine::Vec2 screen = ScreenOf(state);
+    DragLevel level(screen);
     if (!level.ok) return state.SkipWithError("the level did not start or the card did not lift");
     std::string error;
-    auto renderer = engine::Renderer::CreateHeadless(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y), error);
+    auto renderer =
+        engine::Renderer::CreateHeadless(static_cast<int>(screen.x), static_cast<int>(screen.y), error);
     if (!renderer) return state.SkipWithError(error.c_str());
     engine::FrameRenderer frames(*renderer);
     frames.Render(); // sprites and texts rasterised once
@@ -181,11 +224,15 @@ void BM_DragFullFrame(benchmark::State& state) {
     state.counters["resized_per_frame"] = static_cast<double>(total.spritesResized) / n;
     state.counters["glyphs_per_frame"] = static_cast<double>(total.glyphsRasterised) / n;
     state.counters["draw_calls"] = frames.LastStats().drawCalls;
-    if (const char* shot = std::getenv("SEATWISE_BENCH_SHOT"); shot && *shot) {
+    if (const std::string shot = ShotFile(screen); !shot.empty()) {
         if (!renderer->SaveScreenshot(shot, error)) state.SkipWithError(error.c_str());
     }
 }
-BENCHMARK(BM_DragFullFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_DragFullFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->Args({540, 1170})
+    ->Args({1080, 2340});
 
 } // namespace
 

@@ -11,9 +11,17 @@
 //                         (the loading screen); goal for both: 3 x the yardstick
 //   BM_HomePanelBuilt     process start to the log line "panel opened: MainPanel",
 //                         i.e. the home panel built behind the loading bar (the
-//                         bar's 1.5 s of game time are not waited for); goal: 150 ms
+//                         bar's 1.5 s of game time are not waited for); goal: 100 ms
 //   BM_PeakMemoryAtHome   peak resident memory of a headless run that ends on the
-//                         home screen (the loading bar gone); goal: 60 MB
+//                         home screen (the loading bar gone); goal: 60 MiB
+//   BM_IdleWindowed       CPU time over 5 s of wall time on the static home screen,
+//                         in a window, as a percentage of one core; goal: 3 %. Run
+//                         under `xvfb-run -s "-screen 0 1200x2560x24"` for real
+//                         window sizes (without a display SDL's dummy driver is used)
+//   BM_IdleHeadless       CPU time of 5 s of game time on the static home screen,
+//                         headless (fixed steps, as fast as they go), in ms
+//
+// Each runs at the default window (540 x 1170) and at a phone's 1080 x 2340.
 //
 // Moments inside the game are read from its log as it writes it (stderr, read by
 // the probe through a pipe as the lines come); the game is stopped there.
@@ -23,13 +31,7 @@
 //   cmake -S . -B build/rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DSEATWISE_BENCH=ON
 //   ninja -C build/rel bench_startup && build/rel/bench/bench_startup
 // Quote the counters: game_*, yardstick_* and ratio are medians over the pairs.
-#include "engine/core/App.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/Log.h"
-#include "engine/resources/Resources.h"
-#include "engine/save/SaveStore.h"
-#include "game/model/DataContral.h"
-#include "game/startup/EvtDispatcher.h"
+#include "ReturningPlayer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,8 +47,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::kNow;
+using bench::ReturningPlayer;
 
-constexpr const char* kNow = "2026-03-01T09:30:00";
 constexpr const char* kHomeMarker = "panel opened: MainPanel";
 // 1.5 s of loading bar at the headless 60 steps a second, and a margin for the bar to close.
 constexpr int kFramesToHome = 150;
@@ -55,8 +58,11 @@ constexpr int kFramesToHome = 150;
 struct Run {
     double wallMs = -1;
     double markerMs = -1;
-    double maxrssMb = -1;
+    double maxrssMb = -1; // MiB
     int status = -1;
+    double cpuMs = -1;
+    double windowCpuMs = -1;
+    double windowMs = -1;
 };
 
 // The word in single quotes for the shell.
@@ -97,10 +103,11 @@ std::optional<Run> Probe(const std::vector<std::string>& probeOptions,
     }
     Run run;
     long maxrssKb = -1;
-    const int fields = std::fscanf(pipe, "wall_ms=%lf marker_ms=%lf maxrss_kb=%ld status=%d", &run.wallMs,
-                                   &run.markerMs, &maxrssKb, &run.status);
+    const int fields = std::fscanf(
+        pipe, "wall_ms=%lf marker_ms=%lf maxrss_kb=%ld status=%d cpu_ms=%lf window_cpu_ms=%lf window_ms=%lf",
+        &run.wallMs, &run.markerMs, &maxrssKb, &run.status, &run.cpuMs, &run.windowCpuMs, &run.windowMs);
     const int probeStatus = pclose(pipe);
-    if (fields != 4 || probeStatus != 0) {
+    if (fields != 7 || probeStatus != 0) {
         error = "the probe failed on: " + line;
         return std::nullopt;
     }
@@ -119,63 +126,35 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// A data folder on which the game starts as a returning player: consent given, first-run
-// tutorial done. Written with the game's own records, once per benchmark process.
-class ReturningPlayer {
-public:
-    static const ReturningPlayer& Get() {
-        static const ReturningPlayer player;
-        return player;
-    }
-    ~ReturningPlayer() {
-        std::error_code ec;
-        if (!dir_.empty()) fs::remove_all(dir_, ec);
-    }
-    const fs::path& Dir() const { return dir_; }
-    const std::string& Error() const { return error_; }
+// The frame size of a benchmark's arguments, as --window takes it.
+std::string SizeOf(const benchmark::State& state) {
+    return std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
+}
 
-private:
-    ReturningPlayer() {
-        std::string pattern = (fs::temp_directory_path() / "seatwise-startup-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            error_ = "mkdtemp failed";
-            return;
-        }
-        dir_ = pattern;
-        Write();
+std::vector<std::string> Game(const fs::path& dataDir, const std::string& size,
+                              std::vector<std::string> extra, bool windowed = false) {
+    std::vector<std::string> command;
+    // A window on the display when there is one (run under xvfb-run with a screen taller than
+    // 2340 for the phone size), else on SDL's dummy video driver, whose 1024 x 768 display
+    // shrinks both sizes alike; no sound device: what is measured is the frame loop.
+    if (windowed) {
+        const char* display = std::getenv("DISPLAY");
+        command = {"env", display && *display ? "SDL_VIDEODRIVER=x11" : "SDL_VIDEODRIVER=dummy",
+                   "SDL_AUDIODRIVER=dummy"};
     }
-
-    void Write() {
-        using seatwise::DataContral;
-        engine::Log::SetStderrLevel(engine::LogLevel::Error);
-        engine::Resources::SetRoot(SEATWISE_BENCH_ASSETS);
-        engine::Clock clock;
-        clock.Fix(*engine::LocalDateTime::Parse(kNow));
-        auto store = engine::SaveStore::Open(dir_ / "save.db", error_);
-        if (!store) return;
-        engine::App app;
-        app.SetClock(&clock);
-        DataContral::SetStore(store.get());
-        DataContral::SetClock(&clock);
-        if (DataContral::LoadData(nullptr, &error_)) {
-            DataContral::playerData()->IsAgreePrivacy = true;
-            DataContral::playerData()->ShowNewTutorial = false;
-            if (!DataContral::SaveData()) error_ = "the records were not saved";
-        }
-        DataContral::Reset();
-        DataContral::SetStore(nullptr);
-        DataContral::SetClock(nullptr);
-        seatwise::EvtDispatcher::RemoveAllListener();
-    }
-
-    fs::path dir_;
-    std::string error_;
-};
-
-std::vector<std::string> Game(const fs::path& dataDir, std::vector<std::string> extra) {
-    std::vector<std::string> command{
-        SEATWISE_GAME_BINARY,  "--headless", "--data-dir", dataDir.string(), "--assets",
-        SEATWISE_BENCH_ASSETS, "--seed",     "1",          "--now",          kNow};
+    const std::vector<std::string> game{SEATWISE_GAME_BINARY,
+                                        "--data-dir",
+                                        dataDir.string(),
+                                        "--assets",
+                                        SEATWISE_BENCH_ASSETS,
+                                        "--seed",
+                                        "1",
+                                        "--now",
+                                        kNow,
+                                        "--window",
+                                        size};
+    command.insert(command.end(), game.begin(), game.end());
+    if (!windowed) command.push_back("--headless");
     command.insert(command.end(), extra.begin(), extra.end());
     return command;
 }
@@ -186,9 +165,10 @@ std::vector<std::string> Yardstick() {
 }
 
 // The open panels after a run of `frames` frames, one name a line.
-std::string PanelsAfter(const fs::path& dataDir, int frames) {
+std::string PanelsAfter(const fs::path& dataDir, const std::string& size, int frames) {
     const std::string line =
-        ShellLine(Game(dataDir, {"--frames", std::to_string(frames), "--print-panels"})) + " 2>/dev/null";
+        ShellLine(Game(dataDir, size, {"--frames", std::to_string(frames), "--print-panels"})) +
+        " 2>/dev/null";
     std::string out;
     if (std::FILE* pipe = popen(line.c_str(), "r")) {
         char buffer[256];
@@ -209,6 +189,9 @@ double Marker(const Run& r) {
 }
 double Memory(const Run& r) {
     return r.maxrssMb;
+}
+double Cpu(const Run& r) {
+    return r.cpuMs;
 }
 
 // Runs yardstick and game in turn (the order alternates), `figure` of each; the iteration time is
@@ -255,7 +238,8 @@ void RunPairs(benchmark::State& state, const std::vector<std::string>& probeOpti
 // The moment the game logs `marker`, from its start; the game is stopped there.
 void Milestone(benchmark::State& state, const char* marker, const char* goalName, double goal) {
     RunPairs(state, {"--marker", marker, "--stop-at-marker"},
-             Game(ReturningPlayer::Get().Dir(), {"--frames", "600"}), Marker, Wall, "ms", goalName, goal);
+             Game(ReturningPlayer::Get().Dir(), SizeOf(state), {"--frames", "600"}), Marker, Wall, "ms",
+             goalName, goal);
 }
 
 // Scene loads are applied at the end of a frame, after it was drawn: S0 is built after the first
@@ -263,30 +247,130 @@ void Milestone(benchmark::State& state, const char* marker, const char* goalName
 void BM_FirstFrame(benchmark::State& state) {
     Milestone(state, "scene loaded: \"S0\"", "goal_ratio", 3.0);
 }
-BENCHMARK(BM_FirstFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrame)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Args({540, 1170})
+    ->Args({1080, 2340});
 
 void BM_LoadingScreenDrawn(benchmark::State& state) {
     Milestone(state, "scene loaded: \"ReadyScene\"", "goal_ratio", 3.0);
 }
-BENCHMARK(BM_LoadingScreenDrawn)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadingScreenDrawn)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Args({540, 1170})
+    ->Args({1080, 2340});
 
 void BM_HomePanelBuilt(benchmark::State& state) {
-    Milestone(state, kHomeMarker, "goal_ms", 150.0);
+    Milestone(state, kHomeMarker, "goal_ms", 100.0);
 }
-BENCHMARK(BM_HomePanelBuilt)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomePanelBuilt)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Args({540, 1170})
+    ->Args({1080, 2340});
 
 void BM_PeakMemoryAtHome(benchmark::State& state) {
     const fs::path& dir = ReturningPlayer::Get().Dir();
     // The figure is only honest if the run really ends on the home screen alone.
-    if (const std::string panels = PanelsAfter(dir, kFramesToHome); panels != "MainPanel\n") {
+    if (const std::string panels = PanelsAfter(dir, SizeOf(state), kFramesToHome); panels != "MainPanel\n") {
         state.SkipWithError(
             ("after " + std::to_string(kFramesToHome) + " frames the open panels are: " + panels).c_str());
         return;
     }
-    RunPairs(state, {}, Game(dir, {"--frames", std::to_string(kFramesToHome)}), Memory, Memory, "MB",
-             "goal_MB", 60.0);
+    RunPairs(state, {}, Game(dir, SizeOf(state), {"--frames", std::to_string(kFramesToHome)}), Memory, Memory,
+             "MiB", "goal_MiB", 60.0);
 }
-BENCHMARK(BM_PeakMemoryAtHome)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryAtHome)
+    ->Iterations(6)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Args({540, 1170})
+    ->Args({1080, 2340});
+
+// Peak memory of a run that plays level 50 through (the test player from the home screen), with
+// the home screen's yardstick beside it.
+void BM_PeakMemoryInLevel50(benchmark::State& state) {
+    const ReturningPlayer& player = ReturningPlayer::AtLevel50();
+    if (!player.Error().empty()) return state.SkipWithError(player.Error().c_str());
+    std::vector<double> peaks;
+    std::string error;
+    for (auto _ : state) {
+        auto run =
+            Probe({}, Game(player.Dir(), SizeOf(state), {"--autoplay", "--autoplay-levels", "1"}), error);
+        if (!run) return state.SkipWithError(error.c_str());
+        peaks.push_back(run->maxrssMb);
+        state.SetIterationTime(run->wallMs / 1000.0);
+    }
+    state.counters["game_MiB"] = Median(peaks);
+    state.counters["goal_MiB"] = 80.0;
+}
+BENCHMARK(BM_PeakMemoryInLevel50)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Args({540, 1170})
+    ->Args({1080, 2340});
+
+// Seconds after the home panel is built before the sample starts: the loading bar's 1.5 s and
+// its closing.
+constexpr double kSettleSeconds = 2.5;
+constexpr double kIdleSeconds = 5.0;
+
+void BM_IdleWindowed(benchmark::State& state) {
+    const ReturningPlayer& player = ReturningPlayer::Get();
+    if (!player.Error().empty()) return state.SkipWithError(player.Error().c_str());
+    std::vector<double> percents;
+    std::string error;
+    for (auto _ : state) {
+        auto run = Probe({"--marker", kHomeMarker, "--sample", std::to_string(kSettleSeconds),
+                          std::to_string(kIdleSeconds)},
+                         Game(player.Dir(), SizeOf(state), {}, true), error);
+        if (!run) return state.SkipWithError(error.c_str());
+        if (run->windowMs <= 0) return state.SkipWithError("the home panel was never built");
+        percents.push_back(100.0 * run->windowCpuMs / run->windowMs);
+        state.SetIterationTime(run->windowCpuMs / 1000.0);
+    }
+    state.counters["cpu_percent"] = Median(percents);
+    state.counters["goal_percent"] = 3.0;
+}
+BENCHMARK(BM_IdleWindowed)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Args({540, 1170})
+    ->Args({1080, 2340});
+
+void BM_IdleHeadless(benchmark::State& state) {
+    const ReturningPlayer& player = ReturningPlayer::Get();
+    if (!player.Error().empty()) return state.SkipWithError(player.Error().c_str());
+    // The same run to the home screen, with and without 5 s (300 steps) more on it.
+    const int idleFrames = static_cast<int>(kIdleSeconds * 60);
+    std::vector<double> idleMs;
+    std::string error;
+    for (auto _ : state) {
+        auto home =
+            Probe({}, Game(player.Dir(), SizeOf(state), {"--frames", std::to_string(kFramesToHome)}), error);
+        auto idle = Probe(
+            {}, Game(player.Dir(), SizeOf(state), {"--frames", std::to_string(kFramesToHome + idleFrames)}),
+            error);
+        if (!home || !idle) return state.SkipWithError(error.c_str());
+        idleMs.push_back(Cpu(*idle) - Cpu(*home));
+        state.SetIterationTime(std::max(idleMs.back(), 0.0) / 1000.0);
+    }
+    state.counters["idle_cpu_ms"] = Median(idleMs);
+    state.counters["cpu_percent_of_5s"] = Median(idleMs) / (kIdleSeconds * 10.0);
+}
+BENCHMARK(BM_IdleHeadless)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Args({540, 1170})
+    ->Args({1080, 2340});
 
 } // namespace
 

@@ -80,6 +80,13 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
                  "The test player plays the day's challenge, then opens the game again a day later, until "
                  "every map of the daily rotation was played")
         ->needs(autoplay);
+    std::string script;
+    app.add_option("--script", script,
+                   "Run this script of taps, drags, waits and checks against the game (see docs/scripts.md); "
+                   "exit 1 with the line that failed")
+        ->check(CLI::ExistingFile)
+        ->excludes("--monkey")
+        ->excludes(autoplay);
 
     try {
         app.parse(argc, argv);
@@ -103,6 +110,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     if (app.count("--seed")) options.seed = seed;
     if (app.count("--now")) options.now = now;
     if (app.count("--monkey")) options.monkey = monkey;
+    if (app.count("--script")) options.script = script;
     if (app.count("--autoplay-levels")) options.autoplayLevels = autoplayLevels;
     options.view.headless = options.headless;
     return options;

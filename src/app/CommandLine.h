@@ -24,6 +24,7 @@ struct AppOptions {
     std::optional<int> autoplayLevels;  // --autoplay-levels N: stop with status 0 after N levels played
     bool autoplayStory = false;         // --autoplay-story: the story chapters in order, then stop
     bool autoplayDaily = false;         // --autoplay-daily: the day's challenge, one day after another
+    std::optional<std::string> script;  // --script FILE: taps, drags, waits and checks from a file
 };
 
 // Parses argv. Returns nullopt with exitCode set when the program should stop:

@@ -6,12 +6,9 @@
 #include "engine/save/SaveStore.h"
 #include "game/model/DataContral.h"
 #include "game/model/OfflineControl.h"
-
-#include <nlohmann/json.hpp>
+#include "game/model/SavedRecords.h"
 
 #include <iostream>
-
-namespace {} // namespace
 
 int DumpSave(const engine::Paths& paths, engine::Clock& clock) {
     using seatwise::DataContral;
@@ -39,9 +36,6 @@ int DumpSave(const engine::Paths& paths, engine::Clock& clock) {
         return 2;
     }
 
-    seatwise::SaveJson out = seatwise::SaveJson::object();
-    out["GameInfo"] = DataContral::gameData()->ToJson();
-    out["PlayerInfo"] = DataContral::playerData()->ToJson();
-    std::cout << out.dump(2, ' ', false, seatwise::SaveJson::error_handler_t::replace) << "\n";
+    std::cout << seatwise::SavedRecordsText() << "\n";
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 
 #include <CLI/CLI.hpp>
+#include <SDL_events.h>
 
 #include <cstdio>
 
@@ -62,14 +63,24 @@ std::unique_ptr<Presentation> Presentation::Start(engine::App& app, const ViewOp
                                  [window, &app](const engine::Time&) { window->PumpEvents(app); });
         // Until a panel manager takes "back", it leaves the viewer.
         window->SetBackHandler([&app] { app.RequestQuit(); });
+        // An idle frame waits for the next event rather than sleeping through it.
+        app.SetIdleWait(&engine::Window::WaitForEvent);
     }
     p->frames_ = std::make_unique<engine::FrameRenderer>(*renderer);
     p->frames_->Attach(app);
+    if (p->window_) {
+        // The window system may have lost the picture (uncovered, restored): draw it again.
+        engine::FrameRenderer* frames = p->frames_.get();
+        p->window_->AddEventListener([frames](const SDL_Event& e) {
+            if (e.type == SDL_WINDOWEVENT && e.window.event != SDL_WINDOWEVENT_MOVED) frames->Invalidate();
+        });
+    }
     if (view.show && !p->Show(*view.show, error)) return nullptr;
     return p;
 }
 
 Presentation::~Presentation() {
+    if (engine::App::Current() == &app_) app_.SetIdleWait(nullptr);
     frames_.reset();
     if (pump_ && engine::App::Current() == &app_) app_.RemoveSystem(pump_);
 }
@@ -86,11 +97,15 @@ bool Presentation::Show(const std::string& resource, std::string& error) {
     return true;
 }
 
+bool Presentation::Screenshot(const std::string& file, std::string& error) {
+    engine::Renderer& renderer = headless_ ? *headless_ : window_->GetRenderer();
+    return renderer.SaveScreenshot(file, error);
+}
+
 bool Presentation::Finish() {
     if (!view_.screenshot) return true;
-    engine::Renderer& renderer = headless_ ? *headless_ : window_->GetRenderer();
     std::string error;
-    if (!renderer.SaveScreenshot(*view_.screenshot, error)) {
+    if (!Screenshot(*view_.screenshot, error)) {
         engine::LogError("screenshot not written: {}", error);
         return false;
     }

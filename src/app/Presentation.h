@@ -38,6 +38,8 @@ public:
 
     // Writes --screenshot from the last frame; false (logged) when that fails.
     bool Finish();
+    // Writes the last frame drawn to a PNG file; false with `error` when that fails.
+    bool Screenshot(const std::string& file, std::string& error);
     // The window (null when headless) and the size of the drawn output in pixels.
     engine::Window* GetWindow() const { return window_.get(); }
     engine::Vec2 OutputSize() const { return (headless_ ? *headless_ : window_->GetRenderer()).OutputSize(); }

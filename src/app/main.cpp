@@ -8,16 +8,20 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/PersistentFolder.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/unattended/AutoplayRun.h"
 #include "game/unattended/Monkey.h"
+#include "game/unattended/ScriptPlayer.h"
 #include "game/startup/Game.h"
 #include "game/util/GameRandom.h"
 #include <SDL.h>
 
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <iostream>
 
 namespace {
@@ -53,6 +57,7 @@ engine::SystemId DrawSparsely(engine::App& app, Presentation& presentation) {
 struct Players {
     seatwise::Monkey* monkey = nullptr;
     seatwise::AutoplayRun* autoplay = nullptr;
+    seatwise::ScriptPlayer* script = nullptr;
 };
 
 // One launch of the game: an app, its presentation and the game, run to the end of its loop.
@@ -101,6 +106,15 @@ int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock
         monkey->Attach(app, game->Input().Injector(), presentation->OutputSize(),
                        [g = game.get()] { g->Back(); });
     if (autoplay) autoplay->Attach(app, game->Input().Injector());
+    if (players.script) {
+        seatwise::ScriptPlayer::Hooks hooks;
+        hooks.screenshot = [p = presentation.get()](const std::string& file, std::string& error) {
+            return p->Screenshot(file, error);
+        };
+        hooks.back = [g = game.get()] { g->Back(); };
+        hooks.clock = &clock;
+        players.script->Attach(app, game->Input().Injector(), std::move(hooks));
+    }
     if (engine::Window* window = presentation->GetWindow()) {
         window->SetBackHandler([g = game.get()] { g->Back(); });
         window->SetResizeHandler([g = game.get()](engine::Vec2 pixels) { g->SetScreen(pixels); });
@@ -118,12 +132,38 @@ int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock
     gameQuit = app.IsQuitRequested() && !g_interrupted;
     if (monkey) monkey->Detach();
     if (autoplay) autoplay->Detach();
+    if (players.script) players.script->Detach();
     if (sparse) app.RemoveSystem(sparse);
     game.reset();
     presentation.reset();
     engine::LogInfo("stopped after {} frames", app.GetTime().FrameCount());
     g_app = nullptr;
     return code;
+}
+
+// --script: the file is read and checked whole before the game starts; then played on one launch.
+int RunScript(const AppOptions& options, const engine::Paths& paths, engine::Clock& clock, std::uint64_t seed) {
+    const std::string& file = *options.script;
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in && !in.eof()) {
+        std::cerr << "seatwise: cannot read the script " << file << "\n";
+        return 2;
+    }
+    seatwise::ParsedScript parsed = seatwise::ParseScript(text.str());
+    if (!parsed.error.empty()) {
+        std::cerr << "seatwise: script " << file << " " << parsed.error << "\n";
+        return 1;
+    }
+    seatwise::ScriptPlayer script(file, std::move(parsed.commands),
+                                  [](const std::string& line) { std::cerr << "seatwise: " << line << std::endl; });
+    bool gameQuit = false;
+    Players players;
+    players.script = &script;
+    const int code = RunGame(options, paths, clock, seed, players, gameQuit);
+    std::cout << script.Summary() << "\n";
+    return script.ExitCode() != 0 ? script.ExitCode() : code;
 }
 
 } // namespace
@@ -134,6 +174,10 @@ int main(int argc, char** argv) {
     if (!options) return exitCode;
 
     engine::Paths paths = engine::Paths::Resolve(options->dataDir);
+    // Progress is kept even where files do not outlive the program by themselves (a browser).
+    if (std::string error = engine::PersistentFolder::Mount(paths.data); !error.empty()) {
+        std::cerr << "seatwise: " << error << "; progress lasts this visit only\n";
+    }
     if (std::string error = paths.Prepare(); !error.empty()) {
         std::cerr << "seatwise: " << error << "\n";
         return 2;
@@ -182,6 +226,7 @@ int main(int argc, char** argv) {
         std::cout << autoplay.Summary() << "\n";
         return autoplay.ExitCode() != 0 ? autoplay.ExitCode() : code;
     }
+    if (options->script) return RunScript(*options, paths, clock, random.SeedValue());
     if (!options->monkey) {
         bool gameQuit = false;
         return RunGame(*options, paths, clock, random.SeedValue(), Players{}, gameQuit);

@@ -111,9 +111,10 @@ TEST_F(AutoplayFlagsTest, PlaysLevelsInOrderAndStopsAfterTheCount) {
         int levels;
         int won; // -1: any number
     };
-    // Always wrong: every level is lost; the fourth start finds no energy left after three give-ups and
-    // goes through the energy advert.
-    const Case cases[] = {{"0", 3, 3}, {"1", 4, 0}, {"0.3", 6, -1}};
+    // Always wrong: the new player's first level is won all the same (its tutorial holds back the only
+    // other free seat), every later level is lost; the fifth start finds no energy left after three
+    // give-ups and goes through the energy advert.
+    const Case cases[] = {{"0", 3, 3}, {"1", 5, 1}, {"0.3", 6, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("mistakes ") + c.mistakes);
         fs::remove_all(dir);
@@ -142,16 +143,17 @@ TEST_F(AutoplayFlagsTest, PlaysLevelsInOrderAndStopsAfterTheCount) {
 }
 
 TEST_F(AutoplayFlagsTest, StopsWithWhereItGotStuck) {
-    // No advert ever fills: once three give-ups have spent the energy, the level cannot be started.
+    // No advert ever fills: once three give-ups have spent the energy, the level cannot be started (the
+    // first level, taught by its tutorial, is won).
     std::ofstream(dir / "settings.json") << R"({ "ads": { "local": { "FillRate": 0 } } })";
     const RunResult run = Play("--autoplay --autoplay-mistakes 1");
     EXPECT_EQ(run.code, 1);
     const std::vector<Level> levels = Levels(run);
-    EXPECT_EQ(levels.size(), 3u) << Joined(run);
+    EXPECT_EQ(levels.size(), 4u) << Joined(run);
     ExpectPlayerOrder(levels);
     ASSERT_GE(run.lines.size(), 2u);
     const std::string& stuck = run.lines[run.lines.size() - 2];
-    EXPECT_EQ(stuck.rfind("autoplay: stuck at level 1 (", 0), 0u) << stuck;
+    EXPECT_EQ(stuck.rfind("autoplay: stuck at level 2 (", 0), 0u) << stuck;
     EXPECT_NE(stuck.find("NoHPPanel"), std::string::npos) << stuck;
     EXPECT_NE(stuck.find("no energy left"), std::string::npos) << stuck;
     EXPECT_NE(stuck.find("nothing changed for 60 s of game time"), std::string::npos) << stuck;

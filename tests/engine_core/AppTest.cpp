@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 using namespace engine;
 using namespace coretest;
@@ -182,4 +185,39 @@ TEST(App, CurrentFollowsTheInnermostApp) {
         EXPECT_EQ(App::Current(), &outer);
     }
     EXPECT_EQ(App::Current(), nullptr);
+}
+
+// Windowed, a frame that changed nothing is followed by a wait for input at the idle rate instead of
+// the next frame at the target rate; game time still follows the wall clock, frame by frame.
+TEST(App, IdleFramesWaitForInputWhileGameTimeKeepsTheWallClock) {
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "every frame drawn" : "nothing drawn");
+        App app;
+        app.SetTargetFrameRate(120);
+        std::vector<double> waits;
+        app.SetIdleWait([&waits](double seconds) {
+            waits.push_back(seconds);
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        });
+        app.AddSystem(FramePhase::Render, 0, "renderer",
+                      [&app, drawn](const Time&) { app.NoteFrameDrawn(drawn); });
+        RunOptions run;
+        run.fixedStep = false;
+        run.maxFrames = 10;
+        const auto start = std::chrono::steady_clock::now();
+        app.Run(run);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double frame = drawn ? 1.0 / 120 : 1.0 / App::kIdleFrameRate;
+        if (drawn) {
+            EXPECT_TRUE(waits.empty()) << "frames that draw are paced by the target rate alone";
+        } else {
+            ASSERT_EQ(waits.size(), 10u);
+            for (double w : waits)
+                EXPECT_LE(w, frame + 1e-6);
+        }
+        // Ten frames, nine of them measured: the sum of their real lengths, as the wall clock saw it.
+        EXPECT_GE(wall, 9 * frame);
+        EXPECT_NEAR(app.GetTime().UnscaledTime(), wall - frame, frame * 0.5 + 0.02);
+        EXPECT_DOUBLE_EQ(app.GetTime().ScaledTime(), app.GetTime().UnscaledTime());
+    }
 }

@@ -9,6 +9,9 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleSpace.h"
+#include "game/tutorial/ClickTutorial.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialPanel.h"
 #include "game/unattended/Monkey.h"
 
 namespace seatwise::testing {
@@ -41,6 +44,17 @@ protected:
         for (const auto& p : Control().AllPerson())
             if (!p->IsComplete()) return p;
         return nullptr;
+    }
+    // A tutorial step waiting for a tap on the level's settings button (started once).
+    static engine::GameObject* TutorialTapOnSettings() {
+        engine::GameObject* settings = Panel().GetGameObject()->Find("Root/Top/Setting");
+        if (!TutorialManager::IsShowTutorial()) {
+            TutorialPanel* tutorial = UIRoot::Inst()->Add<TutorialPanel>();
+            TutorialManager::ShowCustomTutorial(
+                {std::make_shared<ClickTutorial>(tutorial, true, engine::Vec3{0, 0, 0}, [settings] { return settings; })},
+                nullptr);
+        }
+        return settings;
     }
     static GameSeat* OtherFreeSeat(const BasePerson& person) {
         for (const auto& s : Control().AllSeatList())
@@ -156,6 +170,11 @@ TEST_F(MonkeyTest, ReportsEachBrokenLevelInvariant) {
              LevelHost::Current()->OpenDeathPanel(1, nullptr);
          },
          "out-of-lives result 2 times with 0 revivals"},
+        {"tutorial tap on a hidden control", [] { TutorialTapOnSettings()->SetActive(false); },
+         "a tutorial waits for a tap on Setting, which is hidden"},
+        {"tutorial tap on a control off screen",
+         [] { TutorialTapOnSettings()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-20000, 0}); },
+         "a tutorial waits for a tap on Setting, which is off screen", true},
         {"lost after the win",
          [] {
              LevelHost::Current()->OpenFinishPanel();

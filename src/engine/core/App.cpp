@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/FramePacing.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -102,14 +103,38 @@ int App::Run(const RunOptions& options) {
         }
         Step(dt);
         ++frames;
-        if (!options.fixedStep && targetFrameRate_ > 0) {
-            std::this_thread::sleep_until(frameStart +
-                                          std::chrono::duration_cast<SteadyClock::duration>(
-                                              std::chrono::duration<double>(1.0 / targetFrameRate_)));
-        }
+        if (!options.fixedStep && targetFrameRate_ > 0)
+            WaitForNextFrame(frameStart);
+        else
+            engine::WaitForNextFrame(false, frameStart); // unpaced; a browser still gets its frame
     }
     NotifyQuit();
     return 0;
+}
+
+void App::WaitForNextFrame(std::chrono::steady_clock::time_point frameStart) {
+    using SteadyClock = std::chrono::steady_clock;
+    auto after = [frameStart](double seconds) {
+        return frameStart +
+               std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
+    };
+    const auto next = after(1.0 / targetFrameRate_);
+#ifndef __EMSCRIPTEN__
+    // (A browser paces the loop by its animation frames and delivers input between them.)
+    if (!lastFrameDrawn_) {
+        // Nothing changed: wait for input, or for the idle rate's frame (timers, the clock).
+        const auto idleEnd = after(1.0 / std::min(targetFrameRate_, kIdleFrameRate));
+        const double seconds = std::chrono::duration<double>(idleEnd - SteadyClock::now()).count();
+        if (seconds > 0.0) {
+            if (idleWait_)
+                idleWait_(seconds);
+            else
+                std::this_thread::sleep_until(idleEnd);
+        }
+    }
+#endif
+    // Input that woke the wait early is served no sooner than the target rate allows.
+    engine::WaitForNextFrame(true, next);
 }
 
 SystemId App::AddSystem(FramePhase phase, int order, std::string name,

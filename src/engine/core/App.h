@@ -10,12 +10,17 @@
 //   8. deferred destroys, then a pending scene load.
 // Subsystems plug in with AddSystem instead of editing the loop. Windowed
 // (real-time, paced to the target frame rate) and fixed-step (tests,
-// --headless) driving share Step. One App is current at a time
+// --headless) driving share Step. Real-time, a frame whose picture did not
+// change (NoteFrameDrawn(false)) is followed by a wait of up to 1/kIdleFrameRate
+// s for input (SetIdleWait) instead of the next frame at the target rate: an
+// idle screen costs next to nothing, while every frame still measures the real
+// time since the last, so game time runs exactly as the wall clock does. One App is current at a time
 // (App::Current), which is how GameObject::Create and Destroy find the tree.
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,9 +76,19 @@ public:
     void SetClock(Clock* clock) { clock_ = clock; }
     Clock* GetClock() const { return clock_; }
 
+    // Frames a second while nothing on screen changes (the latency of a change started by a timer).
+    static constexpr int kIdleFrameRate = 30;
+
     // Frames per second the real-time driver aims at (0 or less: unpaced).
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     int TargetFrameRate() const { return targetFrameRate_; }
+
+    // Told by the renderer after each frame: whether the frame changed the picture.
+    void NoteFrameDrawn(bool drawn) { lastFrameDrawn_ = drawn; }
+    bool LastFrameDrawn() const { return lastFrameDrawn_; }
+    // How the real-time loop waits after an idle frame: returns after `seconds` or as soon as input
+    // arrives (the window's event queue). Unset: it sleeps.
+    void SetIdleWait(std::function<void(double seconds)> wait) { idleWait_ = std::move(wait); }
 
     // Ends Run after the current frame. Safe from a signal handler.
     void RequestQuit() { quitRequested_.store(true); }
@@ -108,6 +123,8 @@ private:
     };
 
     void RunSystems(FramePhase phase);
+    // Real-time pacing after a frame that started at `frameStart`.
+    void WaitForNextFrame(std::chrono::steady_clock::time_point frameStart);
     void RunStarts();
     template <typename F> void ForEachLiveBehaviour(F&& f);
     void CompactRegistry();
@@ -117,6 +134,8 @@ private:
     SceneManager scenes_;
     Clock* clock_ = nullptr;
     int targetFrameRate_ = 60;
+    bool lastFrameDrawn_ = true;
+    std::function<void(double)> idleWait_;
     std::atomic<bool> quitRequested_{false};
     bool quitNotified_ = false;
     bool inFrame_ = false;

@@ -52,13 +52,13 @@ Routine Routine::promise_type::get_return_object() noexcept {
     return Routine(Handle::from_promise(*this));
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
+coro::Transfer Routine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
     promise_type& p = self.promise();
     if (p.parent && p.state && !p.state->failed) {
         p.state->leaf = p.parent;
-        return p.parent; // the awaiting routine continues at once
+        return coro::TransferTo(p.parent); // the awaiting routine continues at once
     }
-    return std::noop_coroutine();
+    return coro::TransferTo(coro::noop_coroutine());
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -85,12 +85,12 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept {
+coro::Transfer Routine::await_suspend(Handle caller) noexcept {
     promise_type& child = handle_.promise();
     child.state = caller.promise().state;
     child.parent = caller;
     if (child.state) child.state->leaf = handle_;
-    return handle_;
+    return coro::TransferTo(handle_);
 }
 
 // ---- RoutineHandle ------------------------------------------------------------------------------

@@ -17,7 +17,8 @@
 // it finishes. Lambdas with captures go through
 // StartRoutine(std::function<Routine()>), which keeps the lambda alive as long
 // as its frame.
-#include <coroutine>
+#include "engine/platform/Coroutine.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,13 +37,13 @@ class Routine {
 public:
     struct promise_type {
         detail::RoutineState* state = nullptr;
-        std::coroutine_handle<promise_type> parent; // set while awaited by another routine
+        coro::coroutine_handle<promise_type> parent; // set while awaited by another routine
 
         Routine get_return_object() noexcept;
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() const noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept;
+            coro::Transfer await_suspend(coro::coroutine_handle<promise_type> self) noexcept;
             void await_resume() const noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -50,7 +51,7 @@ public:
         // Logs the exception and ends the whole routine (failures never reach the player).
         void unhandled_exception() noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
@@ -63,7 +64,7 @@ public:
 
     // co_await of a routine inside a routine: runs it now as a nested step.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(Handle caller) noexcept;
+    coro::Transfer await_suspend(Handle caller) noexcept;
     void await_resume() const noexcept {}
 
 private:

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -84,6 +85,11 @@ void Window::Resized(SDL_Event& event) {
 void Window::PumpEvents(App& app) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(app, event);
+}
+
+void Window::WaitForEvent(double seconds) {
+    const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
 void Window::Handle(App& app, SDL_Event& event) {

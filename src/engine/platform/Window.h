@@ -47,6 +47,8 @@ public:
 
     // Handles every pending event (call once per frame, before input is read).
     void PumpEvents(App& app);
+    // Returns after `seconds` or as soon as an event is queued (left in the queue for PumpEvents).
+    static void WaitForEvent(double seconds);
     void AddEventListener(std::function<void(const SDL_Event&)> listener);
     void SetBackHandler(std::function<void()> handler) { back_ = std::move(handler); }
     // Called with the output size in pixels each time the window's size changes, before the

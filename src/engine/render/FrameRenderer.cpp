@@ -78,12 +78,31 @@ FrameStats FrameRenderer::Render() {
     const std::uint64_t spritesBefore = renderer_.Sprites().RasterCount();
     const std::uint64_t resizedBefore = renderer_.Sprites().DerivedCount();
     Prepare();
+    // 1. Record the frame.
+    const Vec2 output = renderer_.OutputSize();
+    if (output != budgetOutput_) { // the cache budgets follow the output's size
+        renderer_.Sprites().SetOutputPixels(static_cast<std::size_t>(output.x) *
+                                            static_cast<std::size_t>(output.y));
+        budgetOutput_ = output;
+    }
     Camera* camera = Camera::Main();
-    renderer_.Clear(camera ? camera->Background() : background_);
-    DrawWorld(stats);
-    DrawCanvases(stats);
-    renderer_.Present();
+    recording_.Begin(camera ? camera->Background() : background_, static_cast<int>(output.x),
+                     static_cast<int>(output.y));
+    RecordWorld(stats, recording_);
+    RecordCanvases(stats, recording_);
+    // Counted after recording: a texture made while recording may sit at a freed one's address.
+    recording_.SetTextureGeneration(renderer_.TexturesMade());
+    // 2. Draw it, unless the output already shows it.
+    stats.drawn = invalid_ || !recording_.SameAs(shown_);
+    if (stats.drawn) {
+        renderer_.Clear(recording_.Background());
+        recording_.Replay(renderer_.Sdl());
+        renderer_.Present();
+        std::swap(recording_, shown_);
+        invalid_ = false;
+    }
     renderer_.Sprites().EndFrame();
+    if (app_) app_->NoteFrameDrawn(stats.drawn);
     stats.glyphsRasterised = Fonts::GlyphRasterCount() - glyphsBefore;
     stats.spritesRasterised = renderer_.Sprites().RasterCount() - spritesBefore;
     stats.spritesResized = renderer_.Sprites().DerivedCount() - resizedBefore;
@@ -91,10 +110,10 @@ FrameStats FrameRenderer::Render() {
     return stats;
 }
 
-void FrameRenderer::DrawWorld(FrameStats& stats) {
+void FrameRenderer::RecordWorld(FrameStats& stats, DrawList& list) {
     Camera* camera = Camera::Main();
     if (!camera) return;
-    Painter painter(renderer_, camera->View());
+    Painter painter(renderer_, camera->View(), list);
     for (WorldDrawable* drawable : WorldDrawable::InDrawOrder()) {
         const GameObject* object = drawable->GetGameObject();
         if (!object || !(camera->CullingMask() & (1u << object->Layer()))) continue;
@@ -104,9 +123,9 @@ void FrameRenderer::DrawWorld(FrameStats& stats) {
     stats.drawCalls += painter.DrawCalls();
 }
 
-void FrameRenderer::DrawCanvases(FrameStats& stats) {
+void FrameRenderer::RecordCanvases(FrameStats& stats, DrawList& list) {
     for (Canvas* layer : Canvas::LayersInDrawOrder()) {
-        Painter painter(renderer_, CanvasView(*layer->RootCanvas()));
+        Painter painter(renderer_, CanvasView(*layer->RootCanvas()), list);
         const GameObject& layerObject = *layer->GetGameObject();
         for (Graphic* graphic : layer->GraphicsInDrawOrder()) {
             const auto clip = MaskClip(painter, *graphic->GetGameObject(), layerObject);

@@ -3,8 +3,13 @@
 // canvas layer in sort order above it. Before drawing it tells cameras and
 // root canvases the output size and lays the canvases out, so a resized
 // window is laid out again from its pixel size in the same frame.
+//
+// A frame is recorded (DrawList) before anything is drawn; when it equals the
+// frame on screen nothing is cleared, drawn or presented, and the App is told
+// the frame was idle, so its loop can wait for input instead of spinning.
 #include "engine/core/App.h"
 #include "engine/render/Color.h"
+#include "engine/render/DrawList.h"
 
 #include <cstdint>
 
@@ -19,6 +24,7 @@ struct FrameStats {
     std::uint64_t glyphsRasterised = 0; // during this frame
     std::uint64_t spritesRasterised = 0;
     std::uint64_t spritesResized = 0; // exact-size copies and nine-slices made during this frame
+    bool drawn = false;               // false: the picture on screen was already this frame's
 };
 
 class FrameRenderer {
@@ -34,8 +40,11 @@ public:
     // layouts rebuilt. Render does it; a frame that is not drawn (a headless run drawing only some
     // frames) calls it alone, so that state read from the layout stays current.
     void Prepare();
-    // Draws the frame into the renderer (and presents it when windowed).
+    // Records the frame and, unless the picture on screen already shows it, draws it into the
+    // renderer (and presents it when windowed).
     FrameStats Render();
+    // The next frame is drawn even if it equals the last (the window's content was lost).
+    void Invalidate() { invalid_ = true; }
     const FrameStats& LastStats() const { return last_; }
 
     // Draws every frame in the App's Render phase until Detach or destruction.
@@ -43,12 +52,16 @@ public:
     void Detach();
 
 private:
-    void DrawWorld(FrameStats& stats);
-    void DrawCanvases(FrameStats& stats);
+    void RecordWorld(FrameStats& stats, DrawList& list);
+    void RecordCanvases(FrameStats& stats, DrawList& list);
 
     Renderer& renderer_;
     Color background_ = Color::FromBytes(0x20, 0x24, 0x2C);
     FrameStats last_;
+    DrawList recording_;
+    DrawList shown_; // what the output shows
+    bool invalid_ = true;
+    Vec2 budgetOutput_;
     App* app_ = nullptr;
     SystemId system_ = 0;
 };

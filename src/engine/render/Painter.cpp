@@ -1,5 +1,6 @@
 #include "engine/render/Painter.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
 
@@ -86,8 +87,8 @@ void AppendClipped(const std::array<ClipVertex, 3>& tri, float w, float h, std::
 }
 } // namespace
 
-Painter::Painter(Renderer& renderer, const Affine& view)
-    : renderer_(renderer), view_(view), output_(renderer.OutputSize()) {}
+Painter::Painter(Renderer& renderer, const Affine& view, DrawList& list)
+    : renderer_(renderer), list_(list), view_(view), output_(renderer.OutputSize()) {}
 
 Vec2 Painter::ToPixels(const Affine& model, Vec2 local) const {
     return view_.Apply(model.Apply(Vec3(local))).XY();
@@ -111,10 +112,8 @@ void Painter::FillQuad(const Affine& model, const std::array<Vec2, 4>& corners, 
     const Affine m = view_ * model;
     if (AxisAligned(m)) {
         const SDL_FRect r = FloatRect(m.Apply(Vec3(corners[0])).XY(), m.Apply(Vec3(corners[2])).XY());
-        SDL_Renderer* sdl = renderer_.Sdl();
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(sdl, color.R8(), color.G8(), color.B8(), color.A8());
-        SDL_RenderFillRectF(sdl, &r);
+        // An opaque fill replaces what is under it: no blending needed.
+        list_.Fill(r, color, color.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         ++drawCalls_;
         return;
     }
@@ -179,14 +178,7 @@ void Painter::DrawMesh(const Affine& model, const std::vector<MeshVertex>& verti
         AppendClipped({in(i), in(i + 1), in(i + 2)}, size.x, size.y, out, clippedIndices);
     }
     if (clippedIndices.empty()) return;
-    SDL_Renderer* sdl = renderer_.Sdl();
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, blend);
-    } else {
-        SDL_SetRenderDrawBlendMode(sdl, blend);
-    }
-    SDL_RenderGeometry(sdl, texture, out.data(), static_cast<int>(out.size()), clippedIndices.data(),
-                       static_cast<int>(clippedIndices.size()));
+    list_.Mesh(texture, blend, out, clippedIndices);
     ++drawCalls_;
 }
 
@@ -236,16 +228,12 @@ void Painter::CopyPixels(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
             color = Color(1, 1, 1, color.a);
         }
     }
-    SDL_SetTextureBlendMode(drawn, blend);
-    SDL_SetTextureColorMod(drawn, color.R8(), color.G8(), color.B8());
-    SDL_SetTextureAlphaMod(drawn, color.A8());
-    if (flip == SDL_FLIP_NONE) {
-        SDL_RenderCopy(renderer_.Sdl(), drawn, &from, &dst);
-    } else {
-        SDL_RenderCopyEx(renderer_.Sdl(), drawn, &from, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Opaque art at full alpha (room floors, full-screen backgrounds) is copied, not blended: the
+    // per-pixel blend is most of a software frame.
+    if (blend == SDL_BLENDMODE_BLEND && color.A8() == 255 && renderer_.Sprites().IsOpaque(drawn)) {
+        blend = SDL_BLENDMODE_NONE;
     }
-    SDL_SetTextureColorMod(drawn, 255, 255, 255);
-    SDL_SetTextureAlphaMod(drawn, 255);
+    list_.Copy(drawn, from, dst, flip, color, blend);
     ++drawCalls_;
 }
 
@@ -262,9 +250,15 @@ SDL_Rect Painter::PixelBounds(const Affine& model, const std::array<Vec2, 4>& co
     return {x0, y0, static_cast<int>(std::ceil(maxX)) - x0, static_cast<int>(std::ceil(maxY)) - y0};
 }
 
+void Painter::KeepAlive(std::shared_ptr<void> owner) {
+    list_.KeepAlive(std::move(owner));
+}
+
 void Painter::SetClip(const std::optional<SDL_Rect>& clip) {
+    const bool same = clip_.has_value() == clip.has_value() && (!clip || SDL_RectEquals(&*clip_, &*clip));
+    if (same) return;
     clip_ = clip;
-    SDL_RenderSetClipRect(renderer_.Sdl(), clip ? &*clip : nullptr);
+    list_.Clip(clip);
 }
 
 } // namespace engine

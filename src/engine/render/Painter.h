@@ -4,7 +4,9 @@
 // (origin top-left, y down); every call also takes the object's own
 // local-to-space map, so rotation and scale of the tree are honoured.
 // Everything goes through SDL_RenderGeometry, which the software renderer
-// draws exactly and the accelerated one on the GPU.
+// draws exactly and the accelerated one on the GPU, or through plain copies.
+// Nothing reaches SDL here: the calls are recorded into the frame's DrawList,
+// which the frame renderer draws only when it differs from the last frame.
 #include "engine/core/Affine.h"
 #include "engine/core/Vec2.h"
 #include "engine/render/Color.h"
@@ -13,6 +15,7 @@
 #include <SDL_rect.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,6 +23,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class DrawList;
 class Renderer;
 
 struct MeshVertex {
@@ -30,7 +34,7 @@ struct MeshVertex {
 
 class Painter {
 public:
-    Painter(Renderer& renderer, const Affine& view);
+    Painter(Renderer& renderer, const Affine& view, DrawList& list);
 
     Renderer& GetRenderer() const { return renderer_; }
     const Affine& View() const { return view_; }
@@ -61,6 +65,10 @@ public:
     void CopyPixels(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, int flip, Color color,
                     SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 
+    // Keeps `owner` (of a texture drawn in this frame) alive until the frame is drawn and the next one
+    // recorded.
+    void KeepAlive(std::shared_ptr<void> owner);
+
     // Clips later drawing to a rectangle of output pixels (nullopt: no clip).
     void SetClip(const std::optional<SDL_Rect>& clip);
     const std::optional<SDL_Rect>& Clip() const { return clip_; }
@@ -74,6 +82,7 @@ private:
     bool Visible(const SDL_Rect& r) const;
 
     Renderer& renderer_;
+    DrawList& list_;
     Affine view_;
     Vec2 output_;
     int drawCalls_ = 0;

@@ -61,6 +61,10 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, bool vsy
     return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr));
 }
 
+std::uint64_t Renderer::TexturesMade() const {
+    return sprites_->RasterCount() + sprites_->DerivedCount() + otherTextures_;
+}
+
 Vec2 Renderer::OutputSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -6,6 +6,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/render/Color.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -53,6 +54,12 @@ public:
     // Lives exactly as long as this renderer (for OwnedTexture).
     const std::shared_ptr<void>& Lifetime() const { return lifetime_; }
 
+    // Textures made for this renderer so far (sprites, derived copies, text): a frame that uses the
+    // same texture addresses as the last one but comes after a new texture may show other pixels.
+    std::uint64_t TexturesMade() const;
+    // Counts a texture made outside the sprite cache (rendered text).
+    void NoteTextureMade() { ++otherTextures_; }
+
     // Clears the whole output (no clip) to `color`.
     void Clear(Color color);
     // Shows the frame (windowed); headless frames stay in the surface.
@@ -69,6 +76,7 @@ private:
     SDL_Surface* surface_ = nullptr; // headless target, owned
     std::unique_ptr<SpriteCache> sprites_;
     std::shared_ptr<void> lifetime_ = std::make_shared<int>(0);
+    std::uint64_t otherTextures_ = 0;
 };
 
 } // namespace engine

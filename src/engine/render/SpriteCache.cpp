@@ -53,6 +53,20 @@ void Tint(SDL_Surface* s, std::uint32_t tint) {
         }
     }
 }
+// No pixel of an ARGB8888 surface is translucent.
+bool Opaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+std::size_t BytesOf(const SDL_Surface* s) {
+    return static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4u;
+}
 } // namespace
 
 SpriteCache::~SpriteCache() { Clear(); }
@@ -61,8 +75,12 @@ void SpriteCache::Clear() {
     for (auto& [key, d] : derived_) SDL_DestroyTexture(d.texture);
     derived_.clear();
     derivedBytes_ = 0;
-    for (auto& [texture, pixels] : pixels_) SDL_FreeSurface(pixels);
+    for (auto& [texture, copy] : pixels_)
+        SDL_FreeSurface(copy.surface);
     pixels_.clear();
+    origins_.clear();
+    opaque_.clear();
+    rasterBytes_ = 0;
     for (auto& [path, source] : sources_) {
         for (const Raster& r : source.rasters) {
             if (r.texture) SDL_DestroyTexture(r.texture);
@@ -138,23 +156,84 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
         const float largest = kMaxTextureSide / std::max(source.size.x, source.size.y);
         scale = std::min(BucketScale(wanted), largest);
     }
-    for (const Raster& r : source.rasters) {
-        if (r.scale == scale && r.variant == variant) return r.texture;
+    for (Raster& r : source.rasters) {
+        if (r.scale == scale && r.variant == variant) {
+            r.lastFrame = frame_;
+            return r.texture;
+        }
     }
+    SDL_Surface* surface = Pixels(path, source, scale, variant);
+    SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    if (surface) {
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        ++rasterCount_;
+        if (texture) {
+            bytes = BytesOf(surface);
+            rasterBytes_ += bytes;
+            if (Opaque(surface)) opaque_.insert(texture);
+            origins_.emplace(texture, Origin{std::string(path), scale, variant});
+            // Kept while derived textures are made from it; freed after a while without (EndFrame).
+            pixels_.emplace(texture, PixelCopy{surface, frame_});
+        } else {
+            SDL_FreeSurface(surface);
+        }
+    }
+    if (!texture) LogWarning("sprite \"{}\" could not be rasterised: {}", path, SDL_GetError());
+    source.rasters.push_back(
+        {scale, variant, texture, bytes, frame_}); // a failure is remembered too: reported once
+    return texture;
+}
+
+SDL_Surface* SpriteCache::Pixels(std::string_view path, const Source& source, float scale,
+                                 SpriteVariant variant) const {
     SDL_Surface* decoded = Decode(path, source, scale);
     SDL_Surface* surface = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (decoded) SDL_FreeSurface(decoded);
-    SDL_Texture* texture = nullptr;
-    if (surface) {
-        if (variant == SpriteVariant::Grey) MakeGrey(surface);
-        texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        ++rasterCount_;
-        if (texture) pixels_.emplace(texture, surface);
-        else SDL_FreeSurface(surface);
+    if (surface && variant == SpriteVariant::Grey) MakeGrey(surface);
+    return surface;
+}
+
+SDL_Surface* SpriteCache::PixelsOf(SDL_Texture* texture) {
+    if (auto it = pixels_.find(texture); it != pixels_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.surface;
     }
-    if (!texture) LogWarning("sprite \"{}\" could not be rasterised: {}", path, SDL_GetError());
-    source.rasters.push_back({scale, variant, texture}); // a failure is remembered too: reported once
-    return texture;
+    auto origin = origins_.find(texture);
+    if (origin == origins_.end()) return nullptr;
+    auto source = sources_.find(origin->second.path);
+    if (source == sources_.end()) return nullptr;
+    SDL_Surface* surface =
+        Pixels(origin->second.path, source->second, origin->second.scale, origin->second.variant);
+    if (!surface) return nullptr;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (surface->w != w || surface->h != h) { // the file changed under us: not the texture's pixels
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    pixels_.emplace(texture, PixelCopy{surface, frame_});
+    return surface;
+}
+
+void SpriteCache::DropRaster(SDL_Texture* texture) {
+    for (auto it = derived_.begin(); it != derived_.end();) {
+        if (it->first.source != texture) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        derivedBytes_ -= it->second.bytes;
+        opaque_.erase(it->second.texture);
+        it = derived_.erase(it);
+    }
+    if (auto it = pixels_.find(texture); it != pixels_.end()) {
+        SDL_FreeSurface(it->second.surface);
+        pixels_.erase(it);
+    }
+    origins_.erase(texture);
+    opaque_.erase(texture);
+    SDL_DestroyTexture(texture);
 }
 
 std::size_t SpriteCache::DerivedHash::operator()(const DerivedKey& k) const {
@@ -174,9 +253,11 @@ SDL_Texture* SpriteCache::FindDerived(const DerivedKey& key) {
 SDL_Texture* SpriteCache::KeepDerived(const DerivedKey& key, SDL_Surface* pixels) {
     if (!pixels) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-    const std::size_t bytes = static_cast<std::size_t>(pixels->w) * static_cast<std::size_t>(pixels->h) * 4u;
+    const std::size_t bytes = BytesOf(pixels);
+    const bool opaque = texture && Opaque(pixels);
     SDL_FreeSurface(pixels);
     if (!texture) return nullptr;
+    if (opaque) opaque_.insert(texture);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     derived_.emplace(key, Derived{texture, bytes, frame_});
     derivedBytes_ += bytes;
@@ -189,9 +270,8 @@ SDL_Texture* SpriteCache::Resized(SDL_Texture* source, const SDL_Rect& part, int
     if (w <= 0 || h <= 0 || w > kMaxDerivedSide || h > kMaxDerivedSide) return nullptr;
     const DerivedKey key{source, {0, part.x, part.y, part.w, part.h, w, h, flip, static_cast<int>(tint), 0, 0, 0}};
     if (SDL_Texture* found = FindDerived(key)) return found;
-    auto it = pixels_.find(source);
-    if (it == pixels_.end()) return nullptr;
-    SDL_Surface* from = it->second;
+    SDL_Surface* from = PixelsOf(source);
+    if (!from) return nullptr;
     SDL_Rect inside{0, 0, 0, 0};
     const SDL_Rect whole{0, 0, from->w, from->h};
     if (!SDL_IntersectRect(&part, &whole, &inside) || !SDL_RectEquals(&inside, &part)) return nullptr;
@@ -212,9 +292,8 @@ SDL_Texture* SpriteCache::Sliced(SDL_Texture* source, const SliceBorders& from, 
     const DerivedKey key{source,
                          {1, from[0], from[1], from[2], from[3], w, h, to[0], to[1], to[2], to[3], static_cast<int>(tint)}};
     if (SDL_Texture* found = FindDerived(key)) return found;
-    auto it = pixels_.find(source);
-    if (it == pixels_.end()) return nullptr;
-    SDL_Surface* src = it->second;
+    SDL_Surface* src = PixelsOf(source);
+    if (!src) return nullptr;
     auto fits = [](const SliceBorders& b, int sw, int sh) {
         return b[0] >= 0 && b[1] >= 0 && b[2] >= 0 && b[3] >= 0 && b[0] + b[2] <= sw && b[1] + b[3] <= sh;
     };
@@ -241,7 +320,7 @@ SDL_Texture* SpriteCache::Sliced(SDL_Texture* source, const SliceBorders& from, 
 }
 
 void SpriteCache::EndFrame() {
-    const bool over = derivedBytes_ > kDerivedBudget;
+    const bool over = derivedBytes_ > DerivedBudget();
     for (auto it = derived_.begin(); it != derived_.end();) {
         const Derived& d = it->second;
         const bool stale = d.lastFrame + kKeepFrames < frame_ || (over && d.lastFrame < frame_);
@@ -250,10 +329,32 @@ void SpriteCache::EndFrame() {
             continue;
         }
         SDL_DestroyTexture(d.texture);
+        opaque_.erase(d.texture);
         derivedBytes_ -= d.bytes;
         it = derived_.erase(it);
     }
+    // A CPU copy serves only for making derived textures: once none was made for a while, it goes.
+    for (auto it = pixels_.begin(); it != pixels_.end();) {
+        if (it->second.lastFrame + kKeepFrames < frame_) {
+            SDL_FreeSurface(it->second.surface);
+            it = pixels_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (rasterBytes_ > RasterBudget()) DropUnusedRasters();
     ++frame_;
+}
+
+void SpriteCache::DropUnusedRasters() {
+    for (auto& [path, source] : sources_) {
+        std::erase_if(source.rasters, [this](const Raster& r) {
+            if (!r.texture || r.lastFrame + kKeepFrames >= frame_) return false;
+            rasterBytes_ -= r.bytes;
+            DropRaster(r.texture);
+            return true;
+        });
+    }
 }
 
 void MakeGrey(SDL_Surface* surface) {

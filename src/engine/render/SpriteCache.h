@@ -10,6 +10,13 @@
 // pixel size they are drawn: resized parts of a sprite and whole nine-slices.
 // They are made from the same linear filter the renderer would use and are
 // dropped after a while unused (EndFrame), so tweened sizes do not pile up.
+//
+// Memory: the CPU copy of a raster (what derived textures are made from) is
+// freed once no derived texture was made from it for a while, and made again
+// if one is wanted later; a raster not drawn for a while goes when the rasters
+// are over their budget (a closed panel's or a left level's art); both budgets
+// scale with the output's size. Textures that are opaque are known, so they
+// are copied without blending.
 #include "engine/core/Vec2.h"
 
 #include <array>
@@ -18,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Rect;
@@ -34,14 +42,24 @@ using SliceBorders = std::array<int, 4>;
 
 class SpriteCache {
 public:
-    // Frames a derived texture is kept without being drawn.
+    // Frames a derived texture (or a raster's CPU copy) is kept without being used.
     static constexpr std::uint64_t kKeepFrames = 120;
-    // Above this many bytes of derived textures, those not drawn in the last frame go at once.
-    static constexpr std::size_t kDerivedBudget = 48u << 20;
+    // Budgets in screens' worth of pixels: above them, derived textures not drawn in the last frame
+    // go at once, and rasters not drawn for kKeepFrames.
+    static constexpr double kDerivedScreens = 2.0;
+    static constexpr double kRasterScreens = 2.5;
 
     static constexpr std::uint32_t kNoTint = 0xFFFFFF;
 
     explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // The output's size in pixels, which the budgets scale with.
+    void SetOutputPixels(std::size_t pixels) { outputPixels_ = pixels; }
+    std::size_t DerivedBudget() const {
+        return static_cast<std::size_t>(kDerivedScreens * 4.0 * static_cast<double>(outputPixels_));
+    }
+    std::size_t RasterBudget() const {
+        return static_cast<std::size_t>(kRasterScreens * 4.0 * static_cast<double>(outputPixels_));
+    }
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -62,7 +80,10 @@ public:
     SDL_Texture* Sliced(SDL_Texture* source, const SliceBorders& from, int w, int h, const SliceBorders& to,
                         std::uint32_t tint = kNoTint);
 
-    // Advances the frame count and drops derived textures left unused.
+    // Whether a texture made by this cache has no pixel that is not fully opaque.
+    bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
+
+    // Advances the frame count and drops derived textures, CPU copies and rasters left unused.
     void EndFrame();
 
     // Rasterisations done so far (each SVG size and variant counts once).
@@ -71,6 +92,10 @@ public:
     std::uint64_t DerivedCount() const { return derivedCount_; }
     std::size_t TextureCount() const;
     std::size_t DerivedTextureCount() const { return derived_.size(); }
+    // CPU copies of rasters held now.
+    std::size_t PixelCopyCount() const { return pixels_.size(); }
+    // Bytes of textures held now (rasters and derived).
+    std::size_t TextureBytes() const { return rasterBytes_ + derivedBytes_; }
     void Clear();
 
     // The bucketed rasterisation scale for a wanted scale (half-octave steps, at least 1/64).
@@ -81,6 +106,18 @@ private:
         float scale;
         SpriteVariant variant;
         SDL_Texture* texture; // null: the rasterisation failed (reported once)
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    // Where a raster's pixels come from, to make its CPU copy again.
+    struct Origin {
+        std::string path;
+        float scale;
+        SpriteVariant variant;
+    };
+    struct PixelCopy {
+        SDL_Surface* surface;
+        std::uint64_t lastFrame;
     };
     struct Source {
         bool ok = false;
@@ -109,15 +146,28 @@ private:
 
     Source& SourceFor(std::string_view path);
     SDL_Surface* Decode(std::string_view path, const Source& source, float scale) const;
+    // The raster's pixels as ARGB8888 in the given variant; null when they do not decode.
+    SDL_Surface* Pixels(std::string_view path, const Source& source, float scale,
+                        SpriteVariant variant) const;
+    // The CPU copy of a texture made by Get (made again if it was freed); null for other textures.
+    SDL_Surface* PixelsOf(SDL_Texture* texture);
+    // Frees a raster with its CPU copy and every texture derived from it.
+    void DropRaster(SDL_Texture* texture);
+    // Frees the rasters not drawn for kKeepFrames.
+    void DropUnusedRasters();
     SDL_Texture* FindDerived(const DerivedKey& key);
     SDL_Texture* KeepDerived(const DerivedKey& key, SDL_Surface* pixels);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Source, StringHash, std::equal_to<>> sources_;
-    // The pixels of every texture made by Get, for the derived ones.
-    std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;
+    // The CPU copies of textures made by Get that derived ones were made from lately.
+    std::unordered_map<SDL_Texture*, PixelCopy> pixels_;
+    std::unordered_map<SDL_Texture*, Origin> origins_;
+    std::unordered_set<SDL_Texture*> opaque_;
     std::unordered_map<DerivedKey, Derived, DerivedHash> derived_;
     std::size_t derivedBytes_ = 0;
+    std::size_t rasterBytes_ = 0;
+    std::size_t outputPixels_ = 540u * 1170u;
     std::uint64_t frame_ = 0;
     std::uint64_t rasterCount_ = 0;
     std::uint64_t derivedCount_ = 0;

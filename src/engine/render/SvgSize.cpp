@@ -1,6 +1,7 @@
 #include "engine/render/SvgSize.h"
 
-#include <charconv>
+#include "engine/platform/NumberText.h"
+
 #include <cctype>
 
 namespace engine {
@@ -31,7 +32,7 @@ void SkipSeparators(std::string_view text, std::size_t& pos) {
 std::optional<float> Number(std::string_view text, std::size_t& pos) {
     SkipSeparators(text, pos);
     float value = 0;
-    auto [end, ec] = std::from_chars(text.data() + pos, text.data() + text.size(), value);
+    auto [end, ec] = ParseNumber(text.data() + pos, text.data() + text.size(), value);
     if (ec != std::errc()) return std::nullopt;
     pos = static_cast<std::size_t>(end - text.data());
     return value;

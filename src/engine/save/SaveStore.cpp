@@ -1,6 +1,7 @@
 #include "engine/save/SaveStore.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/PersistentFolder.h"
 #include "engine/save/SaveQuarantine.h"
 #include "engine/save/SqliteStatement.h"
 
@@ -317,15 +318,25 @@ struct SaveStore::Impl {
             RecoverFromDamage(rc);
             rc = WriteBatch(entries, failure);
         }
-        if (rc != SQLITE_OK) LogError("save of {} entries failed at {}; nothing was changed", entries.size(), failure);
-        return rc == SQLITE_OK;
+        if (rc != SQLITE_OK) {
+            LogError("save of {} entries failed at {}; nothing was changed", entries.size(), failure);
+            return false;
+        }
+        return Persist();
+    }
+
+    // Where files live in memory (a browser), a change is durable only once copied to storage.
+    bool Persist() {
+        if (PersistentFolder::Sync()) return true;
+        LogError("save file {} is not stored: the browser refused to keep an earlier change", file.string());
+        return false;
     }
 
     bool RunDelete(SqliteStatement& s, const std::string* key) {
         if (!db) return false;
         if (key) s.BindText(1, *key);
         int rc = RunOnce(s);
-        if (rc == SQLITE_OK) return true;
+        if (rc == SQLITE_OK) return Persist();
         if (IsDamage(rc)) {
             RecoverFromDamage(rc); // a fresh file holds no keys: the delete is done
             return db != nullptr;

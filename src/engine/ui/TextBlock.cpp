@@ -148,6 +148,7 @@ void TextBlock::BuildTexture(Painter& painter, const TextLayoutResult& layout, f
         return;
     }
     texture_ = std::make_shared<OwnedTexture>(texture, renderer.Lifetime());
+    renderer.NoteTextureMade();
 }
 
 void TextBlock::Draw(Painter& painter, const Affine& model, const Rect& rect, float alpha) const {
@@ -170,6 +171,8 @@ void TextBlock::Draw(Painter& painter, const Affine& model, const Rect& rect, fl
         textureWeight_ = style_.weight;
     }
     if (!texture_ || !texture_->Get()) return;
+    painter.KeepAlive(
+        texture_); // the frame's drawing is replayed after every Draw; a rebuild must not free it
     Vec2 origin = BlockOrigin(rect) - Vec2{1.0f / scale, -1.0f / scale};
     if (style_.horizontal == HorizontalAlign::Center) origin.x -= overflow_ * 0.5f;
     if (style_.horizontal == HorizontalAlign::Right) origin.x -= overflow_;

@@ -11,6 +11,8 @@ struct RunOptions {
     bool IsShowID = false;
     // The next home screen starts the current level by itself (set on leaving a level for the next).
     bool IsStartFast = false;
+    // The home screen has taken a new player into the first level once in this run.
+    bool NewPlayerLevelStarted = false;
     // Game speed the advert facade restores after an advert.
     float TimeScale = 1.0f;
     // A level to play instead of the saved one (-1: none).

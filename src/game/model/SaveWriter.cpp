@@ -1,9 +1,10 @@
 #include "game/model/SaveWriter.h"
 
+#include "engine/platform/NumberText.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 
 namespace seatwise {
 
@@ -21,7 +22,7 @@ void SaveWriter::operator()(const char* name, float field) {
     // The float's shortest text, so 0.3f is stored as 0.3 rather than 0.30000001192092896.
     std::string text = fmt::format("{}", field);
     double value = field;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    engine::ParseNumber(text.data(), text.data() + text.size(), value);
     out_[name] = value;
 }
 

@@ -8,6 +8,7 @@
 #include "game/model/BaseLevelModel.h"
 #include "game/model/DataContral.h"
 #include "game/model/GameSupport.h"
+#include "game/model/PlayerInfo.h"
 #include "game/puzzle/ConditionItem.h"
 #include "game/puzzle/GamePanel.h"
 #include "game/puzzle/GameSeat.h"
@@ -16,6 +17,7 @@
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleSpace.h"
 #include "game/startup/EvtDispatcher.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/GameRandom.h"
 
@@ -130,7 +132,9 @@ engine::Routine BasePerson::IEnterFailSeat(std::weak_ptr<BasePerson> self, engin
     if (GamePanel* panel = Panel()) panel->SetHP(-1);
     if (auto person = self.lock()) person->IconGoHome();
     if (finishCB) finishCB(false);
-    // The lives tutorial (saved flag ShowHPTutorial) is started here once the tutorials exist.
+    // The first wrong drop explains the lives, unless the level has just been lost with it.
+    if (MainGameControl* control = MainGameControl::Inst(); control && !control->IsPause())
+        TutorialManager::TryStart(&PlayerInfo::ShowHPTutorial, &TutorialManager::ShowHPTutorial);
 }
 
 void BasePerson::EnterSeat(GameSeat& seat, bool isInit) {

@@ -24,6 +24,7 @@
 #include "game/puzzle/PersonItem.h"
 #include "game/util/EngineExtension.h"
 #include "game/screens/SettingPanel.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/ToolManager.h"
 
@@ -235,6 +236,8 @@ void GamePanel::Lose(float delay) {
     // which then takes the last life): the level is lost once.
     if (lost_) return;
     lost_ = true;
+    // A tutorial cannot go on over the result; it is offered again next time.
+    TutorialManager::OnLevelEnd();
     StopAllRoutines();
     SetPauseOfController(true);
     engine::Ref<GamePanel> self(this);
@@ -438,6 +441,8 @@ engine::Text* GamePanel::TimeValueTmp() const { return timeValue_.Get(); }
 engine::Text* GamePanel::LevelTmp() const { return levelTitle_.Get(); }
 engine::GameObject* GamePanel::DifficultTra() const { return difficult_.Get(); }
 engine::GameObject* GamePanel::PropListTra() const { return propList_.Get(); }
+engine::GameObject* GamePanel::SeatBtn() const { return seatBtn_.Get(); }
+engine::GameObject* GamePanel::ConditionBtn() const { return conditionBtn_.Get(); }
 engine::ScrollRect* GamePanel::PersonScrollRect() const { return personScroll_.Get(); }
 
 } // namespace seatwise

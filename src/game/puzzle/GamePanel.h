@@ -70,6 +70,9 @@ public:
     engine::Text* LevelTmp() const;
     engine::GameObject* DifficultTra() const;
     engine::GameObject* PropListTra() const;
+    // The two prop buttons ("Root/PropList/Seat", "Root/PropList/Condition").
+    engine::GameObject* SeatBtn() const;
+    engine::GameObject* ConditionBtn() const;
     engine::ScrollRect* PersonScrollRect() const;
     // Life k's fade amount (0 shown, 1 faded).
     float HPFade(int k) const;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/audio/AudioControl.h"
+#include "game/sdk/SDKManager.h"
 #include "game/util/GameRandom.h"
 #include "game/util/Pool_Effect.h"
 
@@ -24,7 +25,7 @@ void LevelFeedback::Effect(const std::string& name, engine::Vec3 world) {
 }
 
 void LevelFeedback::Taptic(TapticType type) {
-    engine::LogDebug("haptic {}", type == TapticType::Min ? "Min" : type == TapticType::Medium ? "Medium" : "Max");
+    SDKManager::TriggerTaptic(type);
 }
 
 } // namespace seatwise

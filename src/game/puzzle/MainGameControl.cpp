@@ -9,6 +9,7 @@
 #include "game/config/Const.h"
 #include "game/model/BaseLevelModel.h"
 #include "game/model/DataContral.h"
+#include "game/model/PlayerInfo.h"
 #include "game/model/WorldModel.h"
 #include "game/puzzle/BaseMap.h"
 #include "game/puzzle/BasePerson.h"
@@ -18,7 +19,9 @@
 #include "game/puzzle/PersonDataOBJ.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleSpace.h"
+#include "game/sdk/SDKManager.h"
 #include "game/startup/LevelHost.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIRoot.h"
 
 #include <cmath>
@@ -42,6 +45,8 @@ void MainGameControl::Awake() {
 
 void MainGameControl::OnDestroy() {
     UnsubscribeGestures();
+    // A tutorial still playing when the level is left is offered again next time.
+    TutorialManager::OnLevelEnd();
     BaseGameControl::OnDestroy();
     engine::ServiceSlot<MainGameControl>::Release(this);
 }
@@ -110,14 +115,18 @@ void MainGameControl::UpdatePersonData(BaseLevelModel& level) {
 void MainGameControl::StartGame() {
     BaseGameControl::StartGame();
     SubscribeGestures();
-    // The analytics hook sends "levelstart" with the level number once the advert and analytics
-    // service is in place; the log keeps the same line meanwhile.
-    engine::LogInfo("levelstart number={}", DataContral::CurrentLevel());
+    if (SDKManager* sdk = SDKManager::Inst())
+        sdk->SendEvent("levelstart", {{"number", std::to_string(DataContral::CurrentLevel())}});
 }
 
-// Each first-time tutorial runs once per player; the tutorial manager is not part of the game yet, so
-// the saved flags are left as they are for it.
-void MainGameControl::StartTutorials() {}
+// Each first-time tutorial runs once per player: its saved flag is cleared as it starts.
+void MainGameControl::StartTutorials() {
+    const int level = DataContral::CurrentLevel();
+    TutorialManager::TryStart(&PlayerInfo::ShowNewTutorial, &TutorialManager::ShowNewTutorial);
+    if (level == 2) TutorialManager::TryStart(&PlayerInfo::ShowSeatTutorial, &TutorialManager::ShowSeatTutorial);
+    if (level == 3)
+        TutorialManager::TryStart(&PlayerInfo::ShowConditionTutorial, &TutorialManager::ShowConditionTutorial);
+}
 
 void MainGameControl::SubscribeGestures() {
     engine::GestureRecognizer* g = Gestures();

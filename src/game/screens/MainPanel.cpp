@@ -210,9 +210,14 @@ void MainPanel::InitOther() {
 }
 
 bool MainPanel::AutoStart() {
-    const bool firstRun = DataContral::playerData() && DataContral::playerData()->ShowNewTutorial;
-    if (DataContral::Options().TestLv == -1 && !DataContral::Options().IsStartFast && !firstRun) return false;
-    DataContral::Options().IsStartFast = false;
+    // A new player is taken into the first level once per launch: one who left it (the tutorial is
+    // then still to come) stays on the home screen until they tap start.
+    RunOptions& options = DataContral::Options();
+    const bool firstRun =
+        DataContral::playerData() && DataContral::playerData()->ShowNewTutorial && !options.NewPlayerLevelStarted;
+    if (options.TestLv == -1 && !options.IsStartFast && !firstRun) return false;
+    options.IsStartFast = false;
+    options.NewPlayerLevelStarted = options.NewPlayerLevelStarted || firstRun;
     const WorldModel* world = World();
     if (!world) return false;
     StartGame(SceneType::MainScene, world->levelType);

@@ -11,6 +11,7 @@
 #include "game/screens/ad/ADPanel.h"
 #include "game/sdk/AnalyticsWriter.h"
 #include "game/sdk/BaseADHandler.h"
+#include "game/sdk/DesktopHaptics.h"
 #include "game/sdk/LocalAdNetwork.h"
 #include "game/sdk/MediationADHandler.h"
 #include "game/sdk/TapticType.h"
@@ -142,8 +143,16 @@ void SDKManager::Share(const std::string& info, std::function<void(bool)> cb) {
 }
 
 void SDKManager::TriggerTaptic(TapticType type) {
-    const bool vibrate = DataContral::playerData() && DataContral::playerData()->HasVibrations;
-    if (vibrate) engine::LogDebug("haptic tap {}", static_cast<int>(type));
+    if (DataContral::playerData() && DataContral::playerData()->HasVibrations) Device().Tap(type);
+}
+
+void SDKManager::SetHaptics(std::unique_ptr<Haptics> haptics) {
+    haptics_ = std::move(haptics);
+}
+
+Haptics& SDKManager::Device() {
+    if (!haptics_) haptics_ = std::make_unique<DesktopHaptics>();
+    return *haptics_;
 }
 
 bool SDKManager::IsInterstitialADReady() const {

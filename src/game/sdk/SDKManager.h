@@ -12,10 +12,12 @@
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ServiceSlot.h"
+#include "game/sdk/Haptics.h"
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -23,8 +25,6 @@ namespace seatwise {
 
 class BaseADHandler;
 class Settings;
-// Defined in game/sdk/TapticType.h; declared here so this header stays light.
-enum class TapticType : std::int32_t;
 
 class SDKManager : public engine::Cloneable<SDKManager> {
 public:
@@ -65,8 +65,11 @@ public:
 
     // Counts as done at once (cb true) in debug runs; otherwise nothing happens and cb is never called.
     void Share(const std::string& info, std::function<void(bool)> cb);
-    // No vibration service: the tap is only logged (when vibration is on).
-    void TriggerTaptic(TapticType type);
+    // One haptic tap on the device when the player has vibration on (the setting lives in the player
+    // record). Static, so a level runs its taps whether or not the facade object exists.
+    static void TriggerTaptic(TapticType type);
+    // The vibration device (a desktop one with no motor by default); a phone build sets its own.
+    static void SetHaptics(std::unique_ptr<Haptics> haptics);
     // No interstitials are configured: these do nothing.
     void TryShowInterstitialAD() {}
     bool IsInterstitialADReady() const;
@@ -90,7 +93,10 @@ private:
     }
     static std::string NumberText(double value);
 
+    static Haptics& Device();
+
     engine::Ref<BaseADHandler> adInst_;
+    static inline std::unique_ptr<Haptics> haptics_;
 };
 
 } // namespace seatwise

@@ -36,6 +36,8 @@
 #include "game/startup/SwitchLevel.h"
 #include "game/startup/TempGameControl.h"
 #include "game/startup/Trigeer.h"
+#include "game/tutorial/TutorialComponents.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIComponents.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/PoolComponents.h"
@@ -111,6 +113,7 @@ Game::~Game() {
     tweens_.reset();
     engine::ServiceSlot<LevelHost>::Release(levelHost_.get());
     levelHost_.reset();
+    TutorialManager::Reset();
     hub_.reset();
     SDKManager::SetDataDir({});
 }
@@ -126,6 +129,7 @@ void Game::RegisterComponents() {
     RegisterAdComponents();
     RegisterLevelPanels();
     RegisterPuzzleComponents();
+    RegisterTutorialComponents();
     RegisterPlain<Trigeer>();
     RegisterPlain<LoadScene>();
     RegisterPlain<TempGameControl>();
@@ -172,9 +176,12 @@ void Game::Back() {
     std::vector<std::string> open = ui->OpenPanelNames();
     if (open.empty()) return;
     const std::string& top = open.back();
-    // The loading and consent screens, the home screen and a level's own panel ignore the key;
+    // The loading and consent screens, the home screen, a level's own panel and the tutorial ignore the key;
     // any other panel on top closes as its close button would.
-    if (top == "LoadPanel" || top == "PrivacyPanel" || top == "MainPanel" || top == "GamePanel") return;
+    // The tutorial overlay is never closed by the key: it closes when its tutorial is done.
+    if (top == "LoadPanel" || top == "PrivacyPanel" || top == "MainPanel" || top == "GamePanel" ||
+        top == "TutorialPanel")
+        return;
     if (BasePanel* panel = ui->GetPanelByName(top)) panel->CloseBtnCB();
 }
 

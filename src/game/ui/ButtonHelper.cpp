@@ -40,7 +40,7 @@ void ButtonHelper::Start() {
     }
     // Each lit button shines on its own copy of the highlight material.
     if (auto* image = img_.Get(); image && !image->GetMaterial()) {
-        engine::Material light(std::string(engine::Material::kDefaultShader));
+        engine::Material light{std::string(engine::Material::kDefaultShader)};
         image->SetMaterial(&light);
     }
     SetKeyword("SHINE_ON", State);

@@ -6,6 +6,9 @@
 // seat. It waits for each drop to settle before the next one and reports the
 // level's end once: won (every person seated) or lost (paused out of lives or
 // time). Randomness comes from its own seeded source, so a run replays.
+// While a tutorial plays it does what the tutorial shows, as a new player
+// would: it drags the person the hand demonstrates to the seat it points at,
+// taps the spotlighted control, taps a message away, and otherwise waits.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
@@ -52,7 +55,15 @@ protected:
 private:
     enum class Phase { WaitLevel, Playing, Ended };
     void PlanDrop();
+    void Drop(const BasePerson& person, const GameSeat& seat);
+    // True while a tutorial plays (it then did what the tutorial asks, or waits for the next request).
+    bool FollowTutorial();
     std::shared_ptr<BasePerson> CardInView() const;
+    // A waiting person whose card is well inside the card list's viewport.
+    bool IsInView(const BasePerson& person) const;
+    static bool IsUncovered(const BasePerson& person);
+    static bool IsTopmost(const engine::GameObject& object, engine::Vec2 at);
+    static bool CanBeHit(const GameSeat& seat);
     GameSeat* ChooseSeat(const BasePerson& person);
     void ReportEnd(bool won);
 
@@ -67,6 +78,8 @@ private:
     int drops_ = 0;
     int wrongDrops_ = 0;
     int levelsPlayed_ = 0;
+    engine::Ref<engine::GameObject> lastTutorialTap_; // a tap step's target is tapped once
+    double lastTutorialTapAt_ = -1;
 };
 
 } // namespace seatwise

@@ -148,7 +148,8 @@ void AutoplayRun::Tick(const engine::Time& time) {
     MainGameControl* control = MainGameControl::Inst();
     const std::vector<std::string> open = OpenPanelNames();
     const std::string top = open.empty() ? std::string() : open.back();
-    if (control && top == "GamePanel") {
+    // A tutorial over the level is followed by the level's test player.
+    if (control && (top == "GamePanel" || top == "TutorialPanel")) {
         waitingFor_ = levelEnded_ ? "the level's result panel" : "the level to be played";
         PlayLevel();
         return;

@@ -4,6 +4,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/model/DataContral.h"
 #include "game/model/WorldInfo.h"
 #include "game/model/WorldModel.h"
@@ -12,7 +13,9 @@
 #include "game/puzzle/GameSeat.h"
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
+#include "game/puzzle/PuzzleSpace.h"
 #include "game/startup/EvtDispatcher.h"
+#include "game/tutorial/TutorialPanel.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIRoot.h"
 
@@ -127,6 +130,28 @@ std::string CheckCardsHome(const MainGameControl& control) {
     return {};
 }
 
+// While a tutorial step waits for a tap, what it points at is there to be tapped: alive, shown and on screen.
+std::string CheckTutorialTarget() {
+    UIRoot* ui = UIRoot::Inst();
+    const TutorialPanel* tutorial = ui ? ui->Get<TutorialPanel>() : nullptr;
+    if (!tutorial || !tutorial->IsPlaying()) return {};
+    const TutorialPanel::Request request = tutorial->CurrentRequest();
+    if (request.kind != TutorialPanel::Request::Kind::Tap && request.kind != TutorialPanel::Request::Kind::Message)
+        return {};
+    const engine::GameObject* target = request.target;
+    if (!target || target->IsDestroyPending()) return "a tutorial waits for a tap on a target that is gone";
+    if (!target->IsActiveInHierarchy())
+        return fmt::format("a tutorial waits for a tap on {}, which is hidden", target->Name());
+    const engine::Canvas* canvas = ui->RootCanvas();
+    if (!canvas || !target->GetComponent<engine::RectTransform>()) return {};
+    const engine::Vec2 at = PuzzleSpace::ScreenOfPanelObject(*target);
+    const engine::Vec2 screen = canvas->ScreenSize();
+    if (at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y)
+        return fmt::format("a tutorial waits for a tap on {}, which is off screen at ({:.0f}, {:.0f})", target->Name(),
+                           at.x, at.y);
+    return {};
+}
+
 } // namespace
 
 Monkey::Monkey(std::uint64_t seed, std::int64_t events)
@@ -175,6 +200,7 @@ bool Monkey::IsAllowedLogLine(std::string_view line) {
 std::string Monkey::CheckInvariants() const {
     if (std::string broken = CheckCurrencies(); !broken.empty()) return broken;
     if (std::string broken = CheckPanels(); !broken.empty()) return broken;
+    if (std::string broken = CheckTutorialTarget(); !broken.empty()) return broken;
     return CheckLevel();
 }
 

@@ -15,7 +15,9 @@
 //     has settled (a drop gets the one-second settle of a wrong seat, and a
 //     margin, before this counts); the level ends once: its win raised at
 //     most once, its out-of-lives result at most once per revival plus one,
-//     and never after the win.
+//     and never after the win;
+//   - while a tutorial step waits for a tap, its target exists, is shown and
+//     lies on screen.
 // The first broken invariant stops the run (the app is asked to quit) and is
 // kept with the seed and the event number.
 //

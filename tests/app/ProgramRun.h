@@ -1,0 +1,45 @@
+#pragma once
+// Runs the real program as a player or a tool would start it and collects its
+// exit status, standard output (by line) and standard error.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace program_run {
+
+struct RunResult {
+    int code = -1; // the exit status; -1 when the program did not exit by itself
+    std::vector<std::string> lines;
+    std::string err;
+};
+
+// `flags` are appended to the command line as written (quote paths with spaces yourself); standard error
+// is kept in `scratch`/stderr.txt.
+inline RunResult Run(const std::string& flags, const std::filesystem::path& scratch) {
+    const std::filesystem::path errFile = scratch / "stderr.txt";
+    const std::string command = std::string("'") + SEATWISE_APP + "' " + flags + " 2>'" + errFile.string() + "'";
+    RunResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        run.lines.push_back(line);
+    std::ifstream err(errFile);
+    std::stringstream text;
+    text << err.rdbuf();
+    run.err = text.str();
+    return run;
+}
+
+} // namespace program_run

@@ -1,0 +1,172 @@
+// A frame whose picture would not change is not drawn, and every kind of change
+// is; opaque art is known as such; the sprite cache lets go of CPU copies and
+// unused rasters and makes them again when they are wanted.
+#include "PixelSupport.h"
+
+#include "engine/core/TestApp.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+
+using namespace engine;
+using namespace pixels;
+
+namespace idleframe {
+
+const char* const kPortrait = "Icon/Character/Nan/Nan_1";
+
+struct Scene {
+    GameObject* canvas;
+    GameObject* portrait;
+    Image* image;
+    Text* text;
+};
+
+Scene Build() {
+    Scene s;
+    s.canvas = MakeCanvas(0.5f, kBackdrop);
+    s.portrait = Place("Portrait", s.canvas, {-200, 400}, {300, 300});
+    s.image = s.portrait->AddComponent<Image>();
+    s.image->SetSprite(kPortrait);
+    GameObject* label = Place("Label", s.canvas, {0, -300}, {800, 120});
+    s.text = label->AddComponent<Text>();
+    s.text->SetText("第1关");
+    s.text->SetFontSize(60);
+    return s;
+}
+
+TEST(IdleFrameTest, AnUnchangedFrameIsNotDrawnAndEveryChangeIs) {
+    BuiltAssets assets;
+    struct Change {
+        const char* name;
+        std::function<void(Scene&)> apply;
+    };
+    const Change changes[] = {
+        {"moved",
+         [](Scene& s) {
+             s.portrait->GetComponent<RectTransform>()->SetAnchoredPosition({-180, 400});
+         }},
+        {"scaled",
+         [](Scene& s) {
+             s.portrait->GetTransform().SetLocalScale({1.2f, 1.2f, 1});
+         }},
+        {"recoloured", [](Scene& s) { s.image->SetColor(Color(1, 0.5f, 0.5f, 1)); }},
+        {"faded", [](Scene& s) { s.image->SetColor(Color(1, 1, 1, 0.5f)); }},
+        {"hidden", [](Scene& s) { s.portrait->SetActive(false); }},
+        {"text changed", [](Scene& s) { s.text->SetText("第2关"); }},
+        {"sprite changed", [](Scene& s) { s.image->SetSprite("Icon/Character/Nv/Nv_1"); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        TestApp app;
+        std::string error;
+        auto renderer = Renderer::CreateHeadless(kW, kH, error);
+        ASSERT_TRUE(renderer) << error;
+        Scene scene = Build();
+        FrameRenderer frames(*renderer);
+        EXPECT_TRUE(frames.Render().drawn) << "the first frame";
+        EXPECT_FALSE(frames.Render().drawn) << "nothing changed";
+        c.apply(scene);
+        EXPECT_TRUE(frames.Render().drawn);
+        const Surface changed = Read(*renderer);
+        EXPECT_FALSE(frames.Render().drawn) << "nothing changed since";
+        frames.Invalidate();
+        EXPECT_TRUE(frames.Render().drawn) << "asked to draw again";
+        // What stays on screen is what a full drawing of the changed scene gives.
+        EXPECT_EQ(LargestDifference(changed.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
+    }
+}
+
+TEST(IdleFrameTest, TheAppIsToldWhetherAFrameWasDrawn) {
+    BuiltAssets assets;
+    TestApp app;
+    std::string error;
+    auto renderer = Renderer::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(renderer) << error;
+    Scene scene = Build();
+    FrameRenderer frames(*renderer);
+    frames.Attach(app);
+    app.RunFrames(2);
+    EXPECT_FALSE(app.LastFrameDrawn());
+    scene.text->SetText("第3关");
+    app.RunFrames(1);
+    EXPECT_TRUE(app.LastFrameDrawn());
+}
+
+TEST(IdleFrameTest, OpaqueArtIsKnownAndDrawsAsBefore) {
+    FixtureAssets assets;
+    TestApp app;
+    std::string error;
+    auto renderer = Renderer::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(renderer) << error;
+    SpriteCache& sprites = renderer->Sprites();
+    SDL_Texture* solid = sprites.Get("Art/TwoTone", {120, 120});
+    ASSERT_TRUE(solid);
+    EXPECT_TRUE(sprites.IsOpaque(solid));
+    // A copy with blending over a backdrop gives the same pixels as the plain copy used for it.
+    GameObject* canvas = MakeCanvas(1.0f, kBackdrop);
+    Place("Solid", canvas, {0, 0}, {240, 240})->AddComponent<Image>()->SetSprite("Art/TwoTone");
+    FrameRenderer frames(*renderer);
+    frames.Render();
+    const Surface plain = Read(*renderer);
+    auto reference = Renderer::CreateHeadless(kW, kH, error);
+    reference->Clear(kBackdrop);
+    SDL_Texture* texture = reference->Sprites().Get("Art/TwoTone", {240, 240});
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect dst{kW / 2 - 120, kH / 2 - 120, 240, 240};
+    SDL_RenderCopy(reference->Sdl(), texture, nullptr, &dst);
+    EXPECT_EQ(LargestDifference(plain.get(), Read(*reference).get(), {0, 0, kW, kH}), 0);
+}
+
+TEST(IdleFrameTest, TranslucentArtIsNotOpaque) {
+    BuiltAssets assets;
+    TestApp app;
+    std::string error;
+    auto renderer = Renderer::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(renderer) << error;
+    SDL_Texture* portrait = renderer->Sprites().Get(kPortrait, {128, 128});
+    ASSERT_TRUE(portrait);
+    EXPECT_FALSE(renderer->Sprites().IsOpaque(portrait));
+}
+
+TEST(IdleFrameTest, CopiesAndUnusedRastersAreFreedAndMadeAgainWhenWanted) {
+    BuiltAssets assets;
+    TestApp app;
+    std::string error;
+    auto renderer = Renderer::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(renderer) << error;
+    Scene scene = Build();
+    FrameRenderer frames(*renderer);
+    frames.Render();
+    const Surface before = Read(*renderer);
+    SpriteCache& sprites = renderer->Sprites();
+    ASSERT_GT(sprites.PixelCopyCount(), 0u);
+    for (std::uint64_t i = 0; i < SpriteCache::kKeepFrames + 2; ++i)
+        frames.Render();
+    EXPECT_EQ(sprites.PixelCopyCount(), 0u) << "no copy was made from them for a while";
+    // A new size needs a new copy: the pixels are made again and look as before.
+    scene.portrait->GetComponent<RectTransform>()->SetSizeDelta({310, 310});
+    frames.Render();
+    scene.portrait->GetComponent<RectTransform>()->SetSizeDelta({300, 300});
+    frames.Render();
+    EXPECT_EQ(LargestDifference(before.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
+
+    // The portrait leaves the screen: over the budget, its raster goes once unused for a while.
+    const std::uint64_t rasters = sprites.RasterCount();
+    scene.portrait->SetActive(false);
+    const std::size_t held = sprites.TextureCount();
+    for (std::uint64_t i = 0; i < SpriteCache::kKeepFrames + 2; ++i)
+        frames.Render();
+    EXPECT_EQ(sprites.TextureCount(), held) << "within the budget rasters stay";
+    sprites.SetOutputPixels(1); // a budget of a few bytes
+    frames.Render();
+    EXPECT_LT(sprites.TextureCount(), held);
+    scene.portrait->SetActive(true);
+    frames.Render();
+    EXPECT_GT(sprites.RasterCount(), rasters) << "rasterised again";
+    EXPECT_EQ(LargestDifference(before.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
+}
+
+} // namespace idleframe
