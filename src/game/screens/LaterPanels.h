@@ -14,6 +14,9 @@ enum class LaterPanel {
     ShopPanel,
 };
 
+// The screens whose prefab does not exist yet (the settings screen is built).
+inline constexpr LaterPanel kNotBuiltYet[] = {LaterPanel::WeekTaskPanel, LaterPanel::ShopPanel};
+
 // The panel's type name, which is also its resource "UI/" + name.
 std::string_view LaterPanelName(LaterPanel panel);
 // UIRoot.Add of that panel; nothing when there is no panel manager.

@@ -13,6 +13,7 @@
 #include "game/screens/story/PlotLevelItem.h"
 #include "game/screens/story/PlotPanel.h"
 #include "game/ui/PanelRegistry.h"
+#include "game/util/RegisterPlain.h"
 
 namespace seatwise {
 
@@ -23,8 +24,8 @@ void RegisterScreens() {
     LevelItem::Register();
     RegisterPanel<PlotPanel>();
     RegisterPanel<PlotEnterPanel>();
-    PlotItem::Register();
-    PlotLevelItem::Register();
+    RegisterPlain<PlotItem>();
+    RegisterPlain<PlotLevelItem>();
     RegisterPanel<LevelPanel>();
     RegisterPanel<DayChallengePanel>();
     RegisterPanel<BaconBoxPanel>();

@@ -4,7 +4,10 @@
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "GameConfigurations.pb.h"
 #include "game/model/DataContral.h"
 #include "game/model/PlotModel.h"
@@ -24,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace seatwise {
 namespace {
@@ -366,8 +370,32 @@ void AutoplayRun::GoalsDone() {
     Stop(0);
 }
 
+// A button in a scrolling list that lies outside the list's window is dragged into it first, as a finger
+// would; true when a drag was made (the tap comes on a later turn).
+bool AutoplayRun::ScrollIntoView(engine::GameObject& object) {
+    engine::ScrollRect* scroll = object.GetComponentInParent<engine::ScrollRect>();
+    engine::RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
+    UIRoot* ui = UIRoot::Inst();
+    if (!viewport || !ui || !ui->RootCanvas()) return false;
+    const float scale = ui->RootCanvas()->ScaleFactor();
+    const engine::Vec2 centre = PuzzleSpace::ScreenOfPanelObject(*viewport->GetGameObject());
+    const engine::Vec2 at = PuzzleSpace::ScreenOfPanelObject(object);
+    const float half = viewport->Size().y * 0.5f * scale;
+    const float margin = 60.0f * scale;
+    if (std::abs(at.y - centre.y) < half - margin) return false;
+    const float move = std::clamp(centre.y - at.y, -(half - margin), half - margin);
+    injector_->Press(centre);
+    injector_->DragTo({centre.x, centre.y + move}, 12);
+    injector_->Hold(20); // the list stops under the finger before it is let go
+    injector_->Release();
+    nextTapAt_ = app_->GetTime().UnscaledTime() + kTapPause;
+    lastAction_ = "scroll to " + object.Name();
+    return true;
+}
+
 bool AutoplayRun::Tap(engine::GameObject* object, const std::string& what) {
     if (!Usable(object)) return false;
+    if (ScrollIntoView(*object)) return true;
     injector_->Tap(PuzzleSpace::ScreenOfPanelObject(*object));
     nextTapAt_ = app_->GetTime().UnscaledTime() + kTapPause;
     lastAction_ = what;

@@ -94,6 +94,7 @@ private:
     void GoalsDone();
     bool ActOnAdvert();
     bool Tap(engine::GameObject* object, const std::string& what);
+    bool ScrollIntoView(engine::GameObject& object);
     void Stop(int exitCode);
     std::string WhereAmI() const;
 
