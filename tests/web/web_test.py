@@ -1,30 +1,27 @@
 #!/usr/bin/python3
-"""Plays the web build in headless Chromium and checks what a player would see.
+"""Plays the web build in headless Chromium as a player would, and checks what the player sees.
 
   web_test.py --site build/web/site --game build/release/src/app/seatwise --out build/web/test
 
-1. A new player's visit: the test player (--autoplay) agrees to the privacy terms, plays level 1
-   through the real input path, wins and goes back home. The save reaches the browser's storage.
-2. A reload: the home screen of a returning player. Its screenshot is compared with the desktop
-   build's headless screenshot of the same state (the same seed, clock and progress): the same
-   layout, pixels may differ a little (a different rasteriser and text renderer).
-3. A reload printing the saved records (--dump-save): level 1 is won, the next level is current.
-4. A click of the browser's own mouse on the home screen's start button opens the level: the
-   page's pointer events reach the game.
+1. A new player plays with the browser's own mouse: the privacy screen (its screenshot compared with
+   the desktop build's headless screenshot of the same state: same layout, pixels may differ a
+   little), "agree", level 1's two cards dragged onto their seats, the reward, home. The save reaches
+   the browser's storage.
+2. A reload: the returning player's home screen (level 2 to start), compared with the desktop's.
+3. A reload that prints the saved records (--dump-save): level 2 is current.
 
-Prints the measurements (download size, time to the first frame, frame times during the level's
-drags) and writes them with the screenshots to --out. Exits 1 on the first check that fails.
+Prints the measurements (download size, time to the first frame, frame times during the mouse's
+drags) and writes them with the screenshots to --out.
+Exits 1 on the first check that fails.
 """
 import argparse
 import base64
 import functools
 import gzip
 import http.server
-import io
 import json
 import os
 import shutil
-import socket
 import socketserver
 import statistics
 import subprocess
@@ -148,6 +145,12 @@ class Browser:
         self.console.clear()
         self.call("Page.navigate", url=url)
 
+    def wait_for_line(self, what, text, timeout):
+        deadline = time.time() + timeout
+        while not any(text in line for line in self.console):
+            check(time.time() < deadline, f"no {what} after {timeout} s; console:\n" + "\n".join(self.console[-20:]))
+            self.pump(0.25)
+
     def wait_for(self, what, expression, timeout):
         deadline = time.time() + timeout
         while True:
@@ -164,20 +167,26 @@ class Browser:
             out.write(base64.b64decode(data))
         return Image.open(path).convert("RGB")
 
-    def drag(self, start, end, steps):
-        """Press at `start`, move to `end` in `steps` moves about a frame apart, let go."""
-        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=start[0], y=start[1])
-        self.call("Input.dispatchMouseEvent", type="mousePressed", x=start[0], y=start[1], button="left",
-                  buttons=1, clickCount=1)
+    def mouse(self, kind, x, y, buttons):
+        self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", buttons=buttons, clickCount=1)
+
+    def click(self, x, y):
+        self.mouse("mouseMoved", x, y, 0)
+        self.mouse("mousePressed", x, y, 1)
+        self.pump(0.05)
+        self.mouse("mouseReleased", x, y, 0)
+
+    def drag(self, start, lift, end, steps):
+        """Press at `start`, move straight to `lift`, then to `end` in `steps` moves about a frame
+        apart, let go."""
+        self.mouse("mouseMoved", *start, 0)
+        self.mouse("mousePressed", *start, 1)
+        for a, b, n in ((start, lift, 10), (lift, end, steps)):
+            for i in range(1, n + 1):
+                self.mouse("mouseMoved", a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n, 1)
+                self.pump(1 / 60)
         self.pump(0.2)
-        for i in range(1, steps + 1):
-            x = start[0] + (end[0] - start[0]) * i / steps
-            y = start[1] + (end[1] - start[1]) * i / steps
-            self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y, button="left", buttons=1)
-            self.pump(1 / 60)
-        self.pump(0.2)
-        self.call("Input.dispatchMouseEvent", type="mouseReleased", x=end[0], y=end[1], button="left",
-                  buttons=0, clickCount=1)
+        self.mouse("mouseReleased", *end, 0)
 
 
 def page_url(port, *args):
@@ -191,23 +200,29 @@ SYNCED = ("(window.Module && Module.persistence && Module.persistence.synced > 0
 
 # ---- the desktop's picture of the same state ------------------------------------------------------
 
-def desktop_home(game, out):
+def desktop_screens(game, out):
+    """The desktop's screenshots of a new player's privacy screen and, after level 1 is won, of home."""
     data = tempfile.mkdtemp(prefix="seatwise-web-desktop-")
+    common = ["--headless", "--data-dir", data, "--seed", SEED, "--now", NOW]
+
+    def shot(name):
+        path = os.path.join(out, f"desktop-{name}.png")
+        run = subprocess.run([game, *common, "--frames", str(SETTLE_FRAMES), "--screenshot", path],
+                             capture_output=True, text=True, timeout=120)
+        check(run.returncode == 0, f"desktop screenshot failed: {run.stderr}")
+        return Image.open(path).convert("RGB")
+
     try:
-        common = ["--headless", "--data-dir", data, "--seed", SEED, "--now", NOW]
+        privacy = shot("privacy")
         played = subprocess.run([game, *common, "--autoplay", "--autoplay-levels", "1"], capture_output=True,
                                 text=True, timeout=300)
         check(played.returncode == 0, f"desktop autoplay failed: {played.stdout}{played.stderr}")
-        path = os.path.join(out, "desktop-home.png")
-        shot = subprocess.run([game, *common, "--frames", str(SETTLE_FRAMES), "--screenshot", path],
-                              capture_output=True, text=True, timeout=120)
-        check(shot.returncode == 0, f"desktop screenshot failed: {shot.stderr}")
-        return Image.open(path).convert("RGB")
+        return {"privacy": privacy, "home": shot("home")}
     finally:
         shutil.rmtree(data, ignore_errors=True)
 
 
-def desktop_first_frame_seconds(game):
+def desktop_headless_first_frame_seconds(game):
     """Wall time of a headless desktop start to its first frame (start, one frame, exit), best of 3."""
     data = tempfile.mkdtemp(prefix="seatwise-web-first-")
     try:
@@ -222,15 +237,21 @@ def desktop_first_frame_seconds(game):
         shutil.rmtree(data, ignore_errors=True)
 
 
-def compare(web, desktop, out):
+def compare(name, web, desktop, out, limit):
     """Mean difference per channel (0..255) and the share of pixels that differ clearly."""
-    check(web.size == desktop.size, f"screenshot sizes differ: web {web.size}, desktop {desktop.size}")
+    check(web.size == desktop.size, f"{name}: screenshot sizes differ: web {web.size}, desktop {desktop.size}")
     diff = ImageChops.difference(web, desktop)
     mean = sum(ImageStat.Stat(diff).mean) / 3
-    grey = diff.convert("L")
-    clear = sum(grey.histogram()[48:]) / (web.size[0] * web.size[1])
-    diff.point(lambda v: min(255, v * 4)).save(os.path.join(out, "difference.png"))
-    return mean, clear
+    clear = sum(diff.convert("L").histogram()[48:]) / (web.size[0] * web.size[1])
+    diff.point(lambda v: min(255, v * 4)).save(os.path.join(out, f"difference-{name}.png"))
+    print(f"web: {name} screen against the desktop's: mean difference {mean:.2f}/255, "
+          f"{100 * clear:.2f}% of pixels clearly different")
+    check(mean <= limit, f"the web {name} screen differs from the desktop's (mean {mean:.2f}/255)")
+    return {"mean_per_channel": round(mean, 2), "share_clearly_different": round(clear, 4)}
+
+
+def region_difference(a, b, box):
+    return sum(ImageStat.Stat(ImageChops.difference(a.crop(box), b.crop(box))).mean) / 3
 
 
 # ---- the measurements ---------------------------------------------------------------------------
@@ -259,60 +280,81 @@ def frame_stats(work):
             "over_16_7ms": sum(1 for w in work if w > 1000 / 60)}
 
 
+# Where a player's finger goes at 540x1170: "agree" on the privacy screen; level 1's cards (张伟, whom
+# the tutorial's hand points at, then 陈杰), each lifted straight up, then moved to below its seat (the
+# lifted card floats above the finger); the reward without the video.
+AGREE = (270, 805)
+LIFT = 80
+LEVEL_1_DROPS = [((149, 770), (375, 600)), ((62, 770), (270, 640))]
+PLAIN_REWARD = (270, 735)
+
+
+def card_box(card):
+    return (card[0] - 40, card[1] - 60, card[0] + 40, card[1] + 60)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
-    parser.add_argument("--game", required=True, help="the desktop build, for its screenshot of the same state")
+    parser.add_argument("--game", required=True, help="the desktop build, for its screenshots of the same states")
     parser.add_argument("--out", required=True)
-    parser.add_argument("--max-difference", type=float, default=6.0,
+    parser.add_argument("--max-difference", type=float, default=3.0,
                         help="largest mean difference per channel (0..255) from the desktop's screenshot")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     results = {"download": download_sizes(args.site)}
+    desktop = desktop_screens(args.game, args.out)
 
     server = serve(args.site)
     port = server.server_address[1]
     profile = tempfile.mkdtemp(prefix="seatwise-web-profile-")
     browser = Browser(profile)
     try:
-        # 1. A new player plays level 1 and goes back home.
-        browser.open(page_url(port, "--autoplay", "--autoplay-levels", "1", "--seed", SEED, "--now", NOW))
+        # 1. A new player plays with the browser's own mouse: the privacy screen, "agree", level 1's two
+        #    cards onto their seats (the first is the one the tutorial's hand points at), the plain
+        #    reward, home.
+        browser.open(page_url(port, "--seed", SEED, "--now", NOW, "--verbose"))
         browser.wait_for("first frame", FRAMES, 120)
-        results["first_frame_ms"] = browser.evaluate("Module.frames.first")
-        browser.wait_for("the end of the autoplay level", "window.Module && Module.exitCode !== undefined", 300)
-        browser.pump(0.5)
-        lines = [l for l in browser.console if l.startswith("level ") or l.startswith("autoplay:")]
-        print("web: " + "; ".join(lines))
-        check(any(l.startswith("level 1: won") for l in lines), "the test player did not win level 1 in the browser")
-        check(browser.evaluate("Module.exitCode") == 0, "the autoplay visit ended with a failure")
-        results["autoplay_frames"] = frame_stats(browser.evaluate("Module.frames.work"))
+        results["first_frame_ms"] = round(browser.evaluate("Module.frames.first"))
+        results["program_ready_ms"] = round(browser.evaluate("Module.readyAt"))
+        browser.wait_for("privacy screen", f"{FRAMES} >= {SETTLE_FRAMES}", 120)
+        web = browser.screenshot(os.path.join(args.out, "web-privacy.png"))
+        results["privacy_difference"] = compare("privacy", web, desktop["privacy"], args.out, args.max_difference)
+        browser.click(*AGREE)
+        browser.wait_for_line("level 1 after agreeing", "panel opened: GamePanel", 30)
+        browser.pump(2)
+        level = browser.screenshot(os.path.join(args.out, "web-level-1.png"))
+        drags = []
+        for number, (card, finger) in enumerate(LEVEL_1_DROPS, 1):
+            before = browser.evaluate("Module.frames.work.length")
+            mark = len(browser.console)
+            browser.drag(card, (card[0], card[1] - LIFT), finger, steps=40)
+            # The frames from the press to the release; the drop's own frames (the seating, the win) after.
+            drags += browser.evaluate(f"Module.frames.work.slice({before})")
+            browser.pump(1.5)
+            lines = browser.console[mark:]
+            check(any("sfx 放对位置" in line for line in lines),
+                  f"drag {number} of the mouse did not seat its card; console:\n" + "\n".join(lines[-20:]))
+            if number == 1:
+                seated = browser.screenshot(os.path.join(args.out, "web-level-1-seated.png"))
+                check(region_difference(seated, level, card_box(card)) > 20, "the seated card is still in the tray")
+        results["drag_frames"] = frame_stats(drags)
+        browser.wait_for_line("the won level", "panel opened: FinishPanel", 30)
+        browser.pump(1.5)
+        browser.screenshot(os.path.join(args.out, "web-won.png"))
+        browser.click(*PLAIN_REWARD)
+        browser.wait_for_line("home after the win", "panel opened: MainPanel", 30)
         browser.wait_for("the save in the browser's storage", SYNCED, 30)
 
-        # 2. A reload: the returning player's home screen, against the desktop's.
+        # 2. A reload: the returning player's home screen, level 2 to start.
         browser.open(page_url(port, "--seed", SEED, "--now", NOW))
         browser.wait_for("home screen", f"{FRAMES} >= {SETTLE_FRAMES}", 120)
         web = browser.screenshot(os.path.join(args.out, "web-home.png"))
-        desktop = desktop_home(args.game, args.out)
-        mean, clear = compare(web, desktop, args.out)
-        results["home_difference"] = {"mean_per_channel": round(mean, 2), "share_clearly_different": round(clear, 4)}
-        print(f"web: home screen against the desktop's: mean difference {mean:.2f}/255, "
-              f"{100 * clear:.2f}% of pixels clearly different")
-        check(mean <= args.max_difference, f"the web home screen differs from the desktop's (mean {mean:.2f})")
+        results["home_difference"] = compare("home", web, desktop["home"], args.out, args.max_difference)
 
-        # 3. The browser's own mouse: a card dragged from the tray onto a seat of the map, as a finger
-        #    would (press, lift, move, let go); the frames during the drag are measured.
-        before = browser.evaluate("Module.frames.work.length")
-        browser.drag(CARD, SEAT, steps=60)
-        browser.pump(1.5)
-        results["drag_frames"] = frame_stats(browser.evaluate(f"Module.frames.work.slice({before})"))
-        dropped = browser.screenshot(os.path.join(args.out, "web-after-drag.png"))
-        tray = (0, 700, WIDTH, 840)
-        changed = sum(ImageStat.Stat(ImageChops.difference(dropped.crop(tray), web.crop(tray))).mean) / 3
-        check(changed > 2, "a drag of the browser's mouse left the tray as it was")
-
-        # 4. The saved records after the reloads.
+        # 3. The saved records after the reload.
         browser.open(page_url(port, "--dump-save", "--now", NOW))
-        browser.wait_for("the saved records", "window.Module && Module.exitCode !== undefined", 60)
+        browser.wait_for("the saved records", "window.Module && Module.exitStatus !== undefined", 60)
         browser.pump(0.5)
         text = "\n".join(browser.console)
         record = json.loads(text[text.index("{"):text.rindex("}") + 1])
@@ -326,20 +368,19 @@ def main():
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
 
-    results["desktop_first_frame_s"] = round(desktop_first_frame_seconds(args.game), 3)
+    results["desktop_headless_first_frame_s"] = round(desktop_headless_first_frame_seconds(args.game), 3)
     with open(os.path.join(args.out, "measurements.json"), "w") as f:
         json.dump(results, f, indent=2)
-    total = sum(v["gzip"] for v in results["download"].values())
-    print(f"web: download {total / 1e6:.2f} MB gzip; first frame after {results['first_frame_ms'] / 1000:.2f} s "
-          f"(desktop start to first frame {results['desktop_first_frame_s']:.2f} s); "
-          f"frame work during the level: {results['drag_frames']}")
-    print("web: 4 passed, 0 failed")
+    sizes = results["download"].values()
+    packed = f"{sum(v['gzip'] for v in sizes) / 1e6:.2f} MB gzip"
+    if all("brotli" in v for v in sizes):
+        packed += f", {sum(v['brotli'] for v in sizes) / 1e6:.2f} MB brotli"
+    print(f"web: download {sum(v['bytes'] for v in sizes) / 1e6:.2f} MB ({packed}); program and data ready after "
+          f"{results['program_ready_ms'] / 1000:.2f} s, first frame after {results['first_frame_ms'] / 1000:.2f} s "
+          f"(desktop headless, start to first frame and exit: {results['desktop_headless_first_frame_s']:.2f} s)")
+    print(f"web: frame work during the mouse's drag: {results['drag_frames']}")
+    print("web: 3 passed, 0 failed")
 
-
-# At 540x1170, level 2 (what a returning player sees after winning level 1): the first card of the
-# tray and a free seat of the map.
-CARD = (62, 770)
-SEAT = (365, 265)
 
 if __name__ == "__main__":
     try:

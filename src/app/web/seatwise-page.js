@@ -27,11 +27,13 @@
     return result;
   }
 
-  function fail(text) {
-    loading.classList.add("failed");
+  // The loading screen again, with a note instead of the bar's progress.
+  function note(text, failed) {
+    loading.classList.toggle("failed", failed);
     loading.style.display = "flex";
     status.textContent = text;
   }
+  const fail = () => note("出错了，请刷新页面重试", true);
 
   // The first frame is laid out for the window as it is; later sizes come as window resizes.
   const size = Math.max(16, Math.round(window.innerWidth)) + "x" + Math.max(16, Math.round(window.innerHeight));
@@ -46,6 +48,8 @@
       if (m) fill.style.width = (100 * m[1] / m[3]).toFixed(1) + "%";
     },
     onRuntimeInitialized: () => {
+      // When the program and its data were in and ready (the first frame's time is in Module.frames).
+      Module.readyAt = performance.now();
       fill.style.width = "100%";
       status.textContent = "马上就好…";
       Module.callMain(Module.arguments);
@@ -54,11 +58,13 @@
       loading.style.display = "none";
       canvas.focus();
     },
-    onAbort: () => fail("出错了，请刷新页面重试"),
-    quit: (code) => {
-      Module.exitCode = code;
-      if (code !== 0) fail("游戏已退出（" + code + "）");
+    onAbort: fail,
+    // The game ended (the player declined the privacy terms, or an unattended run is over): the
+    // loading screen comes back with a note; a reload starts the game again.
+    onProgramEnd: (code) => {
+      if (code === 0) note("游戏已结束，刷新页面即可重新开始", false);
+      else note("游戏出错退出（" + code + "），请刷新页面重试", true);
     },
   };
-  window.addEventListener("error", () => fail("出错了，请刷新页面重试"));
+  window.addEventListener("error", fail);
 })();

@@ -58,6 +58,13 @@ engine::GameObject* NthChildNamed(const engine::GameObject& parent, std::string_
 engine::GameObject* FindPathStart(std::string_view first) {
     if (UIRoot* ui = UIRoot::Inst())
         if (BasePanel* panel = ui->GetPanelByName(first)) return panel->GetGameObject();
+    // Overlays that are not panels (the house advert, the hand) sit directly under the interface root.
+    if (UIRoot* ui = UIRoot::Inst())
+        if (engine::GameObject* root = ui->RootTra())
+            for (std::size_t i = 0; i < root->ChildCount(); ++i)
+                if (engine::GameObject* child = root->GetChild(i);
+                    child && !child->IsDestroyPending() && child->Name() == first)
+                    return child;
     if (first == "Map")
         if (MainGameControl* control = MainGameControl::Inst())
             if (BaseMap* map = control->Map()) return map->GetGameObject();

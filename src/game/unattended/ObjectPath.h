@@ -1,7 +1,8 @@
 #pragma once
 // Objects of the running game named by a path, the way a script or a tester
 // points at them: the first word names an open panel by its type name
-// ("MainPanel"), the level's map ("Map") or a root object of the scene; the
+// ("MainPanel"), an overlay under the interface root ("HouseAdvert"), the
+// level's map ("Map") or a root object of the scene; the
 // rest are child names, as GameObject::Find takes them. A child word may end
 // in [k] to take the k-th child of that name (from 0), for lists whose rows
 // share a name:

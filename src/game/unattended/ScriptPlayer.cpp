@@ -43,9 +43,13 @@ float ScriptCanvasScale() {
     return canvas ? canvas->ScaleFactor() : 1.0f;
 }
 
+// An open panel by its type name, or any other object of a path that is shown (an overlay such as the
+// house advert).
 bool IsPanelOpen(const std::string& name) {
     UIRoot* ui = UIRoot::Inst();
-    return ui && ui->GetPanelByName(name) != nullptr;
+    if (ui && ui->GetPanelByName(name)) return true;
+    engine::GameObject* object = FindObjectByPath(name).object;
+    return object && object->IsActiveInHierarchy();
 }
 
 std::string OpenPanelsText() {
