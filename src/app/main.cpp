@@ -209,7 +209,7 @@ int RunProgram(int argc, char** argv) {
         bool gameQuit = false;
         int code = RunGame(*options, paths, clock, random.SeedValue(), Players{nullptr, &autoplay}, gameQuit);
         // The day's challenge once a day: the game is opened again a day later.
-        while (code == 0 && autoplay.WantsNextDay() && !g_interrupted) {
+        while (code == 0 && autoplay.WantsNextDay() && !engine::QuitSignals::Received()) {
             if (!clock.IsFixed()) clock.Fix(clock.NowLocal());
             clock.Fix(engine::LocalDateTime::FromCivilMicros(clock.NowLocalMicros() + kMicrosPerDay));
             autoplay.NextDay();
