@@ -93,6 +93,14 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
         ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->needs(autoplay);
 
+    app.add_flag("--autoplay-story", options.autoplayStory,
+                 "The test player plays the story chapters in order (main levels first while the story "
+                 "mode is locked): unlock adverts, every level to a win, every chapter reward; then stops")
+        ->needs(autoplay);
+    app.add_flag("--autoplay-daily", options.autoplayDaily,
+                 "The test player plays the day's challenge, then opens the game again a day later, until "
+                 "every map of the daily rotation was played")
+        ->needs(autoplay);
     std::string script;
     app.add_option("--script", script,
                    "Run this script of taps, drags, waits and checks against the game (see docs/scripts.md); "

@@ -22,6 +22,8 @@ struct AppOptions {
     bool autoplay = false;              // a test player plays level after level through the real input path
     float autoplayMistakes = 0;         // --autoplay-mistakes: share of deliberate wrong drops, 0..1
     std::optional<int> autoplayLevels;  // --autoplay-levels N: stop with status 0 after N levels played
+    bool autoplayStory = false;         // --autoplay-story: the story chapters in order, then stop
+    bool autoplayDaily = false;         // --autoplay-daily: the day's challenge, one day after another
     std::optional<std::string> script;  // --script FILE: taps, drags, waits and checks from a file
 };
 

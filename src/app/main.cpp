@@ -33,6 +33,7 @@ namespace {
 // the camera and the canvases, the canvases laid out: what taps are hit-tested against); the full drawing
 // runs every kDrawEvery frames, so the drawing code stays under test all along.
 constexpr std::int64_t kDrawEvery = 30;
+constexpr std::int64_t kMicrosPerDay = 86'400'000'000;
 
 engine::SystemId DrawSparsely(engine::App& app, Presentation& presentation) {
     presentation.Frames().Detach();
@@ -203,10 +204,18 @@ int RunProgram(int argc, char** argv) {
         play.mistakes = options->autoplayMistakes;
         play.levels = options->autoplayLevels;
         play.seed = random.SeedValue();
+        play.story = options->autoplayStory;
+        play.daily = options->autoplayDaily;
         seatwise::AutoplayRun autoplay(play, [](const std::string& line) { std::cout << line << std::endl; });
         bool gameQuit = false;
-        const int code =
-            RunGame(*options, paths, clock, random.SeedValue(), Players{nullptr, &autoplay}, gameQuit);
+        int code = RunGame(*options, paths, clock, random.SeedValue(), Players{nullptr, &autoplay}, gameQuit);
+        // The day's challenge once a day: the game is opened again a day later.
+        while (code == 0 && autoplay.WantsNextDay() && !engine::QuitSignals::Received()) {
+            if (!clock.IsFixed()) clock.Fix(clock.NowLocal());
+            clock.Fix(engine::LocalDateTime::FromCivilMicros(clock.NowLocalMicros() + kMicrosPerDay));
+            autoplay.NextDay();
+            code = RunGame(*options, paths, clock, random.SeedValue(), Players{nullptr, &autoplay}, gameQuit);
+        }
         std::cout << autoplay.Summary() << "\n";
         return autoplay.ExitCode() != 0 ? autoplay.ExitCode() : code;
     }

@@ -34,6 +34,14 @@ public:
     }
 
     Harness& H() { return *h_; }
+    // The player opens the game again, `days` days after the moment it was left (the same data).
+    void Relaunch(int days) {
+        const std::int64_t left = h_->App().GetFixedClock().NowLocalMicros();
+        h_.reset();
+        h_ = std::make_unique<Harness>(dir_.Path());
+        h_->App().GetFixedClock().Fix(
+            engine::LocalDateTime::FromCivilMicros(left + std::int64_t{days} * 86'400'000'000));
+    }
     static WorldModel& World() { return *DataContral::CurrentWorld(); }
     static float Currency(CurrencyType type) { return World().GetCurrency(type); }
     // Sets a currency to `amount` through the model's own credit/debit path.

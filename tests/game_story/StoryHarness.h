@@ -30,6 +30,15 @@ public:
         ReenterHome();
     }
 
+    // The returning player opens the game again `days` days later and is on the home screen.
+    void ComeBack(int days) {
+        Relaunch(days);
+        H().Start();
+        ASSERT_TRUE(H().RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 400))
+            << ::testing::PrintToString(Harness::Panels());
+        H().Run(10);
+    }
+
     void ReenterHome() {
         UIRoot::Inst()->Close<MainPanel>(true);
         SceneControl::LoadSceneFast(SceneType::ReadyScene, LevelType::Main);

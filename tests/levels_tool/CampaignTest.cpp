@@ -28,7 +28,7 @@ protected:
                                 {"chapters", {{{"id", 1}, {"title", "家庭, 聚餐"}, {"icon", "Plot_1"}, {"adNum", 2},
                                                {"reward", {{"ADTicket", 1}, {"Prop_Seat", 2}, {"Prop_Condition", 3}}},
                                                {"levels", {{{"level", "main/001"}, {"name", "第一关"}}}}}}},
-                                {"daily", {{{"level", "main/001"}, {"rate", {0.3, 0.5}}}}}});
+                                {"daily", {{{"level", "main/001"}, {"rate", {0.3, 0.5}}, {"reward", {{"Prop_Seat", 2}}}}}}});
         WriteLevel(false);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -73,7 +73,7 @@ TEST_F(TinyCampaign, ValidCampaignExportsSheetsAndPrefabs) {
     EXPECT_EQ(Read(dir_ / "sheets/MapData.csv"), "MapID,MapName,IsDifficult,GameTime\n101,Main_001,false,0\n");
     EXPECT_EQ(Read(dir_ / "sheets/PlotData.csv"),
               "PlotID,PlotTatle,ADNum,IconName,ADTicket,Prop_Seat,Prop_Condition\n1,\"家庭, 聚餐\",2,Plot_1,1,2,3\n");
-    EXPECT_EQ(Read(dir_ / "sheets/DayLevelData.csv"), "ID,MapID,Value\n1,101,0.3|0.5\n");
+    EXPECT_EQ(Read(dir_ / "sheets/DayLevelData.csv"), "ID,MapID,Value,RewardType,RewardNum\n1,101,0.3|0.5,3,2\n");
     EXPECT_EQ(Read(dir_ / "sheets/NameData.csv"), "ID,Type,Name\n1,1,李明\n2,1,张伟\n3,2,王芳\n4,3,咪咪\n5,3,小花\n6,3,橘子\n7,3,雪球\n8,3,煤球\n9,3,布丁\n10,3,团子\n") << "custom names stay out of the pool";
 
     levels::ContentExport::WritePrefabs(c, (dir_ / "assets").string());

@@ -17,7 +17,7 @@ inline const std::map<std::string, std::string>& FixtureSheets() {
         {"NameData.csv", "ID,Type,Name\n1,1,小明\n2,2,小红\n"},
         {"PlotData.csv", "PlotID,PlotTatle,ADNum,IconName\n1,家庭聚餐,1,Plot_1\n"},
         {"PlotLevelData.csv", "PlotID,MapID,Name\n1,1,年夜饭入座\n"},
-        {"DayLevelData.csv", "ID,MapID,Value\n1,1,0.42|0.68\n"},
+        {"DayLevelData.csv", "ID,MapID,Value,RewardType,RewardNum\n1,1,0.42|0.68,1,50\n"},
         {"SkinData.csv",
          "ID,Name,SkinType,UnlockType,ImageName,Grade,UnlockTime,ADTime\n"
          "1,经典培根,0,0,01,0,0,0\n2,厚切培根,0,0,02,0,3,1\n1,铁锅,1,0,01,0,0,0\n1,小手,2,0,01,0,0,0\n"},

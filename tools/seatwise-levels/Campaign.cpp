@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
 namespace levels {
@@ -25,6 +26,14 @@ template <typename T> T Field(const json& obj, const char* key, const std::strin
     } catch (const json::exception&) {
         throw SourceError(fmt::format("{}: \"{}\" has the wrong type", file, key));
     }
+}
+
+// The currencies a reward may name, by their index in the game's currency list.
+std::optional<int> CurrencyIndex(const std::string& name) {
+    static const char* const kNames[] = {"Coin", "Diamond", "ADTicket", "Prop_Seat", "Prop_Condition"};
+    for (int i = 0; i < 5; ++i)
+        if (name == kNames[i]) return i;
+    return std::nullopt;
 }
 
 bool Exists(const std::string& root, const std::string& resource) {
@@ -60,7 +69,16 @@ Campaign Campaign::Load(const std::string& levelsDir) {
     for (const auto& d : Field<json>(doc, "daily", file)) {
         auto rate = Field<std::vector<float>>(d, "rate", file);
         if (rate.size() != 2) throw SourceError(file + ": every daily row needs \"rate\": [low, high]");
-        c.daily.push_back({Field<std::string>(d, "level", file), rate[0], rate[1]});
+        DailyRow row{Field<std::string>(d, "level", file), rate[0], rate[1]};
+        // The win's reward: one currency and its amount, {"Diamond": 50}.
+        const json reward = Field<json>(d, "reward", file);
+        if (!reward.is_object() || reward.size() != 1)
+            throw SourceError(file + ": every daily row needs \"reward\": {\"<currency>\": amount}");
+        const auto type = CurrencyIndex(reward.begin().key());
+        if (!type) throw SourceError(fmt::format("{}: \"{}\" is not a currency", file, reward.begin().key()));
+        row.rewardType = *type;
+        row.rewardNum = Field<int>(reward, reward.begin().key().c_str(), file);
+        c.daily.push_back(std::move(row));
     }
     const std::string namesFile = (fs::path(levelsDir) / "names.json").string();
     json names = LevelSource::ReadJson(namesFile);
@@ -163,6 +181,7 @@ std::vector<std::string> Campaign::Validate(const std::string& assetRoot) const 
     for (const auto& d : daily) {
         if (!(d.low >= 0 && d.low <= d.high && d.high <= 1))
             errors.push_back(fmt::format("daily row {}: the clear-rate range must satisfy 0 <= low <= high <= 1", d.level));
+        if (d.rewardNum <= 0) errors.push_back(fmt::format("daily row {}: the reward must be above 0", d.level));
         int mapId = levels.at(d.level).mapId;
         if (!assetRoot.empty() && !Exists(assetRoot, "LevelIcon/" + std::to_string(mapId)))
             errors.push_back(fmt::format("daily row {}: picture \"LevelIcon/{}\" does not exist", d.level, mapId));

@@ -26,6 +26,8 @@ struct Chapter {
 struct DailyRow {
     std::string level;
     float low = 0, high = 0; // clear-rate range shown
+    int rewardType = 1;      // CurrencyType paid for the win (named in campaign.json)
+    int rewardNum = 0;
 };
 
 struct Campaign {

@@ -143,9 +143,12 @@ std::vector<std::string> ContentExport::WriteSheets(const Campaign& c, const std
     WriteFile(dir / "PlotData.csv", plot, written);
     WriteFile(dir / "PlotLevelData.csv", plotLevels, written);
 
-    std::string day = "ID,MapID,Value\n";
-    for (std::size_t i = 0; i < c.daily.size(); ++i)
-        day += fmt::format("{},{},{}|{}\n", i + 1, c.levels.at(c.daily[i].level).mapId, Number(c.daily[i].low), Number(c.daily[i].high));
+    std::string day = "ID,MapID,Value,RewardType,RewardNum\n";
+    for (std::size_t i = 0; i < c.daily.size(); ++i) {
+        const DailyRow& d = c.daily[i];
+        day += fmt::format("{},{},{}|{},{},{}\n", i + 1, c.levels.at(d.level).mapId, Number(d.low), Number(d.high),
+                           d.rewardType, d.rewardNum);
+    }
     WriteFile(dir / "DayLevelData.csv", day, written);
     return written;
 }

@@ -60,6 +60,7 @@ struct Column {
     bool key = false;
     bool chinese = false; // holds Chinese player text
     int digits = 0;       // a number text of this many digits; 0: any text
+    int minValues = 0;    // a list column needs at least this many values
 };
 
 // Spreadsheets saved in a local code page (GBK on a Chinese Windows) are the usual cause.
@@ -189,6 +190,8 @@ private:
         column.chinese = Contains(rule_->chinese, field.name()) || HoldsChinese(c);
         for (const auto& width : rule_->fixedWidth)
             if (width.column == field.name()) column.digits = width.digits;
+        for (const auto& min : rule_->minValues)
+            if (min.column == field.name()) column.minValues = min.count;
         return column;
     }
 
@@ -264,8 +267,20 @@ private:
                 error = fmt::format("{}: {}", at, why);
                 return false;
             }
+            if (!CheckValueCount(row, column, at, error)) return false;
         }
         return true;
+    }
+
+    // A list the game reads n values from must hold them: "0.42" alone leaves the upper bound at nothing.
+    static bool CheckValueCount(const Message& row, const Column& column, const std::string& at,
+                                std::string& error) {
+        if (column.minValues == 0 || !column.field->is_repeated()) return true;
+        const int have = row.GetReflection()->FieldSize(row, column.field);
+        if (have >= column.minValues) return true;
+        error = fmt::format("{}: {} needs at least {} values separated by \"|\" (like \"0.42|0.68\"), got {}",
+                            at, column.name, column.minValues, have);
+        return false;
     }
 
     // 4. The game takes the first row of a key; a second one is a mistake.

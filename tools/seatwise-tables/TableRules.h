@@ -37,6 +37,12 @@ struct FixedWidthRule {
     int digits = 0;
 };
 
+// A list column ("0.42|0.68") the game reads this many values from.
+struct MinValuesRule {
+    std::string_view column;
+    int count = 0;
+};
+
 struct TableRule {
     std::string_view table;
     bool needsRows = false;                 // the sheet must exist and have rows
@@ -44,6 +50,7 @@ struct TableRule {
     std::vector<std::string_view> key;      // unique together, each cell non-empty
     std::vector<std::string_view> chinese;  // player texts, written in Chinese
     std::vector<FixedWidthRule> fixedWidth;
+    std::vector<MinValuesRule> minValues;
     std::vector<ResourceRule> resources;
 };
 

@@ -13,7 +13,7 @@ enum class CurrencyType : std::int32_t {
     Prop_Condition = 4,
 };
 
-// Kind of level being played.
-enum class LevelType : std::int32_t { Main = 0, Plot = 1 };
+// Kind of level being played: the main line, a story chapter's level, the day's challenge.
+enum class LevelType : std::int32_t { Main = 0, Plot = 1, Day = 2 };
 
 } // namespace seatwise

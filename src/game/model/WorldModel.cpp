@@ -5,6 +5,7 @@
 #include "game/config/Const.h"
 #include "game/config/TableLookups.h"
 #include "game/model/DataContral.h"
+#include "game/model/DayLevelModel.h"
 #include "game/model/GameModel.h"
 #include "game/model/LevelModel.h"
 #include "game/model/PlayerModel.h"
@@ -79,7 +80,13 @@ void WorldModel::InitDay() {
     const int index = TableLookups::DayLevelIndex(*tables_, dayOfYear);
     engine::LogInfo("DayLevelIndex-{}", index);
     CurrentDayData = TableLookups::DayLevelFor(*tables_, dayOfYear);
-    if (!CurrentDayData) engine::LogError("the DayLevelData table is empty: there is no daily challenge");
+    DayLevel.reset();
+    if (!CurrentDayData) {
+        engine::LogError("the DayLevelData table is empty: there is no daily challenge");
+        return;
+    }
+    DayLevel = std::make_unique<DayLevelModel>(*CurrentDayData);
+    DayLevel->Init(*tables_);
 }
 
 void WorldModel::LaterInit() {
@@ -101,6 +108,7 @@ int WorldModel::CurrentLevel() const {
 
 BaseLevelModel* WorldModel::CurrentLevelModel() const {
     if (levelType == LevelType::Plot) return CurrentPlot ? CurrentPlot->CurrentLevel : nullptr;
+    if (levelType == LevelType::Day) return DayLevel.get();
     const int level = DataContral::Options().TestLv >= 1 ? DataContral::Options().TestLv : Info->CurrentLevel;
     if (level < 1 || level > LevelCount()) {
         engine::LogError("main level {} does not exist ({} levels)", level, LevelCount());

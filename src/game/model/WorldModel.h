@@ -23,6 +23,7 @@ class NameData;
 } // namespace tables
 
 class BaseLevelModel;
+class DayLevelModel;
 class PlotModel;
 class SkinModel;
 class WeekTaskModel;
@@ -44,7 +45,8 @@ public:
 
     // ---- queries ----
     int CurrentLevel() const;
-    // The level model being played (story level when levelType is Plot); nullptr when there is none.
+    // The level model being played (by levelType: main, story or the day's challenge); nullptr when there
+    // is none.
     BaseLevelModel* CurrentLevelModel() const;
     int MaxLevel() const { return Info->MaxLevel; }
     int GetLevelState(int level) const;
@@ -91,6 +93,8 @@ public:
     LevelType levelType = LevelType::Main;
     PlotModel* CurrentPlot = nullptr;
     const tables::DayLevelData* CurrentDayData = nullptr;
+    // The day's challenge as a level (null without a daily row).
+    std::unique_ptr<DayLevelModel> DayLevel;
     bool ShowMap = false;
 
 private:

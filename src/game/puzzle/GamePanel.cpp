@@ -125,6 +125,8 @@ void GamePanel::InitTitle() {
     if (!title || !level) return;
     if (world && world->levelType == LevelType::Plot && world->CurrentPlot)
         title->SetText("剧情模式-" + world->CurrentPlot->Title());
+    else if (world && world->levelType == LevelType::Day)
+        title->SetText(kDayTitle);
     else
         title->SetText(std::to_string(level->ID()) + " 关");
 }

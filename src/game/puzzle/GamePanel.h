@@ -30,6 +30,8 @@ class PersonItem;
 class GamePanel : public engine::Cloneable<GamePanel, BasePanel> {
 public:
     static constexpr const char* kTypeName = "GamePanel";
+    // The title of the day's challenge.
+    static constexpr const char* kDayTitle = "每日挑战";
     static constexpr int kMaxHP = 2;
     // The card list scrolls when its content has more children than this (the hidden template counts).
     static constexpr std::size_t kScrollChildren = 6;

@@ -132,6 +132,10 @@ void MainGameControl::StartGame() {
 
 // Each first-time tutorial runs once per player: its saved flag is cleared as it starts.
 void MainGameControl::StartTutorials() {
+    // The tutorials are written for the first main levels' maps; a story level or the day's challenge
+    // played meanwhile has other persons and seats.
+    const WorldModel* world = DataContral::CurrentWorld();
+    if (!world || world->levelType != LevelType::Main) return;
     const int level = DataContral::CurrentLevel();
     TutorialManager::TryStart(&PlayerInfo::ShowNewTutorial, &TutorialManager::ShowNewTutorial);
     if (level == 2) TutorialManager::TryStart(&PlayerInfo::ShowSeatTutorial, &TutorialManager::ShowSeatTutorial);

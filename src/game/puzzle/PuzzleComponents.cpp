@@ -15,6 +15,7 @@
 #include "game/puzzle/ReadySeat.h"
 #include "game/startup/GameScene.h"
 #include "game/ui/PanelRegistry.h"
+#include "game/util/RegisterPlain.h"
 
 #include <cmath>
 
@@ -24,13 +25,6 @@ namespace {
 using engine::ComponentRegistry;
 using engine::FieldReader;
 using engine::GameObject;
-
-struct Empty {};
-
-template <typename T> void RegisterPlain() {
-    ComponentRegistry::Register<Empty>(
-        T::kTypeName, [](FieldReader&) { return Empty{}; }, [](GameObject& o, const Empty&) { o.AddComponent<T>(); });
-}
 
 void RegisterMap() {
     struct MapFields {

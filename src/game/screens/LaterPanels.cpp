@@ -27,10 +27,6 @@ std::string_view LaterPanelName(LaterPanel panel) {
         return "WeekTaskPanel";
     case LaterPanel::ShopPanel:
         return "ShopPanel";
-    case LaterPanel::LevelPanel:
-        return "LevelPanel";
-    case LaterPanel::BaconBoxPanel:
-        return "BaconBoxPanel";
     }
     return {};
 }
@@ -44,10 +40,6 @@ void OpenLaterPanel(LaterPanel panel) {
         return Open<LaterPanel::WeekTaskPanel>();
     case LaterPanel::ShopPanel:
         return Open<LaterPanel::ShopPanel>();
-    case LaterPanel::LevelPanel:
-        return Open<LaterPanel::LevelPanel>();
-    case LaterPanel::BaconBoxPanel:
-        return Open<LaterPanel::BaconBoxPanel>();
     }
 }
 

@@ -12,9 +12,10 @@ enum class LaterPanel {
     SettingPanel,
     WeekTaskPanel,
     ShopPanel,
-    LevelPanel,
-    BaconBoxPanel,
 };
+
+// The screens whose prefab does not exist yet (the settings screen is built).
+inline constexpr LaterPanel kNotBuiltYet[] = {LaterPanel::WeekTaskPanel, LaterPanel::ShopPanel};
 
 // The panel's type name, which is also its resource "UI/" + name.
 std::string_view LaterPanelName(LaterPanel panel);

@@ -25,7 +25,10 @@
 #include "game/puzzle/panel/NoHPPanel.h"
 #include "game/screens/LaterPanels.h"
 #include "game/screens/LevelItem.h"
+#include "game/screens/LevelPanel.h"
 #include "game/screens/LevelRoad.h"
+#include "game/screens/daily/DayChallengePanel.h"
+#include "game/screens/energy/BaconBoxPanel.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotPanel.h"
 #include "game/ui/PanelChildren.h"
@@ -116,6 +119,7 @@ void MainPanel::Awake() {
     rootTra_ = c.Object("Root");
     currency1Btn_ = c.Get<engine::Button>("Currency/Currency1");
     currency2Btn_ = c.Get<engine::Button>("Currency/Currency2");
+    addCoinBtn_ = c.Get<engine::Button>("Currency/Currency1/Add");
     bgImg_ = c.Get<engine::Image>("Root/bg");
     topTra_ = c.Object("Root/Top");
     middleTra_ = c.Object("Root/Middle");
@@ -130,6 +134,8 @@ void MainPanel::Awake() {
     specialBtn_ = c.Get<engine::Button>("Root/Middle/Special");
     specialLockBtn_ = c.Get<engine::Button>("Root/Middle/SpecialLock");
     dayTaskBtn_ = c.Get<engine::Button>("Root/Middle/DayTask");
+    dayChallengeBtn_ = c.Get<engine::Button>("Root/Middle/DayChallenge");
+    dayChallengeTip_ = c.Object("Root/Middle/DayChallenge/Tip");
     levelTra_ = c.Object("Root/Middle/Level");
     rankBtn_ = c.Get<engine::Button>("Root/Middle/Rank");
     shopBtn_ = c.Get<engine::Button>("Root/Middle/Shop");
@@ -178,9 +184,13 @@ void MainPanel::WireButtons() {
     Listen(specialBtn_.Get(), [] { OpenPlotPanel(); });
     Listen(SpecialLockBtn(), [] { OpenLockedPlotPanel(); });
     Listen(dayTaskBtn_.Get(), [] { OpenLaterPanel(LaterPanel::WeekTaskPanel); });
+    Listen(dayChallengeBtn_.Get(), [] {
+        if (UIRoot* ui = UIRoot::Inst()) ui->Add<DayChallengePanel>();
+    });
     Listen(shopBtn_.Get(), [] { OpenLaterPanel(LaterPanel::ShopPanel); });
     Listen(Currency1Btn(), [] { OpenNoHPPanel(); });
     Listen(Currency2Btn(), [] { OpenLaterPanel(LaterPanel::ShopPanel); });
+    Listen(addCoinBtn_.Get(), [this] { DebugCoin(); });
     Listen(rankBtn_.Get(), [] {});
     Listen(debug1Btn_.Get(), [this] { Debug1BtnCB(); });
     Listen(debug2Btn_.Get(), [this] { Debug2BtnCB(); });
@@ -206,6 +216,8 @@ void MainPanel::InitOther() {
     InitLevel();
     const WorldModel* world = World();
     SetActive(SpecialLockBtn(), world && !world->IsPlotUnlock());
+    if (engine::GameObject* tip = dayChallengeTip_.Get())
+        tip->SetActive(world && world->DayLevel && world->DayLevelState() != 1);
 }
 
 bool MainPanel::AutoStart() {
@@ -219,20 +231,25 @@ bool MainPanel::AutoStart() {
     options.NewPlayerLevelStarted = options.NewPlayerLevelStarted || firstRun;
     const WorldModel* world = World();
     if (!world) return false;
-    StartGame(SceneType::MainScene, world->levelType == LevelType::Plot ? LevelType::Plot : LevelType::Main);
+    StartGame(SceneType::MainScene, world->levelType);
     return true;
 }
 
-// Back from a story level, the player lands on the chapter it belongs to, as they left it.
+// Back from a story level the player lands on the chapter it belongs to, back from the day's challenge on
+// its screen.
 void MainPanel::ReopenLevelScreen() {
     WorldModel* world = World();
     if (!world) return;
     const LevelType from = world->levelType;
     world->levelType = LevelType::Main;
     UIRoot* ui = UIRoot::Inst();
-    if (!ui || from != LevelType::Plot) return;
-    ui->Add<PlotPanel>();
-    if (world->CurrentPlot) ui->Add<PlotEnterPanel>();
+    if (!ui) return;
+    if (from == LevelType::Plot) {
+        ui->Add<PlotPanel>();
+        if (world->CurrentPlot) ui->Add<PlotEnterPanel>();
+    } else if (from == LevelType::Day) {
+        ui->Add<DayChallengePanel>();
+    }
 }
 
 // ---- level road -----------------------------------------------------------------------------------
@@ -393,7 +410,7 @@ void MainPanel::Debug1BtnCB() {
 
 void MainPanel::Debug2BtnCB() {
     if (!DataContral::Options().IsDebug) return;
-    OpenLaterPanel(LaterPanel::LevelPanel);
+    if (UIRoot* ui = UIRoot::Inst()) ui->Add<LevelPanel>();
 }
 
 void MainPanel::Debug3BtnCB() {
@@ -411,7 +428,7 @@ void MainPanel::Debug3BtnCB() {
 
 void MainPanel::DebugCoin() {
     if (!DataContral::Options().IsDebug) {
-        OpenLaterPanel(LaterPanel::BaconBoxPanel);
+        if (UIRoot* ui = UIRoot::Inst()) ui->Add<BaconBoxPanel>();
         return;
     }
     if (WorldModel* world = World()) world->SetCurrency(CurrencyType::Coin, std::int32_t{100});

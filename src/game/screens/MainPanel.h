@@ -133,6 +133,7 @@ private:
     engine::Ref<engine::GameObject> rootTra_;
     engine::Ref<engine::Button> currency1Btn_;
     engine::Ref<engine::Button> currency2Btn_;
+    engine::Ref<engine::Button> addCoinBtn_; // the "+" of the energy counter: the energy box (DebugCoin)
     engine::Ref<engine::Image> bgImg_;
     engine::Ref<engine::GameObject> topTra_;
     engine::Ref<engine::GameObject> middleTra_;
@@ -147,6 +148,9 @@ private:
     engine::Ref<engine::Button> specialBtn_;
     engine::Ref<engine::Button> specialLockBtn_;
     engine::Ref<engine::Button> dayTaskBtn_;
+    // The day's challenge, with its mark while today's is not done yet.
+    engine::Ref<engine::Button> dayChallengeBtn_;
+    engine::Ref<engine::GameObject> dayChallengeTip_;
     engine::Ref<engine::GameObject> levelTra_;
     engine::Ref<engine::Button> rankBtn_;
     engine::Ref<engine::Button> shopBtn_;

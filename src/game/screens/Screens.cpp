@@ -1,14 +1,19 @@
 #include "game/screens/Screens.h"
 
 #include "game/screens/LevelItem.h"
+#include "game/screens/LevelPanel.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/PrivacyPanel.h"
 #include "game/screens/SettingPanel.h"
+#include "game/screens/daily/DayChallengePanel.h"
+#include "game/screens/energy/BaconBoxPanel.h"
+#include "game/screens/energy/BaconEmptyPanel.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotItem.h"
 #include "game/screens/story/PlotLevelItem.h"
 #include "game/screens/story/PlotPanel.h"
 #include "game/ui/PanelRegistry.h"
+#include "game/util/RegisterPlain.h"
 
 namespace seatwise {
 
@@ -19,8 +24,12 @@ void RegisterScreens() {
     LevelItem::Register();
     RegisterPanel<PlotPanel>();
     RegisterPanel<PlotEnterPanel>();
-    PlotItem::Register();
-    PlotLevelItem::Register();
+    RegisterPlain<PlotItem>();
+    RegisterPlain<PlotLevelItem>();
+    RegisterPanel<LevelPanel>();
+    RegisterPanel<DayChallengePanel>();
+    RegisterPanel<BaconBoxPanel>();
+    RegisterPanel<BaconEmptyPanel>();
 }
 
 } // namespace seatwise

@@ -10,7 +10,9 @@ namespace seatwise {
 
 void GameScene::Awake() {
     WorldModel* world = DataContral::CurrentWorld();
-    if (!world || (world->levelType != LevelType::Main && world->levelType != LevelType::Plot)) return;
+    if (!world || (world->levelType != LevelType::Main && world->levelType != LevelType::Plot &&
+                   world->levelType != LevelType::Day))
+        return;
     LevelHost* host = LevelHost::Current();
     if (!host || !host->AddLevelController(*GetGameObject()))
         GetGameObject()->AddComponent<BaseGameControl>();

@@ -48,10 +48,14 @@ void ShowTip(const RewardAmount& reward, engine::Vec3 from, const engine::Ref<en
 } // namespace
 
 void RewardGrant::Grant(const std::vector<RewardAmount>& rewards, engine::Vec3 from, engine::GameObject* tipRoot) {
+    Show(Credit(rewards), from, tipRoot);
+}
+
+std::vector<RewardAmount> RewardGrant::Credit(const std::vector<RewardAmount>& rewards) {
     WorldModel* world = DataContral::CurrentWorld();
     if (!world) {
         engine::LogError("reward: no world to credit; nothing granted");
-        return;
+        return {};
     }
     std::vector<RewardAmount> granted;
     for (const RewardAmount& reward : rewards) {
@@ -60,7 +64,7 @@ void RewardGrant::Grant(const std::vector<RewardAmount>& rewards, engine::Vec3 f
         granted.push_back(reward);
     }
     DataContral::SaveData();
-    Show(granted, from, tipRoot);
+    return granted;
 }
 
 void RewardGrant::Show(const std::vector<RewardAmount>& rewards, engine::Vec3 from, engine::GameObject* tipRoot) {

@@ -38,6 +38,10 @@ public:
     // null); a tip whose screen has closed is skipped. Zero amounts are neither credited nor shown.
     static void Grant(const std::vector<RewardAmount>& rewards, engine::Vec3 from, engine::GameObject* tipRoot);
 
+    // The first half alone: credits every positive amount and saves; returns what was credited, for a
+    // show that comes later (a result card that appears after its fireworks).
+    static std::vector<RewardAmount> Credit(const std::vector<RewardAmount>& rewards);
+
     // The show alone, for amounts already credited: flights to the counters the home panel has,
     // tips for every amount.
     static void Show(const std::vector<RewardAmount>& rewards, engine::Vec3 from, engine::GameObject* tipRoot);

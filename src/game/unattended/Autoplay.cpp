@@ -10,6 +10,9 @@
 #include "engine/ui/widgets/LayoutRebuilder.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "game/model/DataContral.h"
+#include "game/model/DayLevelModel.h"
+#include "game/model/PlotModel.h"
+#include "game/model/WorldModel.h"
 #include "game/puzzle/BasePerson.h"
 #include "game/puzzle/GamePanel.h"
 #include "game/puzzle/GameSeat.h"
@@ -18,6 +21,8 @@
 #include "game/puzzle/PuzzleSpace.h"
 #include "game/tutorial/TutorialPanel.h"
 #include "game/ui/UIRoot.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <vector>
@@ -49,6 +54,7 @@ void Autoplay::Update() {
         level_ = control;
         phase_ = Phase::Playing;
         levelNumber_ = DataContral::CurrentLevel();
+        label_ = CurrentLabel();
         startTime_ = GetTime().ScaledTime();
         drops_ = wrongDrops_ = 0;
     }
@@ -166,6 +172,15 @@ bool Autoplay::CanBeHit(const GameSeat& seat) {
     return collider && collider->IsEnabled();
 }
 
+std::string Autoplay::CurrentLabel() {
+    const WorldModel* world = DataContral::CurrentWorld();
+    if (world && world->levelType == LevelType::Plot && world->CurrentPlot && world->CurrentPlot->CurrentLevel)
+        return fmt::format("story {}-{}", world->CurrentPlot->ID(), world->CurrentPlot->CurrentLevel->ID());
+    if (world && world->levelType == LevelType::Day && world->DayLevel)
+        return fmt::format("daily {}", world->DayLevel->ID());
+    return fmt::format("level {}", DataContral::CurrentLevel());
+}
+
 GameSeat* Autoplay::ChooseSeat(const BasePerson& person) {
     MainGameControl* control = MainGameControl::Inst();
     GameSeat* own = control->GetSeat(person.SeatID());
@@ -182,13 +197,14 @@ void Autoplay::ReportEnd(bool won) {
     ++levelsPlayed_;
     LevelResult r;
     r.level = levelNumber_;
+    r.label = label_;
     r.won = won;
     GamePanel* panel = Panel();
     r.livesLeft = panel ? panel->HPNum : 0;
     r.seconds = GetTime().ScaledTime() - startTime_;
     r.drops = drops_;
     r.wrongDrops = wrongDrops_;
-    engine::LogInfo("autoplay: level {} {} lives {} {:.1f} s", r.level, won ? "won" : "lost", r.livesLeft,
+    engine::LogInfo("autoplay: {} {} lives {} {:.1f} s", r.label, won ? "won" : "lost", r.livesLeft,
                     r.seconds);
     if (onResult_) onResult_(r);
 }

@@ -28,7 +28,8 @@ class MainGameControl;
 class Autoplay : public engine::Cloneable<Autoplay> {
 public:
     struct LevelResult {
-        int level = 0;
+        int level = 0;     // the main-line level number
+        std::string label; // what was played: "level 12", "story 1-3" (chapter, level), "daily 5" (row)
         bool won = false;
         int livesLeft = 0;
         double seconds = 0; // game time from the first frame of the level to its end
@@ -43,6 +44,8 @@ public:
         : mistakes_(std::clamp(mistakes, 0.0f, 1.0f)), random_(seed) {}
 
     void SetResultCB(ResultCB cb) { onResult_ = std::move(cb); }
+    // The label of the level being played now (LevelResult::label).
+    static std::string CurrentLabel();
     float Mistakes() const { return mistakes_; }
     int LevelsPlayed() const { return levelsPlayed_; }
 
@@ -76,6 +79,7 @@ private:
     Phase phase_ = Phase::WaitLevel;
     engine::Ref<MainGameControl> level_; // the controller of the level being played
     int levelNumber_ = 0; // read at the start: a win advances the player's level before it is reported
+    std::string label_;
     double startTime_ = 0;
     int drops_ = 0;
     int wrongDrops_ = 0;

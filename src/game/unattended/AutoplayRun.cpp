@@ -4,13 +4,22 @@
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "GameConfigurations.pb.h"
 #include "game/model/DataContral.h"
+#include "game/model/PlotModel.h"
 #include "game/model/WorldModel.h"
 #include "game/puzzle/BasePerson.h"
 #include "game/puzzle/GamePanel.h"
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PuzzleSpace.h"
+#include "game/screens/story/PlotEnterPanel.h"
+#include "game/screens/story/PlotItem.h"
+#include "game/screens/story/PlotLevelItem.h"
+#include "game/screens/story/PlotPanel.h"
 #include "game/sdk/HouseAdvert.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIRoot.h"
@@ -18,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace seatwise {
 namespace {
@@ -98,6 +108,10 @@ void AutoplayRun::Attach(engine::App& app, engine::InputInjector& injector) {
     injector_ = &injector;
     lastChange_ = app.GetTime().UnscaledTime();
     nextTapAt_ = lastChange_;
+    // A new launch (the next day) starts with nothing seen yet.
+    lastScreen_.clear();
+    lastTop_.clear();
+    player_ = {};
     system_ = app.AddSystem(engine::FramePhase::EndOfFrame, 900, "autoplay",
                             [this](const engine::Time& time) { Tick(time); });
 }
@@ -110,14 +124,23 @@ void AutoplayRun::Detach() {
 }
 
 std::string AutoplayRun::LevelLine(const Autoplay::LevelResult& r) {
-    return fmt::format("level {}: {}, lives {}, {:.1f} s", r.level, r.won ? "won" : "lost", r.livesLeft,
-                       r.seconds);
+    const std::string what = r.label.empty() ? fmt::format("level {}", r.level) : r.label;
+    return fmt::format("{}: {}, lives {}, {:.1f} s", what, r.won ? "won" : "lost", r.livesLeft, r.seconds);
 }
 
 std::string AutoplayRun::Summary() const {
     const auto won = std::count_if(results_.begin(), results_.end(), [](const auto& r) { return r.won; });
-    return fmt::format("autoplay: {} levels played, {} won, {} lost", results_.size(), won,
-                       static_cast<long>(results_.size()) - won);
+    std::string line = fmt::format("autoplay: {} levels played, {} won, {} lost", results_.size(), won,
+                                   static_cast<long>(results_.size()) - won);
+    if (!options_.story && !options_.daily) return line;
+    const auto count = [this](const char* prefix, bool wonOnly) {
+        return std::count_if(results_.begin(), results_.end(), [&](const auto& r) {
+            return r.label.rfind(prefix, 0) == 0 && (!wonOnly || r.won);
+        });
+    };
+    if (options_.story) line += fmt::format("; story levels won {}", count("story ", true));
+    if (options_.daily) line += fmt::format("; daily challenges won {} over {} days", count("daily ", true), daysPlayed_);
+    return line;
 }
 
 void AutoplayRun::Tick(const engine::Time& time) {
@@ -211,8 +234,13 @@ void AutoplayRun::ActOnTopPanel(const std::string& top) {
     if (top == "PrivacyPanel") {
         Tap(PanelChild(top, "Root/Yes"), "agree on the consent screen");
     } else if (top == "MainPanel") {
-        waitingFor_ = "the start button";
-        Tap(PanelChild(top, "Root/Middle/Start"), "tap start on the home screen");
+        ActOnHome();
+    } else if (top == "PlotPanel") {
+        ActOnChapters();
+    } else if (top == "PlotEnterPanel") {
+        ActOnChapter();
+    } else if (top == "DayChallengePanel") {
+        ActOnDay();
     } else if (top == "FinishPanel") {
         ActOnFinishPanel();
     } else if (top == "DeathPanel") {
@@ -221,8 +249,8 @@ void AutoplayRun::ActOnTopPanel(const std::string& top) {
         Tap(PanelChild(top, "Root/Back"), "confirm leaving the level");
     } else if (top == "FailPanel") {
         Tap(PanelChild(top, "Root/Restart"), "restart the lost level");
-    } else if (top == "NoHPPanel") {
-        ActOnNoEnergy();
+    } else if (top == "NoHPPanel" || top == "BaconEmptyPanel") {
+        ActOnNoEnergy(top);
     } else {
         waitingFor_ = top.empty() ? "a screen" : top + " to go";
     }
@@ -239,13 +267,135 @@ void AutoplayRun::ActOnFinishPanel() {
 
 // No energy to start the level: the dialog's advert gives energy. When no advert can be shown the
 // run waits, and the stuck check stops it with this said.
-void AutoplayRun::ActOnNoEnergy() {
+void AutoplayRun::ActOnNoEnergy(const std::string& panel) {
     waitingFor_ = "an energy advert to watch (no energy left)";
-    Tap(PanelChild("NoHPPanel", "Root/ADButton"), "watch the energy advert");
+    Tap(PanelChild(panel, "Root/ADButton"), "watch the energy advert");
+}
+
+bool AutoplayRun::StoryLeft() const {
+    const WorldModel* world = DataContral::CurrentWorld();
+    if (!options_.story || !world) return false;
+    return std::any_of(world->Plots.begin(), world->Plots.end(), [](const auto& plot) {
+        return !plot->Levels.empty() && (!plot->IsFinish() || !plot->HasGetReward());
+    });
+}
+
+bool AutoplayRun::DayLeft() const {
+    const WorldModel* world = DataContral::CurrentWorld();
+    return options_.daily && world && world->DayLevel && !dayDone_;
+}
+
+// The start button plays the main line; with a goal, the home screen's tile of the goal comes first
+// (the story tile only once the story mode is open: until then main levels open it).
+void AutoplayRun::ActOnHome() {
+    const WorldModel* world = DataContral::CurrentWorld();
+    if (StoryLeft() && world->IsPlotUnlock()) {
+        waitingFor_ = "the story tile";
+        Tap(PanelChild("MainPanel", "Root/Middle/Special"), "open the story chapters");
+    } else if (!StoryLeft() && DayLeft()) {
+        waitingFor_ = "the daily tile";
+        Tap(PanelChild("MainPanel", "Root/Middle/DayChallenge"), "open the day's challenge");
+    } else if ((options_.story || options_.daily) && !StoryLeft() && !DayLeft()) {
+        GoalsDone();
+    } else {
+        waitingFor_ = "the start button";
+        Tap(PanelChild("MainPanel", "Root/Middle/Start"), "tap start on the home screen");
+    }
+}
+
+// The first chapter with something to do: its reward when it is finished, else its levels.
+void AutoplayRun::ActOnChapters() {
+    waitingFor_ = "a chapter to enter";
+    UIRoot* ui = UIRoot::Inst();
+    PlotPanel* panel = ui ? ui->Get<PlotPanel>() : nullptr;
+    if (!panel) return;
+    for (const auto& ref : panel->Items()) {
+        const PlotItem* item = ref.Get();
+        if (!item || !item->Model || item->Model->Levels.empty()) continue;
+        if (item->Model->IsFinish() && !item->Model->HasGetReward()) {
+            Tap(item->RewardBtn ? item->RewardBtn->GetGameObject() : nullptr,
+                fmt::format("take the reward of chapter {}", item->Model->ID()));
+            return;
+        }
+        if (!item->Model->IsFinish()) {
+            Tap(item->EnterBtn ? item->EnterBtn->GetGameObject() : nullptr,
+                fmt::format("enter chapter {}", item->Model->ID()));
+            return;
+        }
+    }
+    Tap(PanelChild("PlotPanel", "Root/Close"), "close the chapters, all done");
+}
+
+// A locked chapter's advert, else the level to play, else back to the chapters.
+void AutoplayRun::ActOnChapter() {
+    waitingFor_ = "the chapter's advert or start button";
+    if (Tap(PanelChild("PlotEnterPanel", "Root/ADButton"), "watch an advert to unlock the chapter")) return;
+    UIRoot* ui = UIRoot::Inst();
+    PlotEnterPanel* panel = ui ? ui->Get<PlotEnterPanel>() : nullptr;
+    if (!panel) return;
+    for (const auto& ref : panel->Items()) {
+        const PlotLevelItem* item = ref.Get();
+        if (item && item->StartBtn && Usable(item->StartBtn->GetGameObject()) &&
+            item->StartBtn->GetGameObject()->IsActiveInHierarchy()) {
+            Tap(item->StartBtn->GetGameObject(), fmt::format("start story level {}", item->Model->ID()));
+            return;
+        }
+    }
+    if (panel->Model && panel->Model->IsFinish()) Tap(PanelChild("PlotEnterPanel", "Root/Close"), "leave the finished chapter");
+}
+
+void AutoplayRun::ActOnDay() {
+    waitingFor_ = "the day's advert or enter button";
+    if (Tap(PanelChild("DayChallengePanel", "Root/ADButton"), "watch the advert that unlocks the day")) return;
+    if (Tap(PanelChild("DayChallengePanel", "Root/Enter"), "enter the day's challenge")) return;
+    engine::GameObject* finish = PanelChild("DayChallengePanel", "Root/Finish");
+    if (finish && finish->IsActiveInHierarchy()) {
+        if (!dayDone_) ++daysPlayed_;
+        dayDone_ = true;
+        Tap(PanelChild("DayChallengePanel", "Root/Close"), "close the finished day");
+    }
+}
+
+void AutoplayRun::GoalsDone() {
+    const tables::GameConfigurations* tables = DataContral::ExcleData();
+    const int days = tables ? tables->m_dayleveldata_size() : 0;
+    if (options_.daily && daysPlayed_ < days) {
+        // Come back tomorrow: this launch ends; the runner opens the game a day later.
+        lastAction_ = fmt::format("day {} of {} done; until tomorrow", daysPlayed_, days);
+        wantsNextDay_ = true;
+        dayDone_ = false;
+        if (app_) app_->RequestQuit();
+        return;
+    }
+    Stop(0);
+}
+
+// A button in a scrolling list that lies outside the list's window is dragged into it first, as a finger
+// would; true when a drag was made (the tap comes on a later turn).
+bool AutoplayRun::ScrollIntoView(engine::GameObject& object) {
+    engine::ScrollRect* scroll = object.GetComponentInParent<engine::ScrollRect>();
+    engine::RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;
+    UIRoot* ui = UIRoot::Inst();
+    if (!viewport || !ui || !ui->RootCanvas()) return false;
+    const float scale = ui->RootCanvas()->ScaleFactor();
+    const engine::Vec2 centre = PuzzleSpace::ScreenOfPanelObject(*viewport->GetGameObject());
+    const engine::Vec2 at = PuzzleSpace::ScreenOfPanelObject(object);
+    const float half = viewport->Size().y * 0.5f * scale;
+    const float margin = 60.0f * scale;
+    if (std::abs(at.y - centre.y) < half - margin) return false;
+    const float move = std::clamp(centre.y - at.y, -(half - margin), half - margin);
+    injector_->Press(centre);
+    injector_->DragTo({centre.x, centre.y + move}, 12);
+    injector_->Hold(20); // the list stops under the finger before it is let go
+    injector_->Release();
+    nextTapAt_ = app_->GetTime().UnscaledTime() + kTapPause;
+    lastAction_ = "scroll to " + object.Name();
+    return true;
 }
 
 bool AutoplayRun::Tap(engine::GameObject* object, const std::string& what) {
     if (!Usable(object)) return false;
+    if (ScrollIntoView(*object)) return true;
     injector_->Tap(PuzzleSpace::ScreenOfPanelObject(*object));
     nextTapAt_ = app_->GetTime().UnscaledTime() + kTapPause;
     lastAction_ = what;

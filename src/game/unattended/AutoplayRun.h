@@ -1,7 +1,8 @@
 #pragma once
 // An unattended session of the whole game (--autoplay). It makes the taps a
 // player would: agrees on the consent screen, taps the home screen's start
-// button, lets the level's test player (Autoplay) play the level, takes the
+// button (or, with the story or daily goal, the story tile and the chapters'
+// buttons, the daily tile and its buttons), lets the level's test player (Autoplay) play the level, takes the
 // plain reward after a win (switching the advert reward off where it is
 // offered first), and after a loss gives up and restarts the level. With no
 // energy left it watches the energy advert on the no-energy dialog. Each
@@ -9,6 +10,8 @@
 //
 //   level 12: won, lives 2, 41.3 s
 //   level 13: lost, lives 0, 22.5 s
+//   story 1-3: won, lives 2, 30.1 s
+//   daily 5: won, lives 2, 28.0 s
 //
 // (seconds of game time from the level's first frame to its end). The run
 // stops with status 0 after the planned number of levels, and with status 1
@@ -39,6 +42,12 @@ public:
         std::optional<int> levels; // stop after this many levels played; run on otherwise
         std::uint64_t seed = 1;
         double stuckSeconds = 60; // game time without any change on screen that counts as stuck
+        // Plays the story chapters in order (main levels first while the story mode is locked): unlock
+        // adverts, each level to a win, each chapter's reward; stops once all are done.
+        bool story = false;
+        // Plays the day's challenge (advert, enter, win) on as many days as the rotation has maps: after
+        // each day the launch quits and the runner opens the game again a day later (NextDay).
+        bool daily = false;
     };
     using LineCB = std::function<void(const std::string&)>;
 
@@ -52,6 +61,11 @@ public:
     void Detach();
 
     bool Finished() const { return finished_; }
+    // The day's challenge is done and more days are planned: the runner opens the game a day later.
+    bool WantsNextDay() const { return wantsNextDay_ && !finished_; }
+    // The new launch is a day later.
+    void NextDay() { wantsNextDay_ = false; }
+    int DaysPlayed() const { return daysPlayed_; }
     // 0 while running and after the planned levels, 1 once stuck.
     int ExitCode() const { return exitCode_; }
     const std::vector<Autoplay::LevelResult>& Results() const { return results_; }
@@ -68,9 +82,19 @@ private:
     void OnLevelEnd(const Autoplay::LevelResult& result);
     void ActOnTopPanel(const std::string& top);
     void ActOnFinishPanel();
-    void ActOnNoEnergy();
+    void ActOnNoEnergy(const std::string& panel);
+    void ActOnHome();
+    void ActOnChapters();
+    void ActOnChapter();
+    void ActOnDay();
+    // The unattended goals still open.
+    bool StoryLeft() const;
+    bool DayLeft() const;
+    // Everything planned is done: the run ends, or the launch ends for the next day.
+    void GoalsDone();
     bool ActOnAdvert();
     bool Tap(engine::GameObject* object, const std::string& what);
+    bool ScrollIntoView(engine::GameObject& object);
     void Stop(int exitCode);
     std::string WhereAmI() const;
 
@@ -90,6 +114,9 @@ private:
     std::string waitingFor_;
     bool finished_ = false;
     int exitCode_ = 0;
+    bool wantsNextDay_ = false;
+    int daysPlayed_ = 0;
+    bool dayDone_ = false; // today's challenge has been seen finished on this launch
 };
 
 } // namespace seatwise

@@ -14,6 +14,7 @@
 #include "game/puzzle/GameSeat.h"
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
+#include "game/screens/LaterPanels.h"
 #include "game/puzzle/PuzzleSpace.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/tutorial/TutorialPanel.h"
@@ -209,7 +210,16 @@ void Monkey::Detach() {
 }
 
 bool Monkey::IsAllowedLogLine(std::string_view line) {
-    return line.find(kMissingPanel) != std::string_view::npos || line == kClueWithoutNames;
+    return IsScreenNotBuiltYet(line) || line == kClueWithoutNames;
+}
+
+// Only the screens still to be built may lack their prefab; a built one whose prefab is missing is a fault.
+bool Monkey::IsScreenNotBuiltYet(std::string_view line) {
+    for (LaterPanel panel : kNotBuiltYet) {
+        const std::string missing = std::string(kMissingPanel) + std::string(LaterPanelName(panel)) + "\"";
+        if (line.find(missing) != std::string_view::npos) return true;
+    }
+    return false;
 }
 
 std::string Monkey::CheckInvariants() const {

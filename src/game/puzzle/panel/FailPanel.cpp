@@ -1,5 +1,9 @@
 #include "game/puzzle/panel/FailPanel.h"
 
+#include "game/model/DataContral.h"
+#include "game/model/WorldModel.h"
+#include "game/screens/energy/BaconEmptyPanel.h"
+
 #include "engine/ui/widgets/Button.h"
 #include "game/puzzle/panel/LevelExit.h"
 #include "game/puzzle/panel/RewardAdvert.h"
@@ -31,6 +35,13 @@ void FailPanel::BackBtnCB() {
 
 void FailPanel::RestartBtnCB() {
     if (leaving_) return;
+    // Without energy the restart would stop on the home screen: the empty-energy panel offers energy
+    // here, over the lost level, and its way back leads home.
+    const WorldModel* world = DataContral::CurrentWorld();
+    if (!world || world->GetCurrency(CurrencyType::Coin) < 1) {
+        if (UIRoot* ui = UIRoot::Inst()) ui->Add<BaconEmptyPanel>();
+        return;
+    }
     leaving_ = true;
     const LevelType type = LevelExit::CurrentLevelType();
     CloseBtnCB();

@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "game/audio/AudioControl.h"
 #include "game/model/DataContral.h"
+#include "game/model/DayLevelModel.h"
 #include "game/model/PlotModel.h"
 #include "game/model/WorldModel.h"
 #include "game/puzzle/GamePanel.h"
@@ -96,6 +97,15 @@ void FinishPanel::AdvanceProgress(int level) {
         engine::LogError("FinishPanel: no current world; the level's progress is not advanced");
         return;
     }
+    if (world->levelType == LevelType::Day) {
+        // The day's challenge is done for today and pays its reward; the main line stays.
+        world->SetDayLevelState(1);
+        if (const DayLevelModel* day = world->DayLevel.get())
+            dayReward_ = RewardGrant::Credit({{day->RewardType(), day->RewardNum()}});
+        else
+            DataContral::SaveData();
+        return;
+    }
     if (world->levelType == LevelType::Plot) {
         if (PlotModel* plot = DataContral::CurrentPlotModel())
             plot->AddLevel();
@@ -118,6 +128,10 @@ engine::Routine FinishPanel::IShow() {
     if (auto* root = root_.Get()) root->SetActive(true);
     if (auto* background = background_.Get()) background->SetActive(true);
     if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX("关卡胜利", 0, 1, 1);
+    if (!dayReward_.empty()) {
+        engine::GameObject* root = root_.Get();
+        RewardGrant::Show(dayReward_, root ? root->GetTransform().Position() : engine::Vec3{}, root);
+    }
     RewardAdvert::OfferInterstitial();
 }
 
@@ -168,7 +182,13 @@ void FinishPanel::NextBtnCB() {
     if (collecting_) return;
     collecting_ = true;
     CloseBtnCB();
-    if (LevelExit::CurrentLevelType() != LevelType::Plot) {
+    const LevelType type = LevelExit::CurrentLevelType();
+    if (type == LevelType::Day) {
+        // The day has one challenge: back to its screen, which shows it done.
+        LevelExit::GoHome();
+        return;
+    }
+    if (type != LevelType::Plot) {
         LevelExit::StartAgain(LevelType::Main);
         return;
     }

@@ -10,6 +10,9 @@
 #include "engine/core/Routine.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/BasePanel.h"
+#include "game/ui/RewardGrant.h"
+
+#include <vector>
 
 namespace engine {
 class Button;
@@ -80,6 +83,8 @@ private:
     engine::Ref<engine::Text> plotInfo_;
     PanelButtons buttons_;
     bool collecting_ = false;
+    // The day's challenge reward, credited as the panel opened, shown once the card appears.
+    std::vector<RewardAmount> dayReward_;
 };
 
 } // namespace seatwise

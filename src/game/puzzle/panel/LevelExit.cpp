@@ -3,6 +3,8 @@
 #include "game/model/DataContral.h"
 #include "game/model/WorldModel.h"
 #include "game/puzzle/GamePanel.h"
+#include "game/puzzle/panel/DeathPanel.h"
+#include "game/puzzle/panel/FailPanel.h"
 #include "game/screens/MainPanel.h"
 #include "game/startup/SceneControl.h"
 #include "game/ui/UIRoot.h"
@@ -12,6 +14,10 @@ namespace seatwise {
 void LevelExit::CloseLevelPanels() {
     UIRoot* ui = UIRoot::Inst();
     if (!ui) return;
+    // A result panel still open under the one that asked (the fail panel under the empty-energy
+    // panel) goes with the level.
+    ui->Close<FailPanel>(true);
+    ui->Close<DeathPanel>(true);
     ui->Close<GamePanel>(true);
     ui->Close<MainPanel>(true);
 }

@@ -15,7 +15,7 @@ public:
     static void StartAgain(LevelType levelType);
     // The level scene again without the home scene (the skip advert).
     static void ReloadLevel(LevelType levelType);
-    // The in-level panel and the home panel, closed with destruction.
+    // The in-level panel, the home panel and any result panel still open, closed with destruction.
     static void CloseLevelPanels();
     // The current world's level type (main when there is no world).
     static LevelType CurrentLevelType();

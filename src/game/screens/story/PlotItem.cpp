@@ -3,7 +3,6 @@
 #include "GameConfigurations.pb.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -30,13 +29,6 @@ void ShowAmount(engine::GameObject* row, int amount) {
 }
 
 } // namespace
-
-void PlotItem::Register() {
-    struct Fields {};
-    engine::ComponentRegistry::Register<Fields>(
-        kTypeName, [](engine::FieldReader&) { return Fields{}; },
-        [](engine::GameObject& object, const Fields&) { object.AddComponent<PlotItem>(); });
-}
 
 void PlotItem::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);

@@ -22,8 +22,6 @@ class PlotModel;
 class PlotItem : public engine::Cloneable<PlotItem, engine::Behaviour> {
 public:
     static constexpr const char* kTypeName = "PlotItem";
-    // The prefab type "PlotItem".
-    static void Register();
 
     PlotItem() = default;
     PlotItem(const PlotItem& other) : engine::Cloneable<PlotItem, engine::Behaviour>(other) {}

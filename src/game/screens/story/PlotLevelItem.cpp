@@ -1,7 +1,6 @@
 #include "game/screens/story/PlotLevelItem.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/resources/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -17,13 +16,6 @@
 #include <string>
 
 namespace seatwise {
-
-void PlotLevelItem::Register() {
-    struct Fields {};
-    engine::ComponentRegistry::Register<Fields>(
-        kTypeName, [](engine::FieldReader&) { return Fields{}; },
-        [](engine::GameObject& object, const Fields&) { object.AddComponent<PlotLevelItem>(); });
-}
 
 void PlotLevelItem::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);

@@ -21,8 +21,6 @@ class PlotLevelModel;
 class PlotLevelItem : public engine::Cloneable<PlotLevelItem, engine::Behaviour> {
 public:
     static constexpr const char* kTypeName = "PlotLevelItem";
-    // The prefab type "PlotLevelItem".
-    static void Register();
 
     PlotLevelItem() = default;
     PlotLevelItem(const PlotLevelItem& other) : engine::Cloneable<PlotLevelItem, engine::Behaviour>(other) {}

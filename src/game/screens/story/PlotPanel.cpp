@@ -24,6 +24,10 @@ void PlotPanel::Awake() {
     CloseBtn = c.Get<engine::Button>("Root/Close");
 }
 
+engine::GameObject* PlotPanel::RootTra() const {
+    return RootImg ? RootImg->GetGameObject() : nullptr;
+}
+
 void PlotPanel::Init() {
     PopupPanel::Init();
     buttons_.Add(CloseBtn, [this] { CloseBtnCB(); }, *this);

@@ -35,7 +35,7 @@ public:
     void Close() override;
 
     // The panel body, under which the reward tips appear.
-    engine::GameObject* RootTra() const { return RootImg ? RootImg->GetGameObject() : nullptr; }
+    engine::GameObject* RootTra() const;
     const std::vector<engine::Ref<PlotItem>>& Items() const { return PlotItems; }
 
     engine::Image* RootImg = nullptr;

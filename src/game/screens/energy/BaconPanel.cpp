@@ -1,0 +1,64 @@
+#include "game/screens/energy/BaconPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/model/DataContral.h"
+#include "game/model/WorldModel.h"
+#include "game/screens/PanelChildren.h"
+#include "game/screens/ad/ADButton.h"
+#include "game/ui/CurrencyBar.h"
+
+namespace seatwise {
+
+void BaconPanel::Awake() {
+    PanelChildren c(*GetGameObject(), typeName_);
+    RootImg = c.Get<engine::Image>("Root");
+    ADButtonBtn = c.Get<engine::Button>("Root/ADButton");
+    NameTmp = c.Get<engine::Text>("Root/Name");
+    BackBtn = c.Get<engine::Button>("Root/Back");
+    InfoTmp = c.Get<engine::Text>("Root/Info");
+}
+
+void BaconPanel::Init() {
+    PopupPanel::Init();
+    buttons_.Add(ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
+    buttons_.Add(BackBtn, [this] { BackBtnCB(); }, *this);
+}
+
+void BaconPanel::ADButtonBtnCB() {
+    ADButton* advert = ADButtonBtn ? ADButtonBtn->GetGameObject()->GetComponent<ADButton>() : nullptr;
+    if (!advert) {
+        engine::LogError("{}: \"Root/ADButton\" has no ADButton; no advert asked", typeName_);
+        return;
+    }
+    engine::Ref<BaconPanel> self(this);
+    engine::Ref<ADButton> button(advert);
+    advert->ShowRewardAD(placement_, [self, button](bool granted) {
+        BaconPanel* panel = self.Get();
+        if (!granted || !panel) {
+            // The panel stays; its button looks again (a failed ticket-less request raises no state event).
+            if (ADButton* b = button.Get()) b->ChackBtnState();
+            return;
+        }
+        const engine::Vec3 from =
+            panel->ADButtonBtn ? panel->ADButtonBtn->GetTransform()->Position() : engine::Vec3{};
+        if (CurrencyBar* bar = CurrencyBar::Current()) {
+            // The home panel lands the credit with its icons, also if this panel closes first.
+            bar->ShowCurrency(CurrencyType::Coin, from, kNum, kIconCount);
+        } else if (WorldModel* world = DataContral::CurrentWorld()) {
+            world->SetCurrency(CurrencyType::Coin, std::int32_t{kNum});
+        }
+        panel->CloseBtnCB();
+    });
+}
+
+void BaconPanel::Close() {
+    PopupPanel::Close();
+    buttons_.Clear();
+}
+
+} // namespace seatwise
