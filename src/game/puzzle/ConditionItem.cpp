@@ -124,9 +124,10 @@ engine::Routine ConditionItem::IShowFinish() {
     FadeAll(0, 0.5f);
     co_await engine::WaitForSeconds(0.5);
     auto* rect = GetGameObject()->GetComponent<engine::RectTransform>();
+    engine::Tween collapse;
     if (rect) {
         engine::Ref<engine::RectTransform> ref(rect);
-        engine::Tween::To(
+        collapse = engine::Tween::To(
             rect, [ref] { return ref.Get() ? ref.Get()->SizeDelta() : engine::Vec2{}; },
             [ref](engine::Vec2 v) {
                 engine::RectTransform* r = ref.Get();
@@ -138,6 +139,9 @@ engine::Routine ConditionItem::IShowFinish() {
             engine::Vec2{InitSize.x, 0}, 0.5f);
     }
     co_await engine::WaitForSeconds(0.5);
+    // The collapse started a frame after it was made, so it may still have its last step to go, which
+    // would flatten the row again after it is given back its size.
+    collapse.Complete();
     GetGameObject()->SetAsLastSibling();
     SetRowSize(InitSize);
     FadeAll(1, 0.5f);
