@@ -181,6 +181,12 @@ endif()
 EOF
 }
 
+# qoi (the raster cache's image format) is one header, copied from the host's libqoi-dev.
+install_qoi() {
+  mkdir -p "$PREFIX/include"
+  cp /usr/include/qoi.h "$PREFIX/include/"
+}
+
 # One library: its source, its build, its stamp.
 build_one() {
   local name="$1"
@@ -201,10 +207,13 @@ main() {
   if [ $# -gt 1 ]; then order=("${@:2}"); fi
   local name
   for name in "${order[@]}"; do build_one "$name"; done
-  if [ ! -e "$PREFIX/.built-utfcpp" ]; then
-    install_utfcpp
-    touch "$PREFIX/.built-utfcpp"
-  fi
+  local headers
+  for headers in utfcpp qoi; do
+    if [ ! -e "$PREFIX/.built-$headers" ]; then
+      "install_$headers"
+      touch "$PREFIX/.built-$headers"
+    fi
+  done
 }
 
 # build_<name> for names with dashes

@@ -3,15 +3,14 @@
 
   web_test.py --site build/web/site --game build/release/src/app/seatwise --out build/web/test
 
-1. A new player plays with the browser's own mouse: the privacy screen (its screenshot compared with
+1. A new player plays with the browser's own mouse and touch screen: the privacy screen (its screenshot compared with
    the desktop build's headless screenshot of the same state: same layout, pixels may differ a
    little), "agree", level 1's two cards dragged onto their seats, the reward, home. The save reaches
    the browser's storage.
 2. A reload: the returning player's home screen (level 2 to start), compared with the desktop's.
 3. A reload that prints the saved records (--dump-save): level 2 is current.
 
-Prints the measurements (download size, time to the first frame, frame times during the mouse's
-drags) and writes them with the screenshots to --out.
+Prints the measurements (download size, time to the first frame, frame times during the drags) and writes them with the screenshots to --out.
 Exits 1 on the first check that fails.
 """
 import argparse
@@ -96,6 +95,8 @@ class Browser:
             self.call(method)
         self.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1,
                   mobile=False)
+        # A touch screen as well as the mouse: the page takes both.
+        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
 
     def close(self):
         try:
@@ -176,17 +177,27 @@ class Browser:
         self.pump(0.05)
         self.mouse("mouseReleased", x, y, 0)
 
-    def drag(self, start, lift, end, steps):
-        """Press at `start`, move straight to `lift`, then to `end` in `steps` moves about a frame
-        apart, let go."""
-        self.mouse("mouseMoved", *start, 0)
-        self.mouse("mousePressed", *start, 1)
+    def touch(self, kind, x, y):
+        points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1}]
+        self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+    def drag(self, start, lift, end, steps, finger=False):
+        """Press at `start` (the mouse's button, or a finger), move straight to `lift`, then to `end`
+        in `steps` moves about a frame apart, let go."""
+        if finger:
+            kinds = {"down": "touchStart", "move": "touchMove", "up": "touchEnd"}
+            send = lambda step, x, y: self.touch(kinds[step], x, y)
+        else:
+            kinds = {"down": "mousePressed", "move": "mouseMoved", "up": "mouseReleased"}
+            send = lambda step, x, y: self.mouse(kinds[step], x, y, 0 if step == "up" else 1)
+            self.mouse("mouseMoved", *start, 0)
+        send("down", *start)
         for a, b, n in ((start, lift, 10), (lift, end, steps)):
             for i in range(1, n + 1):
-                self.mouse("mouseMoved", a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n, 1)
+                send("move", a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n)
                 self.pump(1 / 60)
         self.pump(0.2)
-        self.mouse("mouseReleased", *end, 0)
+        send("up", *end)
 
 
 def page_url(port, *args):
@@ -310,9 +321,9 @@ def main():
     profile = tempfile.mkdtemp(prefix="seatwise-web-profile-")
     browser = Browser(profile)
     try:
-        # 1. A new player plays with the browser's own mouse: the privacy screen, "agree", level 1's two
-        #    cards onto their seats (the first is the one the tutorial's hand points at), the plain
-        #    reward, home.
+        # 1. A new player plays with the browser's own input: the privacy screen, "agree" (mouse), level
+        #    1's two cards onto their seats (the first, whom the tutorial's hand points at, by a finger on
+        #    the touch screen; the second with the mouse), the plain reward (mouse), home.
         browser.open(page_url(port, "--seed", SEED, "--now", NOW, "--verbose"))
         browser.wait_for("first frame", FRAMES, 120)
         results["first_frame_ms"] = round(browser.evaluate("Module.frames.first"))
@@ -328,13 +339,13 @@ def main():
         for number, (card, finger) in enumerate(LEVEL_1_DROPS, 1):
             before = browser.evaluate("Module.frames.work.length")
             mark = len(browser.console)
-            browser.drag(card, (card[0], card[1] - LIFT), finger, steps=40)
+            browser.drag(card, (card[0], card[1] - LIFT), finger, steps=40, finger=number == 1)
             # The frames from the press to the release; the drop's own frames (the seating, the win) after.
             drags += browser.evaluate(f"Module.frames.work.slice({before})")
             browser.pump(1.5)
             lines = browser.console[mark:]
             check(any("sfx 放对位置" in line for line in lines),
-                  f"drag {number} of the mouse did not seat its card; console:\n" + "\n".join(lines[-20:]))
+                  f"drag {number} ({'finger' if number == 1 else 'mouse'}) did not seat its card; console:\n" + "\n".join(lines[-20:]))
             if number == 1:
                 seated = browser.screenshot(os.path.join(args.out, "web-level-1-seated.png"))
                 check(region_difference(seated, level, card_box(card)) > 20, "the seated card is still in the tray")
@@ -378,7 +389,7 @@ def main():
     print(f"web: download {sum(v['bytes'] for v in sizes) / 1e6:.2f} MB ({packed}); program and data ready after "
           f"{results['program_ready_ms'] / 1000:.2f} s, first frame after {results['first_frame_ms'] / 1000:.2f} s "
           f"(desktop headless, start to first frame and exit: {results['desktop_headless_first_frame_s']:.2f} s)")
-    print(f"web: frame work during the mouse's drag: {results['drag_frames']}")
+    print(f"web: frame work during the two drags: {results['drag_frames']}")
     print("web: 3 passed, 0 failed")
 
 
