@@ -10,6 +10,7 @@ PACKAGES=(
   libprotobuf-dev protobuf-compiler
   libsqlite3-dev sqlite3
   nlohmann-json3-dev libcli11-dev libfmt-dev libutfcpp-dev
+  libqoi-dev
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   fonts-noto-cjk python3 python3-fonttools
   help2man desktop-file-utils appstream dpkg-dev

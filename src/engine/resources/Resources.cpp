@@ -1,4 +1,5 @@
 #include "engine/resources/Resources.h"
+#include "engine/resources/JsonText.h"
 
 #include "engine/platform/Log.h"
 
@@ -315,7 +316,7 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
     std::shared_ptr<const nlohmann::json> parsed;
     try {
         parsed = std::make_shared<const nlohmann::json>(
-            nlohmann::json::parse(data->begin(), data->end(), nullptr, true, /*ignore_comments=*/true));
+            JsonText::Parse(*data));
     } catch (const nlohmann::json::exception& e) {
         LogError("{}: malformed JSON: {}", *file, e.what());
         return nullptr;
