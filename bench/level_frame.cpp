@@ -9,10 +9,14 @@
 //   BM_LevelFirstFrame the first frame drawn after the level is built (every
 //                     sprite and text of the level made for it); goal at 1080:
 //                     <= 33 ms. `cold_ms` is the first run in the process (the
-//                     glyph cache empty), `p50_ms` the later ones.
+//                     glyph cache and the raster store empty: a first play),
+//                     `p50_ms` the later ones (the rasters read back from the
+//                     store, as on every later play).
 // With SEATWISE_BENCH_SHOT=<file.png> in the environment the last full frame
 // is written there (the size is put before the extension), so pictures can be
 // compared before and after a change to the renderer.
+#include "KeptRasters.h"
+
 #include "engine/core/TestApp.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -153,11 +157,13 @@ void BM_LevelFirstFrame(benchmark::State& state) {
         auto renderer =
             engine::Renderer::CreateHeadless(static_cast<int>(screen.x), static_cast<int>(screen.y), error);
         if (!renderer) return state.SkipWithError(error.c_str());
+        bench::KeptRasters::Use(*renderer);
         engine::FrameRenderer frames(*renderer);
         state.ResumeTiming();
         ms.push_back(Millis([&] { frames.Render(); }));
         state.PauseTiming();
         state.counters["rasters"] = static_cast<double>(frames.LastStats().spritesRasterised);
+        state.counters["svg_rasterised"] = static_cast<double>(renderer->Sprites().SvgRasterCount());
         state.counters["glyphs"] = static_cast<double>(frames.LastStats().glyphsRasterised);
         frames.Detach();
         renderer.reset();
@@ -204,6 +210,7 @@ void BM_DragFullFrame(benchmark::State& state) {
     auto renderer =
         engine::Renderer::CreateHeadless(static_cast<int>(screen.x), static_cast<int>(screen.y), error);
     if (!renderer) return state.SkipWithError(error.c_str());
+    bench::KeptRasters::Use(*renderer);
     engine::FrameRenderer frames(*renderer);
     frames.Render(); // sprites and texts rasterised once
     std::vector<double> ms;

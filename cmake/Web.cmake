@@ -45,5 +45,8 @@ function(seatwise_web_program target)
     -lidbfs.js
     "SHELL:--preload-file ${SEATWISE_WEB_ASSETS}@/assets"
     "@${rsp}")
-  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  # The data file is packed at link time: a changed asset links again (scripts/web.sh configures
+  # before each build, so new files are seen too).
+  file(GLOB_RECURSE assets ${SEATWISE_WEB_ASSETS}/*)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS "${assets}")
 endfunction()

@@ -1,6 +1,6 @@
 # The game's font: a subset of the system's Noto Sans CJK SC cut to every
 # character the game's texts use (sheets, generated sheets, JSON assets, the
-# game's code). Runs after the sheet steps so that generated sheets count.
+# game's code, the labels of the analytics chart). Runs after the sheet steps so that generated sheets count.
 find_program(SEATWISE_FONT_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
 if(NOT SEATWISE_FONT_PYTHON)
   find_program(SEATWISE_FONT_PYTHON NAMES python3 REQUIRED)
@@ -11,7 +11,8 @@ set(SEATWISE_CJK_COLLECTION_Bold /usr/share/fonts/opentype/noto/NotoSansCJK-Bold
 file(GLOB FONT_TEXT_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/content/tables/*.csv
   ${PROJECT_SOURCE_DIR}/src/game/*/*.cpp ${PROJECT_SOURCE_DIR}/src/game/*/*.h
-  ${PROJECT_SOURCE_DIR}/src/game/*/*/*.cpp ${PROJECT_SOURCE_DIR}/src/game/*/*/*.h)
+  ${PROJECT_SOURCE_DIR}/src/game/*/*/*.cpp ${PROJECT_SOURCE_DIR}/src/game/*/*/*.h
+  ${PROJECT_SOURCE_DIR}/tools/seatwise-analytics/*.cpp)
 file(GLOB_RECURSE FONT_JSON_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.json
   ${PROJECT_SOURCE_DIR}/content/*.json)
 list(APPEND FONT_TEXT_SOURCES ${FONT_JSON_SOURCES} ${SEATWISE_GENERATED_SHEETS} ${SEATWISE_GENERATED_TEXTS})

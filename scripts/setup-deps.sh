@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing Seatwise
-# need, when they are missing. Safe to run again: it does nothing when all
+# Installs the Debian packages that building, playing, testing and packaging
+# Seatwise need, when they are missing. Safe to run again: it does nothing when all
 # packages are present.
 set -euo pipefail
 
@@ -10,8 +10,10 @@ PACKAGES=(
   libprotobuf-dev protobuf-compiler
   libsqlite3-dev sqlite3
   nlohmann-json3-dev libcli11-dev libfmt-dev libutfcpp-dev
+  libqoi-dev
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   fonts-noto-cjk python3 python3-fonttools
+  help2man desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -5,9 +5,9 @@
 #   scripts/web.sh --test   # the same, then play it in headless Chromium (tests/web/web_test.py)
 #
 # The libraries are built from Debian's source packages into
-# ${SEATWISE_WEB_CACHE:-${XDG_CACHE_HOME:-~/.cache}/seatwise-web} the first time
-# (about ten minutes) and reused afterwards. The game's assets come from the
-# native release build, which this script builds too.
+# ${SEATWISE_WEB_CACHE:-${XDG_CACHE_HOME:-~/.cache}/seatwise-web} the first time (a quarter
+# of an hour or more; SDL2's configure alone takes minutes) and reused afterwards. The game's
+# assets come from the native release build, which this script builds too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,7 +30,7 @@ export NODE_PATH=/usr/share/nodejs
 # 1. What the web build needs besides the desktop's packages.
 scripts/setup-deps.sh
 WEB_PACKAGES=(emscripten dpkg-dev tcl)
-if [ "$TEST" = 1 ]; then WEB_PACKAGES+=(chromium python3-websocket python3-pil); fi
+if [ "$TEST" = 1 ]; then WEB_PACKAGES+=(chromium python3-websocket python3-pil brotli); fi
 missing=()
 for pkg in "${WEB_PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
@@ -52,10 +52,8 @@ cmake --build --preset release -j "$JOBS" --target seatwise seatwise_assets
 
 # 4. The game for the web.
 PREFIX="$CACHE/prefix"
-if [ ! -f "$BUILD/build.ninja" ]; then
-  emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSEATWISE_UNITY=ON \
-    -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DSEATWISE_WEB_ASSETS="$PWD/build/release/assets"
-fi
+emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSEATWISE_UNITY=ON \
+  -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DSEATWISE_WEB_ASSETS="$PWD/build/release/assets" >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target seatwise
 
 # 5. The folder to serve.

@@ -1,6 +1,7 @@
 // Any bytes as the tables file: decoding must either refuse them with a reason
-// or give tables whose every text is valid UTF-8, and the row lookups must
-// cope with whatever rows came out.
+// or give tables whose every text is valid UTF-8, the row lookups must cope
+// with whatever rows came out, and the start-up check must judge them (giving
+// its reason when it refuses).
 #include "GameConfigurations.pb.h"
 #include "engine/platform/Log.h"
 #include "game/config/TableLookups.h"
@@ -80,5 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     CheckTexts(*data);
     UseLookups(*data);
+    if (!seatwise::TablesFile::CheckUsable(*data, error) && error.empty()) Fail("unusable without a reason");
     return 0;
 }

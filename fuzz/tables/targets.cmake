@@ -9,14 +9,14 @@ set(_engine ${PROJECT_SOURCE_DIR}/src/engine)
 seatwise_fuzz(tables_decode
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TablesDecodeFuzz.cpp
           ${_src}/TablesFile.cpp ${_src}/TableTextCheck.cpp ${_src}/TableLookups.cpp
-          ${_engine}/platform/Log.cpp ${_engine}/resources/Resources.cpp
+          ${_engine}/platform/Log.cpp ${_engine}/resources/Resources.cpp ${_engine}/resources/JsonText.cpp
   LIBS seatwise_proto SDL2::SDL2 nlohmann_json::nlohmann_json fmt::fmt utf8cpp
   REPLAY_LIBS seatwise_game)
 seatwise_fuzz(tables_csv
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/TablesCsvFuzz.cpp
           ${_tool}/CsvReader.cpp ${_tool}/CellParser.cpp ${_tool}/SheetCompiler.cpp
           ${_tool}/TableRules.cpp ${_tool}/TextEncodingCheck.cpp ${_tool}/AssetFolders.cpp
-          ${_engine}/platform/Log.cpp ${_engine}/resources/Resources.cpp
+          ${_engine}/platform/Log.cpp ${_engine}/resources/Resources.cpp ${_engine}/resources/JsonText.cpp
   LIBS seatwise_proto SDL2::SDL2 nlohmann_json::nlohmann_json fmt::fmt utf8cpp
   REPLAY_LIBS seatwise_tables_compiler)
 foreach(_prefix fuzz replay)

@@ -4,9 +4,24 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <string_view>
+
+namespace {
+
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+} // namespace
 
 std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode) {
     AppOptions options;
@@ -14,18 +29,24 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     app.set_version_flag("--version", std::string("seatwise ") + SEATWISE_VERSION);
 
     std::string dataDir, assets, now;
-    std::uint64_t seed = 0;
+    std::string seed;
     int frames = 0;
     app.add_option("--data-dir", dataDir, "Keep saves, settings and the log in this folder");
     app.add_option("--assets", assets,
-                   "Load resources from this folder (default: assets beside the binary, else the build "
-                   "tree's assets)")
+                   "Load resources from this folder (default: assets beside the binary, else ../share/seatwise "
+                   "from it as installed, else the build tree's assets)")
         ->check(CLI::ExistingDirectory);
     auto* headless =
         app.add_flag("--headless", options.headless, "Run without a window, at a fixed time step");
     app.add_option("--frames", frames, "Stop after this many frames")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
-    app.add_option("--seed", seed, "Seed for the random service (random by default)");
+    app.add_option("--seed", seed, "Seed for the random service, 0 to 18446744073709551615 (random by default)")
+        ->check(
+            [](const std::string& text) {
+                // Digits only, in range: a sign or an overflow would quietly stand for another seed.
+                return ParseSeed(text) ? std::string() : std::string("expected a whole number from 0 to 18446744073709551615");
+            },
+            "SEED");
     app.add_option("--now", now, "Fix the local clock at this moment, e.g. 2026-03-01T09:30:00")
         ->check(
             [](const std::string& text) {
@@ -99,7 +120,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     if (app.count("--data-dir")) options.dataDir = dataDir;
     if (app.count("--assets")) options.assets = assets;
     if (app.count("--frames")) options.frames = frames;
-    if (app.count("--seed")) options.seed = seed;
+    if (app.count("--seed")) options.seed = ParseSeed(seed);
     if (app.count("--now")) options.now = now;
     if (app.count("--monkey")) options.monkey = monkey;
     if (app.count("--script")) options.script = script;

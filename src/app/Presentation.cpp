@@ -6,6 +6,8 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/resources/Prefabs.h"
+#include "engine/resources/Resources.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -66,6 +68,10 @@ std::unique_ptr<Presentation> Presentation::Start(engine::App& app, const ViewOp
         // An idle frame waits for the next event rather than sleeping through it.
         app.SetIdleWait(&engine::Window::WaitForEvent);
     }
+    // Rasters of the art: those the content build made for the start-up screens, then the player's.
+    engine::RasterStore& rasters = renderer->Sprites().Store();
+    rasters.AddFolder(engine::Resources::Root() / "Rasters", false);
+    if (view.rasterCache) rasters.AddFolder(*view.rasterCache / "rasters", true);
     p->frames_ = std::make_unique<engine::FrameRenderer>(*renderer);
     p->frames_->Attach(app);
     if (p->window_) {

@@ -6,6 +6,7 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Renderer.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ struct ViewOptions {
     std::optional<std::string> screenshot;
     std::optional<std::string> show;
     std::optional<std::string> font;
+    // The folder rasters of the art drawn at run time are kept in (none: not kept).
+    std::optional<std::filesystem::path> rasterCache;
 };
 
 // Adds --window, --screenshot, --show and --font to the command line (--headless is the caller's).

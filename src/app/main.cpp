@@ -10,6 +10,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/PersistentFolder.h"
 #include "engine/platform/ProgramEnd.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Pillarbox.h"
 #include "engine/resources/Resources.h"
@@ -21,21 +22,11 @@
 #include "game/util/GameRandom.h"
 #include <SDL.h>
 
-#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <iostream>
 
 namespace {
-
-engine::App* g_app = nullptr;
-volatile std::sig_atomic_t g_interrupted = 0;
-
-// Ctrl-C and SIGTERM end the loop after the current frame, so quit hooks still save.
-void RequestQuitOnSignal(int) {
-    g_interrupted = 1;
-    if (g_app) g_app->RequestQuit();
-}
 
 // Unattended headless runs (the monkey, the autoplay) read the game's state, not its pixels, and drawing is
 // nearly all of a software frame. Every frame still gets what drawing does to the state (the output size for
@@ -69,9 +60,8 @@ int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock
     seatwise::AutoplayRun* autoplay = players.autoplay;
     engine::App app;
     app.SetClock(&clock);
-    g_app = &app;
-    std::signal(SIGINT, RequestQuitOnSignal);
-    std::signal(SIGTERM, RequestQuitOnSignal);
+    engine::QuitSignals::Watch(&app);
+    engine::QuitSignals::Install();
 
     engine::RunOptions run;
     run.fixedStep = options.headless;
@@ -79,10 +69,12 @@ int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock
     std::string viewError;
     // --show instantiates its prefab while the presentation starts: the game's component types first.
     seatwise::Game::RegisterComponents();
-    auto presentation = Presentation::Start(app, options.view, viewError);
+    ViewOptions view = options.view;
+    view.rasterCache = paths.cache;
+    auto presentation = Presentation::Start(app, view, viewError);
     if (!presentation) {
         std::cerr << "seatwise: " << viewError << "\n";
-        g_app = nullptr;
+        engine::QuitSignals::Watch(nullptr);
         return 2;
     }
     seatwise::GameOptions gameOptions;
@@ -96,7 +88,7 @@ int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock
         std::cerr << "seatwise: cannot open the save store in " << paths.data.string() << ": " << gameError
                   << "\n";
         presentation.reset();
-        g_app = nullptr;
+        engine::QuitSignals::Watch(nullptr);
         return 2;
     }
     game->SetScreen(presentation->OutputSize());
@@ -130,7 +122,7 @@ int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock
             std::cout << name << "\n";
     }
     if (!presentation->Finish() && code == 0) code = 1;
-    gameQuit = app.IsQuitRequested() && !g_interrupted;
+    gameQuit = app.IsQuitRequested() && !engine::QuitSignals::Received();
     if (monkey) monkey->Detach();
     if (autoplay) autoplay->Detach();
     if (players.script) players.script->Detach();
@@ -138,7 +130,7 @@ int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock
     game.reset();
     presentation.reset();
     engine::LogInfo("stopped after {} frames", app.GetTime().FrameCount());
-    g_app = nullptr;
+    engine::QuitSignals::Watch(nullptr);
     return code;
 }
 
@@ -228,10 +220,10 @@ int RunProgram(int argc, char** argv) {
     seatwise::Monkey monkey(random.SeedValue(), *options->monkey);
     int code = 0;
     bool gameQuit = true;
-    while (code == 0 && gameQuit && !monkey.Finished() && !g_interrupted) {
+    while (code == 0 && gameQuit && !monkey.Finished() && !engine::QuitSignals::Received()) {
         code = RunGame(*options, paths, clock, random.SeedValue(), Players{&monkey, nullptr}, gameQuit);
     }
-    std::cout << monkey.Summary() << "\n";
+    std::cout << monkey.Summary() << "\n" << monkey.Coverage().Report() << "\n";
     // A run cut short (a signal, --frames) did not check what it planned: not a pass.
     if (monkey.GetFailure() || !monkey.Finished()) return code != 0 ? code : 1;
     return code;

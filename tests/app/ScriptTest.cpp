@@ -2,12 +2,18 @@
 // failing command stops the run with status 1 and names its line, its command and what went wrong.
 #include "ProgramRun.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -17,7 +23,7 @@ class ScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("seatwise-script-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("seatwise-script-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         Fresh();
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -37,6 +43,15 @@ protected:
         const fs::path file = dir / "test.play";
         std::ofstream(file) << text;
         return Play(file);
+    }
+
+    // The program's own messages ("seatwise: ..."), without the log lines around them.
+    static std::string Messages(const program_run::RunResult& run) {
+        std::string messages;
+        std::istringstream lines(run.err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("seatwise: ", 0) == 0 || line.rfind("  open panels", 0) == 0) messages += line + "\n";
+        return messages;
     }
 
     fs::path dir;
@@ -121,18 +136,34 @@ TEST_F(ScriptTest, RecordsScreenshotsAndTheSaveAndSetsTheClock) {
     EXPECT_NEAR(static_cast<double>(c - b), 3601.0 * kTicksPerSecond, 2.0 * kTicksPerSecond);
 }
 
-// The examples of the scripts guide, as a designer would run them.
-TEST_F(ScriptTest, TheGuidesExamplesRunToTheirEnd) {
-    int examples = 0;
-    for (const auto& entry : fs::directory_iterator(SEATWISE_SCRIPT_EXAMPLES)) {
-        if (entry.path().extension() != ".play") continue;
-        SCOPED_TRACE(entry.path().filename().string());
-        ++examples;
-        Fresh();
-        const program_run::RunResult run = Play(entry.path());
-        EXPECT_EQ(run.code, 0) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
-    }
-    EXPECT_GE(examples, 3);
+// The examples of the scripts guide, as a designer would run them: one test each, so they run side by side.
+std::vector<std::string> GuideExamples() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(SEATWISE_SCRIPT_EXAMPLES))
+        if (entry.path().extension() == ".play") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ScriptExample : public ScriptTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ScriptExample, RunsToItsEnd) {
+    const program_run::RunResult run = Play(fs::path(SEATWISE_SCRIPT_EXAMPLES) / (GetParam() + ".play"));
+    EXPECT_EQ(run.code, 0) << Messages(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guide, ScriptExample, ::testing::ValuesIn(GuideExamples()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(ScriptGuide, HasTheExamplesItLists) {
+    const std::vector<std::string> names = GuideExamples();
+    for (const char* listed : {"first-run", "lost-level", "settings", "every-screen"})
+        EXPECT_NE(std::find(names.begin(), names.end(), listed), names.end()) << listed;
 }
 
 } // namespace

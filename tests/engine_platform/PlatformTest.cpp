@@ -76,16 +76,21 @@ TEST(Paths, XdgRulesAndDataDirOverride) {
     setenv("XDG_DATA_HOME", "", 1);
     setenv("XDG_CONFIG_HOME", "relative/dir", 1);
     setenv("XDG_STATE_HOME", "/var/state", 1);
+    setenv("XDG_CACHE_HOME", "", 1);
     Paths p = Paths::Resolve(std::nullopt);
     EXPECT_EQ(p.data, "/home/player/.local/share/seatwise");
     EXPECT_EQ(p.config, "/home/player/.config/seatwise");
     EXPECT_EQ(p.state, "/var/state/seatwise");
+    EXPECT_EQ(p.cache, "/home/player/.cache/seatwise");
+    setenv("XDG_CACHE_HOME", "/var/cache", 1);
+    EXPECT_EQ(Paths::Resolve(std::nullopt).cache, "/var/cache/seatwise");
     Paths one = Paths::Resolve(std::filesystem::path("/tmp/sw-data"));
     EXPECT_EQ(one.data, one.config);
     EXPECT_EQ(one.data, one.state);
+    EXPECT_EQ(one.cache, "/tmp/sw-data/cache");
 }
 
 TEST(Paths, UnwritableFolderIsReported) {
-    Paths p{"/proc/seatwise-cannot", "/proc/seatwise-cannot", "/proc/seatwise-cannot"};
+    Paths p{"/proc/seatwise-cannot", "/proc/seatwise-cannot", "/proc/seatwise-cannot", "/proc/seatwise-cannot"};
     EXPECT_NE(p.Prepare(), "");
 }

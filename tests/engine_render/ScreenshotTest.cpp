@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -65,7 +66,7 @@ protected:
 
 TEST_F(ScreenshotTest, PrefabPixelsAndTextBox) {
     // The fixture prefab lives in the test data; copy it under a scratch asset root beside the font.
-    const auto root = std::filesystem::temp_directory_path() / "seatwise-render-shot";
+    const auto root = std::filesystem::temp_directory_path() / ("seatwise-render-shot-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "UI");
     std::filesystem::create_directories(root / "Font");
@@ -130,7 +131,7 @@ TEST_F(ScreenshotTest, RotatedSpriteReachingPastTheScreenIsClipped) {
 TEST_F(ScreenshotTest, ScreenshotFileIsAPng) {
     FrameRenderer frames(*renderer);
     frames.Render();
-    const auto file = std::filesystem::temp_directory_path() / "seatwise-render-shot.png";
+    const auto file = std::filesystem::temp_directory_path() / ("seatwise-render-shot-" + std::to_string(::getpid()) + ".png");
     std::string error;
     ASSERT_TRUE(renderer->SaveScreenshot(file, error)) << error;
     std::ifstream in(file, std::ios::binary);

@@ -1,5 +1,5 @@
 // The size an SVG states for itself, read without rasterising it, must be the
-// size the rasteriser would give, or nothing so that the rasteriser is asked.
+// size the rasteriser would give, or nothing (and the document is not drawn).
 #include "engine/render/SvgSize.h"
 
 #include <SDL_image.h>
@@ -24,11 +24,16 @@ TEST(SvgSize, ReadsTheRootElement) {
         {R"(<svg viewBox="0,0, 300 100"><rect width="5" height="5"/></svg>)", Vec2{300, 100}},
         // Attributes that merely end in "width" are not the size.
         {R"(<svg stroke-width="3" viewBox="0 0 20 10">)", Vec2{20, 10}},
-        // Units and shapes the rasteriser converts by its own rules: not guessed here.
-        {R"(<svg width="10mm" height="10mm">)", std::nullopt},
+        // Absolute units at the rasteriser's 96 pixels to the inch.
+        {R"(<svg width="10mm" height="1in">)", Vec2{96.0f / 2.54f, 96}},
+        {R"(<svg width="12pt" height="2pc">)", Vec2{16, 32}},
+        // Relative units and one side only: no size to draw at.
+        {R"(<svg width="2em" height="2em">)", std::nullopt},
         {R"(<svg width="100%" height="100%" viewBox="0 0 5 5">)", std::nullopt},
         {R"(<svg width="64" viewBox="0 0 32 16">)", std::nullopt},
         {R"(<svg viewBox="0 0 0 10">)", std::nullopt},
+        {R"(<svg viewBox="0 0 inf 10">)", std::nullopt},
+        {R"(<svg width="nan" height="5">)", std::nullopt},
         {R"(<svg>)", std::nullopt},
         {R"(<html width="5" height="5">)", std::nullopt},
         {R"(<svg width="5" height="5")", std::nullopt}, // cut off inside the tag
@@ -38,7 +43,8 @@ TEST(SvgSize, ReadsTheRootElement) {
         auto size = SvgDeclaredSize(c.document);
         ASSERT_EQ(size.has_value(), c.size.has_value());
         if (size) {
-            EXPECT_EQ(*size, *c.size);
+            EXPECT_NEAR(size->x, c.size->x, 1e-3f);
+            EXPECT_NEAR(size->y, c.size->y, 1e-3f);
         }
     }
 }

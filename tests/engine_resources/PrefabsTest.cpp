@@ -212,9 +212,19 @@ TEST_F(PrefabsTest, MissingPrefabAndMissingSceneFailSafely) {
     EXPECT_EQ(holder->ChildCount(), 0u);
 }
 
+namespace {
+// A prefab of `levels` objects, each the only child of the one before.
+std::string NestedPrefab(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+} // namespace
+
 TEST_F(PrefabsTest, MalformedPrefabsNameFileAndJsonLocation) {
     struct Case {
-        const char* document;
+        std::string document;
         const char* pointer; // where the error is reported
         const char* reason;
     };
@@ -255,11 +265,13 @@ TEST_F(PrefabsTest, MalformedPrefabsNameFileAndJsonLocation) {
         {R"({"name": "P", "children": [{"prefab": "UI/Gone"}]})", "/children/0/prefab", "cannot be loaded"},
         {R"({"name": "P", "children": [{"prefab": "../UI/Gone"}]})", "/children/0/prefab", "refused"},
         {R"({"name": "P",, })", "malformed JSON", "line 1"},
+        // The parser builds one level per nesting: a depth no panel has is refused before it recurses.
+        {NestedPrefab(10000), "malformed JSON", "nested deeper than 128 levels"},
     };
     ScratchDir scratch;
     Resources::SetRoot(scratch.Path());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.document);
+        SCOPED_TRACE(c.document.substr(0, 120));
         testsupport::WriteFile(scratch.Path() / "UI" / "Bad.json", c.document);
         Prefabs::ClearCache();
         Resources::ClearCache();

@@ -233,3 +233,19 @@ TEST(AssetRoot, FlagThenBesideTheBinaryThenTheBuildTree) {
         << "an explicit folder that is missing is an error, not a fallback";
     EXPECT_NE(error.find("--assets"), std::string::npos) << error;
 }
+
+// Installed as <prefix>/bin/seatwise with <prefix>/share/seatwise: found from the binary wherever the
+// prefix is, ahead of a build tree two folders up.
+TEST(AssetRoot, InstalledTreeIsFoundRelativeToTheBinary) {
+    ScratchDir scratch;
+    const fs::path prefix = scratch.Path() / "moved" / "prefix";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(scratch.Path() / "moved" / "assets");
+    std::string error;
+    EXPECT_EQ(Resources::FindAssetRoot(std::nullopt, prefix / "bin", error), scratch.Path() / "moved" / "assets");
+
+    fs::create_directories(prefix / "share" / "seatwise");
+    EXPECT_EQ(Resources::FindAssetRoot(std::nullopt, prefix / "bin", error), prefix / "share" / "seatwise");
+    EXPECT_EQ(Resources::FindAssetRoot(std::nullopt, prefix / "bin/", error), prefix / "share" / "seatwise")
+        << "SDL_GetBasePath ends the folder with a slash";
+}

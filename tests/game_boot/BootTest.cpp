@@ -12,6 +12,8 @@
 #include "game/startup/SceneControl.h"
 #include "game/ui/BackPanel.h"
 
+#include <iterator>
+
 namespace seatwise::boot {
 namespace {
 
@@ -211,6 +213,100 @@ TEST(Boot, WithoutTheTablesStartUpStopsBehindTheLoadingScreen) {
     EXPECT_EQ(Harness::Panels(), (Names{"LoadPanel"})) << "no consent screen, no home";
     EXPECT_EQ(h.loads.size(), 1u);
     EXPECT_EQ(problems.Count("start-up stopped"), 1);
+}
+
+} // namespace
+} // namespace seatwise::boot
+
+namespace seatwise::boot {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Where the first top-level row of table `field` starts (each row is a length-delimited record).
+std::size_t RecordStart(const std::string& bytes, int field) {
+    auto varint = [&](std::size_t& at) {
+        std::uint64_t value = 0;
+        for (int shift = 0; at < bytes.size(); shift += 7) {
+            const auto byte = static_cast<std::uint8_t>(bytes[at++]);
+            value |= std::uint64_t(byte & 0x7F) << shift;
+            if (!(byte & 0x80)) break;
+        }
+        return value;
+    };
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t start = at;
+        const std::uint64_t tag = varint(at);
+        if (static_cast<int>(tag >> 3) == field) return start;
+        at += varint(at);
+    }
+    return bytes.size();
+}
+
+// A launch that gets as far as the tables allow; the world's level when it got there, 0 if not.
+int LaunchAndReadLevel(const std::filesystem::path& data, const std::filesystem::path& assets) {
+    Harness h(data, {1080, 2340}, assets);
+    h.Start();
+    h.RunUntil([] { return Harness::IsOpen("MainPanel"); }, 300);
+    WorldModel* world = DataContral::CurrentWorld();
+    return world ? world->CurrentLevel() : 0;
+}
+
+// A tables file that decodes but cannot run the game stops start-up before anything is saved: the
+// player's level survives it.
+TEST(Boot, UnusableTablesStopStartUpAndTheSavedLevelSurvives) {
+    TempDir dir, assets;
+    std::filesystem::copy(SEATWISE_TEST_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path tables = assets.Path() / "ExcleData" / "GameConfigurations.bytes";
+    const std::string good = ReadFile(tables);
+    ASSERT_FALSE(good.empty());
+    {
+        // A player who agreed to the terms, so that later launches go straight home.
+        Harness h(dir.Path(), {1080, 2340}, assets.Path());
+        h.Start();
+        ASSERT_TRUE(h.RunUntil([] { return Harness::IsOpen("PrivacyPanel"); }, 60));
+        h.Tap(*Harness::PanelChild("PrivacyPanel", "Root/Yes"));
+        ASSERT_TRUE(h.RunUntil([] { return Harness::IsOpen("MainPanel"); }, 300));
+        DataContral::CurrentWorld()->SetLevel(7);
+        ASSERT_TRUE(DataContral::SaveData());
+    }
+    ASSERT_EQ(LaunchAndReadLevel(dir.Path(), assets.Path()), 7);
+
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"an empty file", "", "m_InfoData is empty"},
+        {"cut before the first main level", good.substr(0, RecordStart(good, 10)), "m_LevelData is empty"},
+        {"cut before the first map", good.substr(0, RecordStart(good, 11)), "m_MapData is empty"},
+        {"cut before the first name", good.substr(0, RecordStart(good, 12)), "m_NameData is empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LT(c.bytes.size(), good.size());
+        WriteFile(tables, c.bytes);
+        {
+            Harness h(dir.Path(), {1080, 2340}, assets.Path());
+            Problems problems;
+            h.Start();
+            h.Run(240); // long enough for a home screen, were there one
+            auto* boot = h.App().Scenes().FindObjectOfType<S0>();
+            EXPECT_TRUE(boot && boot->CurrentStage() == S0::Stage::Failed) << "start-up stops behind the loading screen";
+            EXPECT_EQ(DataContral::CurrentWorld(), nullptr);
+            EXPECT_EQ(problems.Count("start-up stopped"), 1);
+            EXPECT_EQ(problems.Count(c.reason), 1) << ::testing::PrintToString(problems.lines);
+        }
+        WriteFile(tables, good);
+        EXPECT_EQ(LaunchAndReadLevel(dir.Path(), assets.Path()), 7) << "the level came back with the tables";
+    }
 }
 
 } // namespace

@@ -5,12 +5,12 @@
 // wrong drop, a level left while its tutorial plays, and what home and the
 // analytics do afterwards.
 #include "BootHarness.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/save/SaveStore.h"
-#include "engine/ui/widgets/Button.h"
 #include "GameConfigurations.pb.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Material.h"
+#include "engine/save/SaveStore.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/model/PlayerInfo.h"
 #include "game/model/WorldModel.h"
 #include "game/puzzle/BasePerson.h"
@@ -31,14 +31,24 @@
 namespace seatwise::boot {
 namespace {
 
-TutorialPanel* Tutorial() { return UIRoot::Inst() ? UIRoot::Inst()->Get<TutorialPanel>() : nullptr; }
-GamePanel* Level() { return UIRoot::Inst() ? UIRoot::Inst()->Get<GamePanel>() : nullptr; }
-MainGameControl* Control() { return MainGameControl::Inst(); }
-bool Shown(const engine::GameObject* object) { return object && object->IsActiveInHierarchy(); }
+TutorialPanel* Tutorial() {
+    return UIRoot::Inst() ? UIRoot::Inst()->Get<TutorialPanel>() : nullptr;
+}
+GamePanel* Level() {
+    return UIRoot::Inst() ? UIRoot::Inst()->Get<GamePanel>() : nullptr;
+}
+MainGameControl* Control() {
+    return MainGameControl::Inst();
+}
+bool Shown(const engine::GameObject* object) {
+    return object && object->IsActiveInHierarchy();
+}
 bool InLevel(Harness& h) {
     return h.App().Scenes().ActiveScene().Name() == "MainScene" && Control() && Level();
 }
-float Props(CurrencyType type) { return DataContral::CurrentWorld()->GetCurrency(type); }
+float Props(CurrencyType type) {
+    return DataContral::CurrentWorld()->GetCurrency(type);
+}
 // The spotlight radius of a tap step.
 int Spotlight() {
     TutorialPanel* t = Tutorial();
@@ -103,8 +113,8 @@ void PlayFirstLevelAsShown(Harness& h) {
 void TakeRewardAndStartNext(Harness& h) {
     ASSERT_TRUE(h.RunUntil([] { return Harness::IsOpen("FinishPanel"); }, 300));
     h.RunSeconds(1);
-    if (engine::GameObject* toggle = Harness::PanelChild("FinishPanel", "Root/Double"); Shown(toggle) &&
-        Shown(Harness::PanelChild("FinishPanel", "Root/ADButton")))
+    if (engine::GameObject* toggle = Harness::PanelChild("FinishPanel", "Root/Double");
+        Shown(toggle) && Shown(Harness::PanelChild("FinishPanel", "Root/ADButton")))
         h.Tap(*toggle);
     h.Tap(*Harness::PanelChild("FinishPanel", "Root/Get"));
     ASSERT_TRUE(h.RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 400))
@@ -125,7 +135,8 @@ TEST(FirstRun, ANewPlayerIsShownTheFirstDropsAndHomeThenWaitsForStart) {
         EXPECT_FALSE(Shown(Level()->ConditionBtn()));
 
         // The hand shows 7 to 7; person 8's card takes no touch and seat 8 cannot be hit.
-        ASSERT_TRUE(h.RunUntil([] { return Tutorial()->CurrentRequest().kind == TutorialPanel::Request::Kind::Drag; }, 60));
+        ASSERT_TRUE(h.RunUntil(
+            [] { return Tutorial()->CurrentRequest().kind == TutorialPanel::Request::Kind::Drag; }, 60));
         auto seven = Control()->GetPerson(7);
         auto eight = Control()->GetPerson(8);
         ASSERT_TRUE(seven && eight);
@@ -167,7 +178,8 @@ TEST(FirstRun, ANewPlayerIsShownTheFirstDropsAndHomeThenWaitsForStart) {
         EXPECT_EQ(h.loads.size(), loads) << "no level starts by itself";
 
         std::vector<std::string> events;
-        for (const auto& e : h.Analytics()) events.push_back(e.value("event", "") + " " + e["parameters"].dump());
+        for (const auto& e : h.Analytics())
+            events.push_back(e.value("event", "") + " " + e["parameters"].dump());
         EXPECT_EQ(events, (std::vector<std::string>{"load {}", R"(levelstart {"number":"1"})",
                                                     R"(levelend {"number":"1","result":"true"})"}));
     }
@@ -207,7 +219,8 @@ TEST(FirstRun, ALevelLeftWhileTheHandShowsTeachesItAgainNextTime) {
 
     h.Tap(*Harness::PanelChild("MainPanel", "Root/Middle/Start"));
     ASSERT_TRUE(h.RunUntil([&] { return InLevel(h); }, 200));
-    ASSERT_TRUE(h.RunUntil([] { return Tutorial() && Tutorial()->CurrentRequest().to; }, 200)) << "taught again";
+    ASSERT_TRUE(h.RunUntil([] { return Tutorial() && Tutorial()->CurrentRequest().to; }, 200))
+        << "taught again";
     EXPECT_FALSE(Control()->GetSeat(8)->Collider()->IsEnabled());
 }
 
@@ -255,14 +268,15 @@ TEST(FirstRun, ThePropTutorialsSpotlightTheirTapsAndLeaveThePropCountsAsTheyWere
     ASSERT_EQ(DataContral::CurrentLevel(), 3);
     ASSERT_TRUE(Tutorial());
     EXPECT_TRUE(Shown(Level()->SeatBtn()) && Shown(Level()->ConditionBtn()));
-    ASSERT_TRUE(h.RunUntil([] { return Tutorial()->CurrentRequest().target == Level()->ConditionBtn(); }, 60));
+    ASSERT_TRUE(
+        h.RunUntil([] { return Tutorial()->CurrentRequest().target == Level()->ConditionBtn(); }, 60));
     h.Tap(*Level()->ConditionBtn());
     h.Run(2);
     const TutorialPanel::Request row = Tutorial()->CurrentRequest();
     ConditionItem* first = nullptr;
     for (auto& ref : Level()->ConditionItems)
-        if (ConditionItem* item = ref.Get(); !first && item && !item->IsFinish && item->Data &&
-                                             item->Data->conditionpersonid_size() > 0)
+        if (ConditionItem* item = ref.Get();
+            !first && item && !item->IsFinish && item->Data && item->Data->conditionpersonid_size() > 0)
             first = item;
     ASSERT_TRUE(first && first->ClickBtn());
     EXPECT_EQ(row.target, first->ClickBtn()->GetGameObject()) << "the first open row";
@@ -293,8 +307,11 @@ TEST(FirstRun, TheFirstWrongDropExplainsTheLivesOnceWithTheSpotlightOnTheLostLif
                                [](const auto& p) { return !p->IsComplete() && WrongSeat(*p); });
     ASSERT_NE(person, Control()->AllPerson().end());
     Drag(h, **person, *WrongSeat(**person));
-    ASSERT_TRUE(h.RunUntil([] { return Tutorial() && Tutorial()->CurrentRequest().kind ==
-                                                         TutorialPanel::Request::Kind::Message; }, 120));
+    ASSERT_TRUE(h.RunUntil(
+        [] {
+            return Tutorial() && Tutorial()->CurrentRequest().kind == TutorialPanel::Request::Kind::Message;
+        },
+        120));
     EXPECT_EQ(Level()->HPNum, 1);
     engine::Text* info = Tutorial()->InfoRoot()->Find("Info/Text")->GetComponent<engine::Text>();
     EXPECT_EQ(info->GetText(), "每关只有2次失败机会哦");

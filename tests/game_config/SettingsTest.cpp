@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <random>
 
@@ -58,14 +60,46 @@ TEST_F(SettingsTest, OverridesMergeOverDefaultsKeyByKey) {
 
 TEST_F(SettingsTest, BrokenUserFileFallsBackToDefaults) {
     Write("assets/Config/Settings.json", R"({"ads": {"AppId": "aaaaaaaaaaaaaa"}})");
-    for (const char* broken : {"{\"ads\": ", "[1, 2]", "\xC4\xE3"}) {
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) deep += "{\"a\": ";
+    deep += "1" + std::string(50000, '}');
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"cut short", "{\"ads\": ", "not valid JSON"},
+        {"not an object", "[1, 2]", "not a JSON object"},
+        {"not UTF-8", "\xC4\xE3", "not valid JSON"},
+        // Merging walks the objects one level per call: the depth is refused before it.
+        {"nested 50,000 deep", deep, "nested deeper than"},
+        {"larger than a settings file", "{\"pad\": \"" + std::string(2u << 20, 'x') + "\"}", "more than a settings file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         warnings_.clear();
-        Write("config/settings.json", broken);
+        Write("config/settings.json", c.text);
         const Settings s = LoadFromScratch();
-        EXPECT_EQ(s.GetString("ads.AppId"), "aaaaaaaaaaaaaa") << broken;
-        ASSERT_EQ(warnings_.size(), 1u) << broken;
+        EXPECT_EQ(s.GetString("ads.AppId"), "aaaaaaaaaaaaaa");
+        ASSERT_EQ(warnings_.size(), 1u);
         EXPECT_NE(warnings_[0].find("settings.json"), std::string::npos) << warnings_[0];
+        EXPECT_NE(warnings_[0].find(c.reason), std::string::npos) << warnings_[0];
     }
+}
+
+// Only a regular file is read: a pipe in its place would hold start-up until something wrote to it.
+TEST_F(SettingsTest, SettingsFileThatIsNoRegularFileIsLeftOut) {
+    Write("assets/Config/Settings.json", R"({"ads": {"AppId": "aaaaaaaaaaaaaa"}})");
+    const fs::path file = dir_ / "config" / std::string(Settings::FileName);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    const Settings fromPipe = LoadFromScratch();
+    EXPECT_EQ(fromPipe.GetString("ads.AppId"), "aaaaaaaaaaaaaa");
+    fs::remove(file);
+    fs::create_directory(file);
+    const Settings fromFolder = LoadFromScratch();
+    EXPECT_EQ(fromFolder.GetString("ads.AppId"), "aaaaaaaaaaaaaa");
+    ASSERT_EQ(warnings_.size(), 2u);
+    for (const std::string& line : warnings_) EXPECT_NE(line.find("not a regular file"), std::string::npos) << line;
 }
 
 TEST_F(SettingsTest, MissingFilesGiveAnEmptyButUsableSet) {

@@ -78,20 +78,6 @@ TEST(DeathPanel, DifficultLevelRevivesWithEightySecondsAndTheCountdownRuns) {
     EXPECT_NEAR(panel.GameTime, after - 2.0f, 0.01f) << "the countdown runs again";
 }
 
-TEST(DeathPanel, ClosingWithoutAdvertLeavesTheLevelPaused) {
-    LevelSession s(/*fillRate=*/0.0);
-    s.StartLevel(3);
-    s.LoseLives();
-    s.H().RunSeconds(1.1);
-    // A tap outside the dialog (its middle is the dialog itself).
-    engine::InputInjector& injector = s.H().GetGame().Input().Injector();
-    injector.Tap({60, 60});
-    s.H().Run(injector.FramesQueued() + 2);
-    EXPECT_FALSE(Harness::IsOpen("DeathPanel"));
-    EXPECT_EQ(LevelSession::Panel().HPNum, 0);
-    EXPECT_TRUE(MainGameControl::Inst()->IsPause());
-}
-
 // Taps the leave dialog's "back" when the game has that dialog.
 void ConfirmLeaving(LevelSession& s) {
     if (Harness::IsOpen("BackPanel")) s.Tap("BackPanel", "Root/Back");

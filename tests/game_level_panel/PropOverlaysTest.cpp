@@ -27,7 +27,7 @@ struct EventCount {
 
 private:
     Events id_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    ListenerLife life_;
 };
 
 TEST(PropOverlays, ASeatMarkSeatsItsPersonForOneProp) {

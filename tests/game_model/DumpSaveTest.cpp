@@ -1,6 +1,7 @@
 // End-to-end checks of `seatwise --dump-save`: the real program over a data folder.
 #include "engine/save/SaveStore.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -25,7 +27,7 @@ protected:
     void SetUp() override {
         dir =
             fs::temp_directory_path() /
-            ("seatwise-dump-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("seatwise-dump-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
     }
     void TearDown() override { fs::remove_all(dir); }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -111,13 +112,24 @@ TEST_F(EvtDispatcherTest, FailuresAndNullsAreLoggedAndSkipped) {
 }
 
 TEST_F(EvtDispatcherTest, ListenerOfADestroyedObjectIsNeverCalled) {
-    auto life = std::make_shared<int>(0);
-    EvtDispatcher::AddListener(Events::OnTimeChange, EvtListener::Bind(&a, &Recorder::OnEvent, life));
+    auto life = std::make_unique<ListenerLife>();
+    EvtDispatcher::AddListener(Events::OnTimeChange, EvtListener::Bind(&a, &Recorder::OnEvent, *life));
     EvtDispatcher::Trigger(Events::OnTimeChange);
     life.reset();
     EvtDispatcher::Trigger(Events::OnTimeChange);
     EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
     EXPECT_EQ(EvtDispatcher::ListenerCount(Events::OnTimeChange), 0u);
+}
+
+TEST_F(EvtDispatcherTest, AnEndedOrCopiedLifeKeepsOnlyItsOwnListeners) {
+    ListenerLife original;
+    EvtDispatcher::AddListener(Events::OnTimeChange, EvtListener::Bind(&a, &Recorder::OnEvent, original));
+    ListenerLife copy = original; // a cloned owner: its own life, not the original's
+    EvtDispatcher::AddListener(Events::OnTimeChange, EvtListener::Bind(&b, &Recorder::OnEvent, copy));
+    original.End(); // the original stops listening (a closed panel)
+    EvtDispatcher::AddListener(Events::OnTimeChange, EvtListener::Bind(&c, &Recorder::OnEvent, original));
+    EvtDispatcher::Trigger(Events::OnTimeChange);
+    EXPECT_EQ(calls, (std::vector<std::string>{"C", "B"}));
 }
 
 TEST_F(EvtDispatcherTest, HasEventAndUnsubscribedTriggers) {

@@ -16,11 +16,13 @@
 #include "game/ui/RedPointTree.h"
 #include "game/util/GameRandom.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace seatwise::testing {
 
@@ -109,7 +111,7 @@ protected:
     void SetUp() override {
         engine::Log::SetStderrLevel(engine::LogLevel::Error);
         dir_ = std::filesystem::temp_directory_path() /
-               ("seatwise-models-" +
+               ("seatwise-models-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);

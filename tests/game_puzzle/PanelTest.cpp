@@ -4,6 +4,7 @@
 
 #include "GameConfigurations.pb.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/model/CurrencyType.h"
 #include "game/puzzle/ConditionItem.h"
@@ -65,6 +66,11 @@ TEST(GamePanel, SeatingTheLastPersonOfAClueTicksCollapsesAndDimsIt) {
               static_cast<int>(row->GetGameObject()->Parent()->ChildCount()) - 1);
     EXPECT_NEAR(row->TextComponent()->GetColor().a, 0.5f, 0.01f);
     EXPECT_NEAR(row->FinishImg()->GetColor().a, 1.0f, 0.01f);
+    // At the bottom it has its full height again (a flattened row hides its plate, and the rows after
+    // it are laid out over it).
+    const auto* rect = row->GetGameObject()->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->SizeDelta(), row->InitSize);
 }
 
 TEST(GamePanel, DifficultLevelHoldsTheCountdownForTheBannerThenCountsAndLosesAtZero) {

@@ -17,6 +17,9 @@
 namespace seatwise::testing {
 namespace {
 
+constexpr std::uint64_t kCoverageSeed = 13;
+constexpr std::int64_t kCoverageEvents = 1200;
+
 class MonkeyTest : public ScreensTest {
 protected:
     // Plays until the monkey is finished; the game quitting (a declined consent) means a relaunch.
@@ -89,6 +92,19 @@ TEST_F(MonkeyTest, ShortRunKeepsEveryInvariant) {
     EXPECT_TRUE(monkey.Finished());
     EXPECT_FALSE(monkey.GetFailure().has_value()) << monkey.Summary();
     EXPECT_EQ(monkey.EventsChecked(), 300);
+}
+
+// Its purposeful streaks carry a short run through levels, their results and back home: these are the
+// panels a run must reach (the long runs reach the rest).
+TEST_F(MonkeyTest, ShortRunReachesTheLevelAndItsResults) {
+    Monkey monkey(kCoverageSeed, kCoverageEvents);
+    Play(monkey);
+    EXPECT_FALSE(monkey.GetFailure().has_value()) << monkey.Summary();
+    const std::set<std::string>& reached = monkey.Coverage().PanelsReached();
+    for (const char* panel : {"PrivacyPanel", "MainPanel", "GamePanel", "FinishPanel", "DeathPanel", "BackPanel",
+                              "SettingPanel"})
+        EXPECT_TRUE(reached.count(panel)) << panel << " not reached; " << monkey.Coverage().Report();
+    EXPECT_GE(monkey.Coverage().EventsPerLevel().size(), 2u) << monkey.Coverage().Report();
 }
 
 TEST_F(MonkeyTest, ShortRunInALevelKeepsTheLevelInvariants) {

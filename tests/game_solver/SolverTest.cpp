@@ -105,6 +105,79 @@ TEST(Solver, TierFollowsTheReasoningNeeded) {
     }
 }
 
+int Eliminated(const DeductionResult& d, Rule rule) {
+    int total = 0;
+    for (const auto& round : d.rounds) total += round.eliminated[static_cast<int>(rule)];
+    return total;
+}
+
+Clue AtPlace(ClueKind kind, int person, Place place) {
+    Clue c = C(kind, {person});
+    c.place = place;
+    return c;
+}
+
+// Each puzzle has one solution that the steps below `rule`'s tier cannot reach:
+// it is solved exactly when that rule is allowed, and the rule removed seats.
+TEST(Solver, EachHigherRuleIsNeededBySomePuzzle) {
+    // Persons 1 and 6 take the two ends, so person 2, kept from the windows (3-5),
+    // has seat 2 left; three persons could still use five seats, so no simpler step sees it.
+    Puzzle pigeonhole;
+    pigeonhole.map = Row(6);
+    pigeonhole.map.seats[0].tags = pigeonhole.map.seats[5].tags = 1u << static_cast<int>(Place::End);
+    for (int s : {2, 3, 4}) pigeonhole.map.seats[s].tags = 1u << static_cast<int>(Place::Window);
+    pigeonhole.map.Finalize();
+    pigeonhole.persons = {P(1, UnitType::男), P(2, UnitType::女), P(4, UnitType::猫), P(6, UnitType::狗)};
+    pigeonhole.clues = {AtPlace(ClueKind::AtPlace, 1, Place::End), AtPlace(ClueKind::AtPlace, 6, Place::End),
+                        AtPlace(ClueKind::NotAtPlace, 2, Place::Window), C(ClueKind::NotNextTo, {6, 2}),
+                        C(ClueKind::NotNextTo, {4, 2}), C(ClueKind::NotNextTo, {4, 6})};
+
+    // "Every man has a woman beside him": the given man on seat 4 has seat 3 taken by the dog.
+    Puzzle kind;
+    kind.map = Row(6);
+    kind.persons = {P(3, UnitType::狗, true), P(4, UnitType::男, true), P(5, UnitType::女)};
+    Clue manBesideWoman;
+    manBesideWoman.kind = ClueKind::KindNextTo;
+    manBesideWoman.of = KindClass::Man;
+    manBesideWoman.with = KindClass::Woman;
+    kind.clues = {manBesideWoman};
+
+    // Five persons fill a row of five; the relations alone stall, and only trying
+    // a seat and following it to a contradiction settles the row.
+    Puzzle refutation;
+    refutation.map = Row(5);
+    refutation.persons = {P(1, UnitType::女), P(2, UnitType::男), P(3, UnitType::男), P(4, UnitType::男), P(5, UnitType::女)};
+    refutation.clues = {C(ClueKind::NotNextTo, {1, 5}), C(ClueKind::NextTo, {2, 3}), C(ClueKind::RightOf, {4, 3}),
+                        C(ClueKind::NotNextTo, {2, 5}), C(ClueKind::RightOf, {5, 4})};
+
+    struct Case {
+        const char* what;
+        const Puzzle& puzzle;
+        Rule rule;
+    };
+    const Case cases[] = {
+        {"pigeonhole", pigeonhole, Rule::Pigeonhole},
+        {"kind rule", kind, Rule::KindRule},
+        {"refutation", refutation, Rule::Refutation},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(LevelChecker::Check(c.puzzle).Passed());
+        const int tier = DeductionSolver::TierOf(c.rule);
+        EXPECT_FALSE(DeductionSolver(c.puzzle).Solve(tier - 1).Solved());
+        DeductionResult d = DeductionSolver(c.puzzle).Solve(tier);
+        ASSERT_TRUE(d.Solved());
+        EXPECT_EQ(d.maxTier, tier);
+        EXPECT_GT(Eliminated(d, c.rule), 0);
+        // The other rule of the same tier did nothing: this one was the one needed.
+        for (Rule other : {Rule::KindRule, Rule::Pigeonhole})
+            if (other != c.rule && DeductionSolver::TierOf(other) == tier) {
+                EXPECT_EQ(Eliminated(d, other), 0);
+            }
+        EXPECT_EQ(DifficultyRating::FromTrace(d).tier, tier);
+    }
+}
+
 TEST(Solver, MaxTierLimitsTheSteps) {
     Puzzle p = RowOfThree({C(ClueKind::LeftOf, {1, 2}), C(ClueKind::LeftOf, {2, 3})});
     EXPECT_EQ(DeductionSolver(p).Solve(1).outcome, DeductionResult::Outcome::Stalled);

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <set>
+#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -149,7 +150,7 @@ TEST_F(PreviewTest, ThePanelGrowsWithTheCluesAndWhatCannotBeDrawnIsReported) {
 }
 
 TEST_F(PreviewTest, AnAssetRootWithoutTheBuiltFontIsAClearError) {
-    const fs::path bare = fs::temp_directory_path() / "seatwise-preview-no-font";
+    const fs::path bare = fs::temp_directory_path() / ("seatwise-preview-no-font-" + std::to_string(::getpid()));
     fs::create_directories(bare);
     levels::PreviewCommandOptions o;
     o.level = "unused.json";

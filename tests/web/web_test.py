@@ -19,11 +19,9 @@ import base64
 import functools
 import gzip
 import http.server
-import io
 import json
 import os
 import shutil
-import socket
 import socketserver
 import statistics
 import subprocess
@@ -224,7 +222,7 @@ def desktop_screens(game, out):
         shutil.rmtree(data, ignore_errors=True)
 
 
-def desktop_first_frame_seconds(game):
+def desktop_headless_first_frame_seconds(game):
     """Wall time of a headless desktop start to its first frame (start, one frame, exit), best of 3."""
     data = tempfile.mkdtemp(prefix="seatwise-web-first-")
     try:
@@ -300,7 +298,7 @@ def main():
     parser.add_argument("--site", required=True)
     parser.add_argument("--game", required=True, help="the desktop build, for its screenshots of the same states")
     parser.add_argument("--out", required=True)
-    parser.add_argument("--max-difference", type=float, default=6.0,
+    parser.add_argument("--max-difference", type=float, default=3.0,
                         help="largest mean difference per channel (0..255) from the desktop's screenshot")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
@@ -370,13 +368,16 @@ def main():
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
 
-    results["desktop_first_frame_s"] = round(desktop_first_frame_seconds(args.game), 3)
+    results["desktop_headless_first_frame_s"] = round(desktop_headless_first_frame_seconds(args.game), 3)
     with open(os.path.join(args.out, "measurements.json"), "w") as f:
         json.dump(results, f, indent=2)
-    total = sum(v["gzip"] for v in results["download"].values())
-    print(f"web: download {total / 1e6:.2f} MB gzip; program and data ready after "
+    sizes = results["download"].values()
+    packed = f"{sum(v['gzip'] for v in sizes) / 1e6:.2f} MB gzip"
+    if all("brotli" in v for v in sizes):
+        packed += f", {sum(v['brotli'] for v in sizes) / 1e6:.2f} MB brotli"
+    print(f"web: download {sum(v['bytes'] for v in sizes) / 1e6:.2f} MB ({packed}); program and data ready after "
           f"{results['program_ready_ms'] / 1000:.2f} s, first frame after {results['first_frame_ms'] / 1000:.2f} s "
-          f"(desktop start to first frame {results['desktop_first_frame_s']:.2f} s)")
+          f"(desktop headless, start to first frame and exit: {results['desktop_headless_first_frame_s']:.2f} s)")
     print(f"web: frame work during the mouse's drag: {results['drag_frames']}")
     print("web: 3 passed, 0 failed")
 

@@ -150,8 +150,15 @@ int RunRate(const CommandOptions& o) {
     Campaign campaign;
     auto levels = SelectLevels(o, &campaign);
     std::cout << "level                 tier       score  rounds  steps\n";
+    int failed = 0;
     for (const auto& [key, level] : levels) {
         DeductionResult d = DeductionSolver(level.puzzle).Solve(4);
+        if (d.outcome == DeductionResult::Outcome::Invalid) {
+            ++failed;
+            std::cout << fmt::format("FAIL  {}\n", key);
+            for (const auto& e : d.errors) std::cout << "  " << e << "\n";
+            continue;
+        }
         DifficultyRating r = DifficultyRating::FromTrace(d);
         std::cout << fmt::format("{:<20}  {} {:<6}  {:>5}  {:>6}  {}\n", key, r.tier, DifficultyRating::TierName(r.tier), r.score, r.rounds,
                                  RuleSummary(d));
@@ -165,7 +172,9 @@ int RunRate(const CommandOptions& o) {
                                      fmt::join(steps, " "), fmt::join(round.placed, " "));
         }
     }
-    return 0;
+    if (!failed) return 0;
+    std::cout << fmt::format("{} of {} levels could not be rated\n", failed, levels.size());
+    return 1;
 }
 
 int RunGenerate(const CommandOptions& o) {

@@ -228,9 +228,12 @@ private:
     bool AddRows(Message& root, const FieldDescriptor& table, std::string& error) {
         const auto* reflection = root.GetReflection();
         for (std::size_t r = 1; r < records_.size(); ++r) {
+            const int rowNumber = static_cast<int>(r) + 1;
+            // A sheet saved in a local code page is refused wherever its text is, notes included.
+            for (std::size_t c = 0; c < records_[r].cells.size(); ++c)
+                if (!CheckUtf8(records_[r].cells[c], At(rowNumber, c), error)) return false;
             if (IsBlank(records_[r])) continue; // spreadsheets leave empty rows at the end
             Message* row = reflection->AddMessage(&root, &table);
-            const int rowNumber = static_cast<int>(r) + 1;
             if (!AddRow(rowNumber, records_[r], *row, error)) return false;
             rows_.push_back({rowNumber, row});
         }
@@ -248,7 +251,6 @@ private:
             const std::string& cell = record.cells[c];
             const Column& column = columns_[c];
             const std::string at = At(rowNumber, c);
-            if (!CheckUtf8(cell, at, error)) return false;
             if (!column.field) continue;
             if (column.key && CellParser::Trim(cell).empty()) {
                 error = fmt::format("{}: the key {} is empty; every {} row needs one", at, column.name,

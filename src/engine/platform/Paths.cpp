@@ -49,10 +49,10 @@ std::string PrepareOne(const fs::path& dir) {
 Paths Paths::Resolve(const std::optional<fs::path>& dataDir) {
     if (dataDir) {
         fs::path dir = fs::absolute(*dataDir);
-        return {dir, dir, dir};
+        return {dir, dir, dir, dir / "cache"};
     }
     return {XdgDir("XDG_DATA_HOME", ".local/share"), XdgDir("XDG_CONFIG_HOME", ".config"),
-            XdgDir("XDG_STATE_HOME", ".local/state")};
+            XdgDir("XDG_STATE_HOME", ".local/state"), XdgDir("XDG_CACHE_HOME", ".cache")};
 }
 
 std::string Paths::Prepare() const {

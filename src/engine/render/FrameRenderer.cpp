@@ -119,13 +119,23 @@ FrameStats FrameRenderer::Render() {
     }
     RecordWorld(stats, recording_);
     RecordCanvases(stats, recording_);
-    // Counted after recording: a texture made while recording may sit at a freed one's address.
-    recording_.SetTextureGeneration(renderer_.TexturesMade());
-    // 2. Draw it, unless the output already shows it.
-    stats.drawn = invalid_ || !recording_.SameAs(shown_);
+    // 2. Draw it, unless the output already shows it; on an output that kept the last frame, only
+    //    where the two differ.
+    std::optional<std::vector<SDL_Rect>> changed;
+    if (!invalid_) changed = recording_.ChangedArea(shown_);
+    stats.drawn = !changed || !changed->empty();
     if (stats.drawn) {
-        renderer_.Clear(recording_.Background());
-        recording_.Replay(renderer_.Sdl());
+        if (changed && renderer_.KeepsPicture()) {
+            for (const SDL_Rect& area : *changed) {
+                stats.drawnArea += static_cast<double>(area.w) * area.h / (output.x * output.y);
+                renderer_.Clear(recording_.Background(), &area);
+                recording_.Replay(renderer_.Sdl(), &area);
+            }
+        } else {
+            stats.drawnArea = 1.0;
+            renderer_.Clear(recording_.Background());
+            recording_.Replay(renderer_.Sdl());
+        }
         renderer_.Present();
         std::swap(recording_, shown_);
         invalid_ = false;

@@ -6,7 +6,9 @@
 //
 // A frame is recorded (DrawList) before anything is drawn; when it equals the
 // frame on screen nothing is cleared, drawn or presented, and the App is told
-// the frame was idle, so its loop can wait for input instead of spinning.
+// the frame was idle, so its loop can wait for input instead of spinning. On an
+// output that keeps its picture (headless), a frame that differs is drawn only
+// inside the rectangle where it differs.
 #include "engine/core/App.h"
 #include "engine/render/Color.h"
 #include "engine/render/Pillarbox.h"
@@ -26,6 +28,7 @@ struct FrameStats {
     std::uint64_t spritesRasterised = 0;
     std::uint64_t spritesResized = 0; // exact-size copies and nine-slices made during this frame
     bool drawn = false;               // false: the picture on screen was already this frame's
+    double drawnArea = 0;             // share of the output drawn again (1: all of it)
 };
 
 class FrameRenderer {

@@ -71,22 +71,28 @@ Vec2 Renderer::OutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Renderer::Clear(Color color) {
+void Renderer::Clear(Color color, const SDL_Rect* area) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    const Vec2 size = OutputSize();
+    SDL_Rect part{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    if (area && !SDL_IntersectRect(area, &part, &part)) return;
     if (surface_ && surface_->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(surface_)) {
         // Headless, the frame is our own memory: a plain fill is several times faster than the
         // software renderer's clear. Queued drawing goes first.
         SDL_RenderFlush(renderer_);
         const Uint32 pixel = SDL_MapRGBA(surface_->format, color.R8(), color.G8(), color.B8(), color.A8());
-        for (int y = 0; y < surface_->h; ++y) {
+        for (int y = part.y; y < part.y + part.h; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
-            std::fill_n(row, surface_->w, pixel);
+            std::fill_n(row + part.x, part.w, pixel);
         }
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
-    SDL_RenderClear(renderer_);
+    if (area)
+        SDL_RenderFillRect(renderer_, &part);
+    else
+        SDL_RenderClear(renderer_);
 }
 
 void Renderer::Present() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -54,14 +55,16 @@ public:
     // Lives exactly as long as this renderer (for OwnedTexture).
     const std::shared_ptr<void>& Lifetime() const { return lifetime_; }
 
-    // Textures made for this renderer so far (sprites, derived copies, text): a frame that uses the
-    // same texture addresses as the last one but comes after a new texture may show other pixels.
+    // Textures made for this renderer so far (sprites, derived copies, text).
     std::uint64_t TexturesMade() const;
     // Counts a texture made outside the sprite cache (rendered text).
     void NoteTextureMade() { ++otherTextures_; }
 
-    // Clears the whole output (no clip) to `color`.
-    void Clear(Color color);
+    // Clears the whole output (no clip), or only `area` of it, to `color`.
+    void Clear(Color color, const SDL_Rect* area = nullptr);
+    // Whether the output keeps what was drawn into it from one frame to the next (the headless
+    // surface does; a window's back buffer is undefined after it is shown).
+    bool KeepsPicture() const { return surface_ != nullptr; }
     // Shows the frame (windowed); headless frames stay in the surface.
     void Present();
     // A copy of the current output as an ARGB8888 surface (caller frees with SDL_FreeSurface); null on failure.

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteCache.h"
 
+#include "engine/render/SpriteFileCheck.h"
 #include "engine/render/SvgSize.h"
 
 #include "engine/platform/Log.h"
@@ -9,6 +10,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
+#include <memory>
 #include <cmath>
 
 namespace engine {
@@ -17,16 +20,15 @@ namespace {
 constexpr float kMaxTextureSide = 4096.0f;
 constexpr int kMaxDerivedSide = 8192;
 
-SDL_RWops* OpenBytes(const ResourceBytes& bytes) {
-    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-}
-
-// The SVG loaders leave their stream open.
-SDL_Surface* LoadSvg(const ResourceBytes& bytes, int w, int h) {
-    SDL_RWops* rw = OpenBytes(bytes);
-    SDL_Surface* surface = w > 0 ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_LoadSVG_RW(rw);
-    SDL_RWclose(rw);
-    return surface;
+// A stream over checked (so non-empty) sprite bytes; the decoders leave it open.
+struct CloseStream {
+    void operator()(SDL_RWops* rw) const {
+        if (rw) SDL_RWclose(rw);
+    }
+};
+std::unique_ptr<SDL_RWops, CloseStream> OpenBytes(const ResourceBytes& bytes) {
+    return std::unique_ptr<SDL_RWops, CloseStream>(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX))));
 }
 // Mirrors an ARGB8888 surface in place along the asked axes (SDL_RendererFlip bits).
 void Mirror(SDL_Surface* s, int flip) {
@@ -63,6 +65,13 @@ bool Opaque(const SDL_Surface* s) {
         }
     }
     return true;
+}
+// The surface as ARGB8888 (the one given is freed); null stays null.
+SDL_Surface* InArgb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return converted;
 }
 std::size_t BytesOf(const SDL_Surface* s) {
     return static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4u;
@@ -104,29 +113,24 @@ float SpriteCache::BucketScale(float wanted) {
 SpriteCache::Source& SpriteCache::SourceFor(std::string_view path) {
     if (auto it = sources_.find(path); it != sources_.end()) return it->second;
     Source source;
-    auto file = Resources::Locate(path, ResourceKind::Sprite);
-    auto bytes = file ? Resources::LoadBytes(*file, ResourceKind::Sprite) : nullptr;
-    if (!bytes) {
-        LogWarning("sprite \"{}\" not found; drawn as nothing", path);
-    } else {
+    auto bytes = Resources::LoadBytes(path, ResourceKind::Sprite); // logs a missing or refused path
+    auto file = bytes ? Resources::Locate(path, ResourceKind::Sprite) : std::nullopt;
+    if (bytes && file) {
         source.svg = file->size() >= 4 && file->compare(file->size() - 4, 4, ".svg") == 0;
-        // An SVG that states its size needs no rasterising until it is drawn, at the drawn size:
-        // rasterising a full-screen background at its native size only to learn that size would
-        // cost as much as the whole rest of start-up.
-        if (source.svg) {
-            if (auto declared = SvgDeclaredSize({reinterpret_cast<const char*>(bytes->data()), bytes->size()})) {
-                source.ok = true;
-                source.size = *declared;
-                return sources_.emplace(std::string(path), std::move(source)).first->second;
-            }
-        }
-        SDL_Surface* native = source.svg ? LoadSvg(*bytes, 0, 0) : IMG_Load_RW(OpenBytes(*bytes), 1);
-        if (!native) {
-            LogWarning("sprite \"{}\" does not decode ({}); drawn as nothing", path, IMG_GetError());
-        } else {
+        if (std::string why = CheckSpriteFile(*bytes, source.svg); !why.empty()) {
+            LogWarning("sprite \"{}\" ({}) refused: {}; drawn as nothing", path, *file, why);
+        } else if (source.svg) {
+            // The size an SVG states is its native size: it is rasterised only when drawn, at the drawn
+            // size (rasterising a full-screen background only to learn its size would cost as much as
+            // the whole rest of start-up).
+            source.ok = true;
+            source.size = *SvgDeclaredSize({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+        } else if (SDL_Surface* native = IMG_LoadPNG_RW(OpenBytes(*bytes).get())) {
             source.ok = native->w > 0 && native->h > 0;
             source.size = {static_cast<float>(native->w), static_cast<float>(native->h)};
             SDL_FreeSurface(native);
+        } else {
+            LogWarning("sprite \"{}\" does not decode ({}); drawn as nothing", path, IMG_GetError());
         }
     }
     return sources_.emplace(std::string(path), std::move(source)).first->second;
@@ -138,13 +142,23 @@ std::optional<Vec2> SpriteCache::NativeSize(std::string_view path) {
     return source.size;
 }
 
-SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, float scale) const {
+SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, float scale, bool* cheap) const {
     auto bytes = Resources::LoadBytes(path, ResourceKind::Sprite);
     if (!bytes) return nullptr;
-    if (!source.svg) return IMG_Load_RW(OpenBytes(*bytes), 1);
+    *cheap = false; // an image file is decoded again, which is not much cheaper than rasterising
+    if (!source.svg) return InArgb(IMG_LoadPNG_RW(OpenBytes(*bytes).get()));
     const int w = std::max(1, static_cast<int>(std::lround(source.size.x * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(source.size.y * scale)));
-    return LoadSvg(*bytes, w, h);
+    // Drawn once at this size, on this machine or by the content build: the pixels are kept.
+    if (SDL_Surface* kept = store_.Load(*bytes, w, h)) {
+        *cheap = true;
+        return kept;
+    }
+    SDL_Surface* drawn = InArgb(IMG_LoadSizedSVG_RW(OpenBytes(*bytes).get(), w, h));
+    ++svgRasterCount_;
+    LogDebug("sprite \"{}\" rasterised at {}x{}", path, w, h);
+    *cheap = drawn && store_.Save(*bytes, *drawn);
+    return drawn;
 }
 
 SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant variant) {
@@ -162,7 +176,8 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
             return r.texture;
         }
     }
-    SDL_Surface* surface = Pixels(path, source, scale, variant);
+    bool cheap = false;
+    SDL_Surface* surface = Pixels(path, source, scale, variant, &cheap);
     SDL_Texture* texture = nullptr;
     std::size_t bytes = 0;
     if (surface) {
@@ -174,7 +189,7 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
             if (Opaque(surface)) opaque_.insert(texture);
             origins_.emplace(texture, Origin{std::string(path), scale, variant});
             // Kept while derived textures are made from it; freed after a while without (EndFrame).
-            pixels_.emplace(texture, PixelCopy{surface, frame_});
+            pixels_.emplace(texture, PixelCopy{surface, frame_, cheap});
         } else {
             SDL_FreeSurface(surface);
         }
@@ -186,10 +201,8 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
 }
 
 SDL_Surface* SpriteCache::Pixels(std::string_view path, const Source& source, float scale,
-                                 SpriteVariant variant) const {
-    SDL_Surface* decoded = Decode(path, source, scale);
-    SDL_Surface* surface = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (decoded) SDL_FreeSurface(decoded);
+                                 SpriteVariant variant, bool* cheap) const {
+    SDL_Surface* surface = Decode(path, source, scale, cheap);
     if (surface && variant == SpriteVariant::Grey) MakeGrey(surface);
     return surface;
 }
@@ -203,8 +216,9 @@ SDL_Surface* SpriteCache::PixelsOf(SDL_Texture* texture) {
     if (origin == origins_.end()) return nullptr;
     auto source = sources_.find(origin->second.path);
     if (source == sources_.end()) return nullptr;
+    bool cheap = false;
     SDL_Surface* surface =
-        Pixels(origin->second.path, source->second, origin->second.scale, origin->second.variant);
+        Pixels(origin->second.path, source->second, origin->second.scale, origin->second.variant, &cheap);
     if (!surface) return nullptr;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -212,7 +226,7 @@ SDL_Surface* SpriteCache::PixelsOf(SDL_Texture* texture) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    pixels_.emplace(texture, PixelCopy{surface, frame_});
+    pixels_.emplace(texture, PixelCopy{surface, frame_, cheap});
     return surface;
 }
 
@@ -333,9 +347,12 @@ void SpriteCache::EndFrame() {
         derivedBytes_ -= d.bytes;
         it = derived_.erase(it);
     }
-    // A CPU copy serves only for making derived textures: once none was made for a while, it goes.
+    // A CPU copy serves only for making derived textures: one that is cheap to make again (a stored
+    // raster) goes at the end of the frame it was used in, any other once none was
+    // made from it for a while.
     for (auto it = pixels_.begin(); it != pixels_.end();) {
-        if (it->second.lastFrame + kKeepFrames < frame_) {
+        const PixelCopy& copy = it->second;
+        if (copy.cheap ? copy.lastFrame <= frame_ : copy.lastFrame + kKeepFrames < frame_) {
             SDL_FreeSurface(it->second.surface);
             it = pixels_.erase(it);
         } else {

@@ -2,8 +2,9 @@
 // Sprites by resource path ("Icon/Character/Nan/Nan_1"), rasterised once per
 // size bucket and kept as textures. SVG is rasterised at the size it is shown
 // (rounded up to a half-octave bucket, so a scale tween does not rasterise every
-// frame); PNG is used at its own size. A sprite that is missing or does not
-// decode is reported once and then drawn as nothing.
+// frame); PNG is used at its own size. A sprite that is missing, refused (see
+// SpriteFileCheck) or does not decode is reported once and then drawn as
+// nothing.
 //
 // Scaling inside a copy is the software renderer's slowest path (a temporary
 // surface per draw), so the cache also keeps derived textures at the exact
@@ -12,12 +13,14 @@
 // dropped after a while unused (EndFrame), so tweened sizes do not pile up.
 //
 // Memory: the CPU copy of a raster (what derived textures are made from) is
-// freed once no derived texture was made from it for a while, and made again
-// if one is wanted later; a raster not drawn for a while goes when the rasters
+// freed at the end of the frame when it is cheap to make again (an SVG raster
+// kept in the store), else once no derived texture was made
+// from it for a while, and made again if one is wanted later; a raster not drawn for a while goes when the rasters
 // are over their budget (a closed panel's or a left level's art); both budgets
 // scale with the output's size. Textures that are opaque are known, so they
 // are copied without blending.
 #include "engine/core/Vec2.h"
+#include "engine/render/RasterStore.h"
 
 #include <array>
 #include <cstdint>
@@ -86,8 +89,13 @@ public:
     // Advances the frame count and drops derived textures, CPU copies and rasters left unused.
     void EndFrame();
 
-    // Rasterisations done so far (each SVG size and variant counts once).
+    // Where rasters of SVG art are kept between runs (no folder: none are).
+    RasterStore& Store() { return store_; }
+
+    // Rasters made so far (each sprite size and variant counts once), from whatever source.
     std::uint64_t RasterCount() const { return rasterCount_; }
+    // Times the SVG rasteriser ran (rasters not found in the store).
+    std::uint64_t SvgRasterCount() const { return svgRasterCount_; }
     // Derived textures made so far.
     std::uint64_t DerivedCount() const { return derivedCount_; }
     std::size_t TextureCount() const;
@@ -118,6 +126,7 @@ private:
     struct PixelCopy {
         SDL_Surface* surface;
         std::uint64_t lastFrame;
+        bool cheap; // made again without the SVG rasteriser
     };
     struct Source {
         bool ok = false;
@@ -145,10 +154,13 @@ private:
     };
 
     Source& SourceFor(std::string_view path);
-    SDL_Surface* Decode(std::string_view path, const Source& source, float scale) const;
+    // The sprite's pixels at `scale` as ARGB8888: the image itself, or an SVG raster from the store
+    // or else rasterised (and stored).
+    // `cheap`: whether the same pixels can be had again without the SVG rasteriser.
+    SDL_Surface* Decode(std::string_view path, const Source& source, float scale, bool* cheap) const;
     // The raster's pixels as ARGB8888 in the given variant; null when they do not decode.
-    SDL_Surface* Pixels(std::string_view path, const Source& source, float scale,
-                        SpriteVariant variant) const;
+    SDL_Surface* Pixels(std::string_view path, const Source& source, float scale, SpriteVariant variant,
+                        bool* cheap) const;
     // The CPU copy of a texture made by Get (made again if it was freed); null for other textures.
     SDL_Surface* PixelsOf(SDL_Texture* texture);
     // Frees a raster with its CPU copy and every texture derived from it.
@@ -170,6 +182,8 @@ private:
     std::size_t outputPixels_ = 540u * 1170u;
     std::uint64_t frame_ = 0;
     std::uint64_t rasterCount_ = 0;
+    mutable std::uint64_t svgRasterCount_ = 0;
+    mutable RasterStore store_;
     std::uint64_t derivedCount_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/platform/NumberText.h"
 
 #include <cctype>
+#include <cmath>
 
 namespace engine {
 
@@ -38,14 +39,25 @@ std::optional<float> Number(std::string_view text, std::size_t& pos) {
     return value;
 }
 
-// A length in user units: a number, optionally "px"; anything else is not ours to convert.
+// A length in user units: a number, optionally "px" or an absolute unit, converted at the rasteriser's
+// 96 pixels to the inch; relative units (percentages, em) are not ours to convert.
 std::optional<float> Length(std::string_view text) {
+    struct Unit {
+        std::string_view name;
+        float pixels;
+    };
+    static constexpr Unit kUnits[] = {{"", 1.0f},           {"px", 1.0f},          {"pt", 96.0f / 72.0f},
+                                      {"pc", 96.0f / 6.0f}, {"mm", 96.0f / 25.4f}, {"cm", 96.0f / 2.54f},
+                                      {"in", 96.0f}};
     std::size_t pos = 0;
     auto value = Number(text, pos);
     std::string_view unit = text.substr(pos);
     while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.remove_suffix(1);
-    if (!value || *value <= 0 || !(unit.empty() || unit == "px")) return std::nullopt;
-    return value;
+    if (!value || !(*value > 0) || !std::isfinite(*value)) return std::nullopt;
+    for (const Unit& u : kUnits) {
+        if (unit == u.name) return *value * u.pixels;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -59,7 +71,7 @@ std::optional<Vec2> SvgDeclaredSize(std::string_view document) {
 
     const auto width = Attribute(tag, "width"), height = Attribute(tag, "height");
     if (width || height) {
-        // Both in user units, or the rasteriser decides (other units, one side only).
+        // Both, in lengths the rasteriser converts the same way, or no size we can draw at.
         auto w = width ? Length(*width) : std::nullopt, h = height ? Length(*height) : std::nullopt;
         if (w && h) return Vec2{*w, *h};
         return std::nullopt;
@@ -73,7 +85,8 @@ std::optional<Vec2> SvgDeclaredSize(std::string_view document) {
         if (!n) return std::nullopt;
         v = *n;
     }
-    if (values[2] <= 0 || values[3] <= 0) return std::nullopt;
+    if (!(values[2] > 0) || !(values[3] > 0) || !std::isfinite(values[2]) || !std::isfinite(values[3]))
+        return std::nullopt;
     return Vec2{values[2], values[3]};
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The size an SVG document declares for itself, read from its root element
-// without rasterising it: `width` and `height` in plain numbers or px, or the
-// `viewBox` when neither is given. Nothing when the document states its size
-// otherwise (other units, percentages, one side only): the caller then asks
-// the rasteriser.
+// without rasterising it: `width` and `height` in plain numbers, px or an
+// absolute unit (pt, pc, mm, cm, in at 96 pixels to the inch, as the rasteriser
+// converts them), or the `viewBox` when neither is given. Nothing when the
+// document states no size it can be drawn at (relative units, one side only,
+// no size at all): such a document is not drawn.
 #include "engine/core/Vec2.h"
 
 #include <optional>

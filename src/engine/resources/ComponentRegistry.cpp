@@ -9,14 +9,14 @@
 namespace engine {
 namespace {
 
-struct Entry {
+struct ComponentType {
     ComponentRegistry::ReadFn read;
     ComponentRegistry::AddFn add;
 };
 
 struct Registry {
     std::mutex mutex;
-    std::map<std::string, Entry, std::less<>> entries;
+    std::map<std::string, ComponentType, std::less<>> entries;
     ComponentRegistry::RectFn rect;
 };
 
@@ -25,7 +25,7 @@ Registry& TheRegistry() {
     return registry;
 }
 
-std::optional<Entry> FindEntry(const std::string& type) {
+std::optional<ComponentType> FindEntry(const std::string& type) {
     auto& r = TheRegistry();
     std::lock_guard lock(r.mutex);
     auto it = r.entries.find(type);
@@ -38,7 +38,7 @@ std::optional<Entry> FindEntry(const std::string& type) {
 void ComponentRegistry::RegisterErased(const std::string& type, ReadFn read, AddFn add) {
     auto& r = TheRegistry();
     std::lock_guard lock(r.mutex);
-    r.entries[type] = Entry{std::move(read), std::move(add)};
+    r.entries[type] = ComponentType{std::move(read), std::move(add)};
 }
 
 bool ComponentRegistry::Unregister(const std::string& type) {
@@ -75,7 +75,7 @@ PrefabComponent ComponentRegistry::Read(const nlohmann::json& component, const s
     PrefabComponent out;
     out.type = reader.String("type");
     out.pointer = pointer;
-    std::optional<Entry> entry = FindEntry(out.type);
+    std::optional<ComponentType> entry = FindEntry(out.type);
     if (!entry) reader.Fail("type", "unknown component type \"" + out.type + "\"");
 
     FieldReader fields(component, file, pointer, &out.refs);

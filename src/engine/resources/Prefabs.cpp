@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/JsonText.h"
 #include "engine/resources/PrefabError.h"
 #include "engine/resources/PrefabParser.h"
 #include "engine/resources/Resources.h"
@@ -17,13 +18,13 @@
 namespace engine {
 namespace {
 
-struct Entry {
+struct CacheEntry {
     std::shared_ptr<const Prefab> prefab;
     std::shared_ptr<GameObject> templ; // null until first instantiated
 };
 
 struct Cache {
-    std::map<std::string, Entry, std::less<>> entries;
+    std::map<std::string, CacheEntry, std::less<>> entries;
     std::vector<std::string> loading; // paths being loaded, outermost first (cycle detection)
 };
 
@@ -53,7 +54,7 @@ std::shared_ptr<const Prefab> ParseFile(const std::string& path, const std::stri
     Resources::Unload(path); // the description is what stays cached
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, true, /*ignore_comments=*/true);
+        document = JsonText::Parse(*bytes);
     } catch (const nlohmann::json::parse_error& e) {
         // e.what() reads "[json.exception.parse_error.101] parse error at line 1, column 14: ...".
         std::string what = e.what();
@@ -132,7 +133,7 @@ std::shared_ptr<GameObject> BuildTemplate(const Prefab& prefab) {
 std::shared_ptr<GameObject> TemplateFor(std::string_view path) {
     auto prefab = Prefabs::Load(path);
     if (!prefab) return nullptr;
-    Entry& entry = TheCache().entries[prefab->path];
+    CacheEntry& entry = TheCache().entries[prefab->path];
     if (entry.templ) return entry.templ;
     try {
         entry.templ = BuildTemplate(*prefab);

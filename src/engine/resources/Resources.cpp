@@ -1,4 +1,5 @@
 #include "engine/resources/Resources.h"
+#include "engine/resources/JsonText.h"
 
 #include "engine/platform/Log.h"
 
@@ -185,14 +186,17 @@ std::optional<fs::path> Resources::FindAssetRoot(const std::optional<fs::path>& 
         error = fmt::format("the asset folder \"{}\" given by --assets does not exist", assetsFlag->string());
         return std::nullopt;
     }
-    // Installed layout first, then the build tree (build/<preset>/src/app/seatwise
+    // A portable folder, the installed layout (<prefix>/bin/seatwise and
+    // <prefix>/share/seatwise), then the build tree (build/<preset>/src/app/seatwise
     // and build/<preset>/assets).
-    const std::array<fs::path, 2> tried = {baseDir / "assets", (baseDir / ".." / ".." / "assets").lexically_normal()};
+    const std::array<fs::path, 3> tried = {baseDir / "assets",
+                                           (baseDir / ".." / "share" / "seatwise").lexically_normal(),
+                                           (baseDir / ".." / ".." / "assets").lexically_normal()};
     for (const fs::path& dir : tried) {
         if (fs::is_directory(dir, ec)) return dir;
     }
-    error = fmt::format("no asset folder found (tried \"{}\" and \"{}\"); pass --assets DIR", tried[0].string(),
-                        tried[1].string());
+    error = fmt::format("no asset folder found (tried \"{}\", \"{}\" and \"{}\"); pass --assets DIR",
+                        tried[0].string(), tried[1].string(), tried[2].string());
     return std::nullopt;
 }
 
@@ -312,7 +316,7 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
     std::shared_ptr<const nlohmann::json> parsed;
     try {
         parsed = std::make_shared<const nlohmann::json>(
-            nlohmann::json::parse(data->begin(), data->end(), nullptr, true, /*ignore_comments=*/true));
+            JsonText::Parse(*data));
     } catch (const nlohmann::json::exception& e) {
         LogError("{}: malformed JSON: {}", *file, e.what());
         return nullptr;

@@ -39,11 +39,13 @@ enum class ResourceKind {
 class Resources {
 public:
     // The asset root for this run: `assetsFlag` (--assets) when given; else the
-    // folder "assets" beside the executable; else the build tree's asset folder,
-    // "../../assets" from the executable (build/<preset>/src/app/seatwise next to
-    // build/<preset>/assets). Returns nullopt with `error` naming every folder
-    // tried. `baseDir` is the executable's folder (SDL_GetBasePath in the overload
-    // without it).
+    // folder "assets" beside the executable (a portable folder); else the
+    // installed layout, "../share/seatwise" from the executable (<prefix>/bin and
+    // <prefix>/share/seatwise, so an installed tree can move); else the build
+    // tree's asset folder, "../../assets" from the executable
+    // (build/<preset>/src/app/seatwise next to build/<preset>/assets). Returns
+    // nullopt with `error` naming every folder tried. `baseDir` is the
+    // executable's folder (SDL_GetBasePath in the overload without it).
     static std::optional<std::filesystem::path> FindAssetRoot(const std::optional<std::filesystem::path>& assetsFlag,
                                                               const std::filesystem::path& baseDir, std::string& error);
     static std::optional<std::filesystem::path> FindAssetRoot(const std::optional<std::filesystem::path>& assetsFlag,

@@ -4,9 +4,12 @@
 
 namespace engine {
 
-SqliteStatement::~SqliteStatement() { Finalize(); }
+SqliteStatement::~SqliteStatement() {
+    Finalize();
+}
 
-SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept : stmt_(std::exchange(other.stmt_, nullptr)) {}
+SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
+    : stmt_(std::exchange(other.stmt_, nullptr)) {}
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
     if (this != &other) {
@@ -33,19 +36,35 @@ int SqliteStatement::BindText(int index, std::string_view text) {
     return sqlite3_bind_text64(stmt_, index, data, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-int SqliteStatement::Step() { return sqlite3_step(stmt_); }
+int SqliteStatement::BindInt64(int index, std::int64_t value) {
+    return sqlite3_bind_int64(stmt_, index, value);
+}
+
+int SqliteStatement::Step() {
+    return sqlite3_step(stmt_);
+}
 
 void SqliteStatement::Reset() {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
 }
 
-int SqliteStatement::ColumnType(int column) const { return sqlite3_column_type(stmt_, column); }
+int SqliteStatement::ColumnType(int column) const {
+    return sqlite3_column_type(stmt_, column);
+}
 
 std::string SqliteStatement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     int bytes = sqlite3_column_bytes(stmt_, column);
     return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+std::int64_t SqliteStatement::ColumnInt64(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
+
+double SqliteStatement::ColumnDouble(int column) const {
+    return sqlite3_column_double(stmt_, column);
 }
 
 } // namespace engine

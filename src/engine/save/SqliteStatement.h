@@ -4,6 +4,7 @@
 // statement does.
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@ public:
     // Binds text to parameter `index` (1-based); the bytes are copied, so
     // embedded NULs and any length survive.
     int BindText(int index, std::string_view text);
+    int BindInt64(int index, std::int64_t value);
     // Runs one step: SQLITE_ROW, SQLITE_DONE or an error code.
     int Step();
     // Clears the bindings and makes the statement ready to run again.
@@ -33,6 +35,8 @@ public:
 
     int ColumnType(int column) const;
     std::string ColumnText(int column) const;
+    std::int64_t ColumnInt64(int column) const;
+    double ColumnDouble(int column) const;
 
 private:
     sqlite3_stmt* stmt_ = nullptr;

@@ -1,9 +1,11 @@
 #include "game/config/Settings.h"
 
 #include "engine/platform/Log.h"
+#include "engine/resources/JsonText.h"
 #include "engine/resources/Resources.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -33,15 +35,37 @@ const json* Find(const json& root, std::string_view key) {
     return node;
 }
 
-// Whole file through SDL_RWops (the same path works for files inside an APK).
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+// A settings file larger than this is not one the game wrote or a publisher edited.
+constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
+
+// Whole file through SDL_RWops (the same path works for files inside an APK); nullopt with `error`
+// when it is not a regular file (a pipe would block start-up until someone writes to it), is larger
+// than kMaxFileBytes or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "it is not a regular file";
+        return std::nullopt;
+    }
+    if (const std::uintmax_t size = std::filesystem::file_size(path, ec); !ec && size > kMaxFileBytes) {
+        error = fmt::format("it is {} bytes, more than a settings file holds ({})", size, kMaxFileBytes);
+        return std::nullopt;
+    }
     SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
-    if (!rw) return std::nullopt;
+    if (!rw) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
     std::string text;
     char buffer[4096];
     std::size_t got;
-    while ((got = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0) text.append(buffer, got);
+    while ((got = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0 && text.size() <= kMaxFileBytes)
+        text.append(buffer, got);
     SDL_RWclose(rw);
+    if (text.size() > kMaxFileBytes) {
+        error = fmt::format("it is more than a settings file holds ({} bytes)", kMaxFileBytes);
+        return std::nullopt;
+    }
     return text;
 }
 
@@ -68,14 +92,15 @@ Settings Settings::Load(const std::filesystem::path& configDir) {
     const std::filesystem::path file = configDir / FileName;
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
-        if (auto text = ReadFile(file)) {
+        std::string error;
+        if (auto text = ReadFile(file, error)) {
             try {
-                overrides = json::parse(*text, nullptr, true, /*ignore_comments=*/true);
+                overrides = engine::JsonText::Parse(*text);
             } catch (const json::exception& e) {
                 engine::LogWarning("settings: {} is not valid JSON ({}); using the defaults", file.string(), e.what());
             }
         } else {
-            engine::LogWarning("settings: cannot read {} ({}); using the defaults", file.string(), SDL_GetError());
+            engine::LogWarning("settings: cannot read {} ({}); using the defaults", file.string(), error);
         }
         if (overrides && !overrides->is_object()) {
             engine::LogWarning("settings: {} is not a JSON object; using the defaults", file.string());

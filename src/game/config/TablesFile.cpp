@@ -3,6 +3,7 @@
 #include "GameConfigurations.pb.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/config/TableLookups.h"
 #include "game/config/TableTextCheck.h"
 
 #include <google/protobuf/arena.h>
@@ -72,6 +73,31 @@ std::shared_ptr<const tables::GameConfigurations> TablesFile::Decode(std::span<c
     return std::shared_ptr<const tables::GameConfigurations>(holder, data);
 }
 
+bool TablesFile::CheckUsable(const tables::GameConfigurations& data, std::string& error) {
+    // The tables the game cannot start without, in file order: a file cut at a row boundary loses the
+    // later ones whole.
+    const std::pair<const char*, int> needed[] = {
+        {"m_InfoData", data.m_infodata_size()},
+        {"m_LevelData", data.m_leveldata_size()},
+        {"m_MapData", data.m_mapdata_size()},
+        {"m_NameData", data.m_namedata_size()},
+    };
+    for (const auto& [table, rows] : needed) {
+        if (rows == 0) {
+            error = fmt::format("tables file is unusable: {} is empty", table);
+            return false;
+        }
+    }
+    for (const tables::LevelData& level : data.m_leveldata()) {
+        if (!TableLookups::FindMap(data, level.mapid())) {
+            error = fmt::format("tables file is unusable: main level {} needs map {}, which m_MapData lacks",
+                                level.id(), level.mapid());
+            return false;
+        }
+    }
+    return true;
+}
+
 std::shared_ptr<const tables::GameConfigurations> TablesFile::Load(std::string& error) {
     auto bytes = engine::Resources::LoadBytes(ResourcePath, engine::ResourceKind::Table);
     if (!bytes) {
@@ -79,6 +105,7 @@ std::shared_ptr<const tables::GameConfigurations> TablesFile::Load(std::string& 
         return nullptr;
     }
     auto data = Decode(*bytes, error);
+    if (data && !CheckUsable(*data, error)) data = nullptr;
     if (!data) error = fmt::format("{}: {}", ResourcePath, error);
     return data;
 }

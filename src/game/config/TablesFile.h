@@ -24,8 +24,16 @@ public:
     static std::shared_ptr<const tables::GameConfigurations> Decode(std::span<const std::uint8_t> bytes,
                                                                     std::string& error);
 
-    // Reads ResourcePath through the engine's resources and decodes it; nullptr
-    // with `error` when the resource is missing or not decodable.
+    // Whether decoded tables can run the game: the main levels, their maps, the
+    // clues and the names are there, and every main level's map is. An empty
+    // file, or one cut short at a row boundary, decodes cleanly but fails here;
+    // starting on it would clamp the player's saved level to what is left.
+    // False with the reason in `error`.
+    static bool CheckUsable(const tables::GameConfigurations& data, std::string& error);
+
+    // Reads ResourcePath through the engine's resources, decodes it and checks
+    // it is usable; nullptr with `error` when the resource is missing, not
+    // decodable or not usable.
     static std::shared_ptr<const tables::GameConfigurations> Load(std::string& error);
 };
 

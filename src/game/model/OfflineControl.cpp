@@ -24,7 +24,7 @@ void OfflineControl::OnDestroy() {
 }
 
 EvtListener OfflineControl::TickListener() {
-    return EvtListener::Bind(this, &OfflineControl::SaveTime, std::weak_ptr<const void>(weak_from_this()));
+    return EvtListener::Bind(this, &OfflineControl::SaveTime, life_);
 }
 
 void OfflineControl::Init() {

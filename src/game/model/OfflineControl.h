@@ -39,6 +39,7 @@ protected:
 
 private:
     EvtListener TickListener();
+    ListenerLife life_;
 };
 
 } // namespace seatwise

@@ -53,7 +53,7 @@ private:
     void RefreshRedPointState();
     EvtListener Listener();
 
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    ListenerLife life_;
 };
 
 } // namespace seatwise

@@ -99,7 +99,7 @@ private:
 
     std::shared_ptr<const tables::GameConfigurations> tables_;
     // Expires with this model, so the dispatcher never calls a destroyed world.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    ListenerLife life_;
 };
 
 } // namespace seatwise

@@ -138,7 +138,7 @@ private:
     engine::Ref<engine::GameObject> time_;
     engine::Ref<engine::Text> timeValue_;
     // Keeps the currency listener from outliving the panel.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    ListenerLife life_;
 };
 
 } // namespace seatwise

@@ -138,7 +138,7 @@ void MainPanel::Awake() {
 void MainPanel::Init() {
     BasePanel::Init();
     engine::ServiceSlot<CurrencyBar>::Claim(this);
-    life_ = std::make_shared<int>(0);
+    life_.End(); // a panel opened again listens once
     EvtDispatcher::AddListener(Events::OnCurrencyChange,
                                EvtListener::Bind(this, &MainPanel::OnCurrencyChange, life_));
     if (GameSupport* support = GameSupport::Inst())
@@ -539,7 +539,7 @@ void MainPanel::Unsubscribe() {
     EvtDispatcher::RemoveListener(Events::OnCurrencyChange,
                                   EvtListener::Bind(this, &MainPanel::OnCurrencyChange));
     if (GameSupport* support = GameSupport::Inst()) support->RemoveListener_FreeUpdate(this);
-    life_.reset();
+    life_.End();
 }
 
 void MainPanel::OnDestroy() {

@@ -148,8 +148,8 @@ private:
     std::vector<engine::Ref<LevelItem>> levelItems_;
     PanelButtons buttons_;
     engine::Canvas* currencyCanvas_ = nullptr;
-    // Expires with this panel, so the event bus never calls a destroyed panel.
-    std::shared_ptr<int> life_;
+    // Ends when the panel closes, so the event bus never calls a closed or destroyed panel.
+    ListenerLife life_;
     bool subscribed_ = false;
 };
 

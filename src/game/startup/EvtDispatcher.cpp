@@ -31,14 +31,20 @@ EvtListener EvtListener::Function(void (*fn)(const EvtArgs&)) {
     return l;
 }
 
-EvtListener EvtListener::Callable(const void* key, Fn fn, std::weak_ptr<const void> life) {
+EvtListener EvtListener::Callable(const void* key, Fn fn) {
     EvtListener l;
     if (!fn) return l;
     l.target_ = key;
     l.type_ = &typeid(void);
-    l.guarded_ = !life.expired();
-    l.life_ = std::move(life);
     l.call_ = std::move(fn);
+    return l;
+}
+
+EvtListener EvtListener::Callable(const void* key, Fn fn, const ListenerLife& life) {
+    EvtListener l = Callable(key, std::move(fn));
+    if (l.IsNull()) return l;
+    l.guarded_ = true;
+    l.life_ = life.token_;
     return l;
 }
 

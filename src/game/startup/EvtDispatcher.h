@@ -7,10 +7,10 @@
 // call the same method on the same object, so RemoveListener(evt, Bind(this, &X::F))
 // finds what AddListener(evt, Bind(this, &X::F)) put in.
 //
-// Lifetimes: a listener may carry a weak lifetime token of its object. Once the
-// token has expired the listener is never called again and is dropped at the
-// next dispatch. Objects without such a token must remove their listeners in
-// their destructor (every model here does both).
+// Lifetimes: a listener may be bound to its owner's ListenerLife. Once that
+// life has ended (the owner was destroyed, or called End) the listener is never
+// called again and is dropped at the next dispatch. Owners without one must
+// remove their listeners in their destructor (every model here does both).
 #include "game/startup/Events.h"
 
 #include <any>
@@ -25,6 +25,24 @@ namespace seatwise {
 
 using EvtArgs = std::vector<std::any>;
 
+// The lifetime of one owner's listeners: a member of the owner (model, panel,
+// component), ending with it or earlier by End (a panel that closes, a player
+// that detaches). A copy starts a life of its own, so a cloned panel's
+// listeners never keep listening for the original, nor the other way round.
+class ListenerLife {
+public:
+    ListenerLife() = default;
+    ListenerLife(const ListenerLife&) {}
+    ListenerLife& operator=(const ListenerLife&) { return *this; }
+
+    // Listeners bound so far are never called again; those bound later live on.
+    void End() { token_ = std::make_shared<char>(); }
+
+private:
+    friend class EvtListener;
+    std::shared_ptr<char> token_ = std::make_shared<char>();
+};
+
 class EvtListener {
 public:
     using Fn = std::function<void(const EvtArgs&)>;
@@ -32,17 +50,21 @@ public:
     // The null listener: dispatch logs "evt is NULL!!" for it and goes on.
     EvtListener() = default;
 
-    // `method` on `target`. With `life`, the listener dies with the token.
+    // `method` on `target`, called until `life` ends.
     template <typename T>
-    static EvtListener Bind(T* target, void (T::*method)(const EvtArgs&),
-                            std::weak_ptr<const void> life = {}) {
+    static EvtListener Bind(T* target, void (T::*method)(const EvtArgs&), const ListenerLife& life) {
+        EvtListener l = Bind(target, method);
+        l.guarded_ = true;
+        l.life_ = life.token_;
+        return l;
+    }
+    // `method` on `target` until it is removed: also the key RemoveListener looks for.
+    template <typename T> static EvtListener Bind(T* target, void (T::*method)(const EvtArgs&)) {
         EvtListener l;
         l.target_ = target;
         l.type_ = &typeid(T);
         static_assert(sizeof(method) <= kMethodBytes, "member pointer larger than expected");
         std::memcpy(l.method_.data(), &method, sizeof(method));
-        l.guarded_ = !life.expired();
-        l.life_ = std::move(life);
         l.call_ = [target, method](const EvtArgs& args) { (target->*method)(args); };
         return l;
     }
@@ -50,11 +72,13 @@ public:
     // A free function; its address is its identity.
     static EvtListener Function(void (*fn)(const EvtArgs&));
 
-    // Any callable, identified by `key` (the same key means the same listener).
-    static EvtListener Callable(const void* key, Fn fn, std::weak_ptr<const void> life = {});
+    // Any callable, identified by `key` (the same key means the same listener); with a `life`,
+    // called until it ends.
+    static EvtListener Callable(const void* key, Fn fn);
+    static EvtListener Callable(const void* key, Fn fn, const ListenerLife& life);
 
     bool IsNull() const { return !call_; }
-    // False once the lifetime token (if one was given) has expired.
+    // False once the life it was bound to (if any) has ended.
     bool IsAlive() const { return !guarded_ || !life_.expired(); }
     void operator()(const EvtArgs& args) const { call_(args); }
 

@@ -182,12 +182,12 @@ void Game::Back() {
     if (open.empty()) return;
     const std::string& top = open.back();
     // The loading and consent screens, the home screen, a level's own panel and the tutorial ignore the key;
-    // any other panel on top closes as its close button would.
+    // any other panel on top takes its least costly way out (closing, for most).
     // The tutorial overlay is never closed by the key: it closes when its tutorial is done.
     if (top == "LoadPanel" || top == "PrivacyPanel" || top == "MainPanel" || top == "GamePanel" ||
         top == "TutorialPanel")
         return;
-    if (BasePanel* panel = ui->GetPanelByName(top)) panel->CloseBtnCB();
+    if (BasePanel* panel = ui->GetPanelByName(top)) panel->BackKeyCB();
 }
 
 } // namespace seatwise

@@ -6,6 +6,8 @@ namespace seatwise {
 
 BaseTutorial::BaseTutorial(TutorialPanel* owner) : panel(owner) {}
 
-TutorialPanel* BaseTutorial::Panel() const { return panel.Get(); }
+TutorialPanel* BaseTutorial::Panel() const {
+    return panel.Get();
+}
 
 } // namespace seatwise

@@ -3,6 +3,7 @@
 // tutorial panel polls IsFinish every frame and then ends the step and starts
 // the next one. Steps are made for one run and never reused.
 #include "engine/core/Ref.h"
+#include "game/startup/EvtDispatcher.h"
 
 #include <memory>
 
@@ -28,8 +29,8 @@ public:
     bool isFinish = false;
 
 protected:
-    // Dies with the step: listeners holding it are never called after the step is gone.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    // Ends with the step: its listeners are never called after the step is gone.
+    ListenerLife life_;
 };
 
 } // namespace seatwise

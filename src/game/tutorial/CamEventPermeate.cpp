@@ -46,7 +46,8 @@ void CamEventPermeate::SetTarget(engine::GameObject* object, std::function<void(
 }
 
 void CamEventPermeate::MoveTo(engine::Vec3 position, std::function<void()> callback) {
-    engine::TransformTweens::Move(GetGameObject()->GetTransform(), position, 1.0f).OnComplete(std::move(callback));
+    engine::TransformTweens::Move(GetGameObject()->GetTransform(), position, 1.0f)
+        .OnComplete(std::move(callback));
 }
 
 void CamEventPermeate::OnTouchUp(const engine::Gesture& gesture) {

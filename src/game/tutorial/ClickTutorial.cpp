@@ -8,16 +8,19 @@
 
 namespace seatwise {
 
-ClickTutorial::ClickTutorial(TutorialPanel* owner, bool isUI, engine::Vec3 /*offset*/, TargetGetter getTargetTra,
-                             std::function<void()> onComplete, bool /*isRotate*/)
-    : BaseTutorial(owner), GetTargetTra(std::move(getTargetTra)), IsUI(isUI), OnComplete(std::move(onComplete)) {}
+ClickTutorial::ClickTutorial(TutorialPanel* owner, bool isUI, engine::Vec3 /*offset*/,
+                             TargetGetter getTargetTra, std::function<void()> onComplete, bool /*isRotate*/)
+    : BaseTutorial(owner), GetTargetTra(std::move(getTargetTra)), IsUI(isUI),
+      OnComplete(std::move(onComplete)) {}
 
 ClickTutorial::ClickTutorial(TutorialPanel* owner, bool isUI, engine::Vec3 offset, TargetGetter getTargetTra,
                              Events event, std::function<void()> onComplete, bool isRotate)
-    : BaseTutorial(owner), GetTargetTra(std::move(getTargetTra)), IsUI(isUI), Offset(offset), IsRotate(isRotate),
-      evt(event), OnComplete(std::move(onComplete)) {}
+    : BaseTutorial(owner), GetTargetTra(std::move(getTargetTra)), IsUI(isUI), Offset(offset),
+      IsRotate(isRotate), evt(event), OnComplete(std::move(onComplete)) {}
 
-ClickTutorial::~ClickTutorial() { StopListening(); }
+ClickTutorial::~ClickTutorial() {
+    StopListening();
+}
 
 engine::Vec3 ClickTutorial::FocusPoint() const {
     engine::GameObject* target = ClickTarget.Get();
@@ -49,7 +52,8 @@ void ClickTutorial::Start() {
         if (panel && step->ClickTarget.Get()) panel->MoveFocus(step->FocusPoint());
     });
     if (evt != Events::None) {
-        EvtDispatcher::AddListener(evt, EvtListener::Callable(this, [this](const EvtArgs&) { isFinish = true; }, life_));
+        EvtDispatcher::AddListener(evt, EvtListener::Callable(
+                                            this, [this](const EvtArgs&) { isFinish = true; }, life_));
         listening_ = true;
     }
 }

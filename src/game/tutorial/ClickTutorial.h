@@ -26,8 +26,8 @@ public:
 
     ClickTutorial(TutorialPanel* owner, bool isUI, engine::Vec3 offset, TargetGetter getTargetTra,
                   std::function<void()> onComplete = nullptr, bool isRotate = false);
-    ClickTutorial(TutorialPanel* owner, bool isUI, engine::Vec3 offset, TargetGetter getTargetTra, Events event,
-                  std::function<void()> onComplete = nullptr, bool isRotate = false);
+    ClickTutorial(TutorialPanel* owner, bool isUI, engine::Vec3 offset, TargetGetter getTargetTra,
+                  Events event, std::function<void()> onComplete = nullptr, bool isRotate = false);
     ~ClickTutorial() override;
 
     void Start() override;

@@ -9,13 +9,16 @@ CustomTutorial::CustomTutorial(TutorialPanel* owner, Events event, std::function
     : BaseTutorial(owner), evt(event), StartCB(std::move(startCB)), EndCB(std::move(endCB)),
       ShowInfo(std::move(showInfo)) {}
 
-CustomTutorial::~CustomTutorial() { StopListening(); }
+CustomTutorial::~CustomTutorial() {
+    StopListening();
+}
 
 void CustomTutorial::Start() {
     if (!ShowInfo.empty())
         if (TutorialPanel* p = Panel()) p->ShowInfoScrollBanner(ShowInfo, false);
     if (StartCB) StartCB();
-    EvtDispatcher::AddListener(evt, EvtListener::Callable(this, [this](const EvtArgs&) { isFinish = true; }, life_));
+    EvtDispatcher::AddListener(evt, EvtListener::Callable(
+                                        this, [this](const EvtArgs&) { isFinish = true; }, life_));
     listening_ = true;
 }
 

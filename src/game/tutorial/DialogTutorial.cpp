@@ -6,8 +6,8 @@
 
 namespace seatwise {
 
-DialogTutorial::DialogTutorial(TutorialPanel* owner, std::string info, std::shared_ptr<BasePerson> targetPerson,
-                               std::function<void()> finishCB)
+DialogTutorial::DialogTutorial(TutorialPanel* owner, std::string info,
+                               std::shared_ptr<BasePerson> targetPerson, std::function<void()> finishCB)
     : BaseTutorial(owner), Info(std::move(info)), TargetPerson(std::move(targetPerson)),
       FinishCB(std::move(finishCB)) {}
 

@@ -17,10 +17,12 @@ void EventPermeate::OnPointerClick(engine::PointerEventData& data) {
     if (!goal || !events) return;
     bool hit = false;
     for (const engine::RaycastResult& r : events->RaycastAll(data.position))
-        hit = hit || (r.gameObject != GetGameObject() && r.gameObject && (r.gameObject == goal || r.gameObject->IsChildOf(*goal)));
+        hit = hit || (r.gameObject != GetGameObject() && r.gameObject &&
+                      (r.gameObject == goal || r.gameObject->IsChildOf(*goal)));
     if (!hit) return;
     engine::ExecuteEvents::ExecuteHierarchy<engine::IPointerClickHandler>(
-        goal, data, [](engine::IPointerClickHandler& h, engine::PointerEventData& d) { h.OnPointerClick(d); });
+        goal, data,
+        [](engine::IPointerClickHandler& h, engine::PointerEventData& d) { h.OnPointerClick(d); });
     std::function<void()> callback = std::move(ClickCB);
     ClickCB = nullptr;
     if (callback) callback();

@@ -9,7 +9,8 @@ namespace seatwise {
 
 class TutorialCondition : public BaseTutorial {
 public:
-    TutorialCondition(TutorialPanel* owner, std::function<bool()> condition, std::function<void()> start = nullptr);
+    TutorialCondition(TutorialPanel* owner, std::function<bool()> condition,
+                      std::function<void()> start = nullptr);
 
     void Start() override;
 

@@ -3,8 +3,8 @@
 #include "GameConfigurations.pb.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Material.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -45,12 +45,15 @@ ConditionItem* FirstOpenRow() {
     GamePanel* panel = Level();
     if (!panel) return nullptr;
     for (auto& ref : panel->ConditionItems)
-        if (ConditionItem* row = ref.Get(); row && !row->IsFinish && row->Data && row->Data->conditionpersonid_size() > 0)
+        if (ConditionItem* row = ref.Get();
+            row && !row->IsFinish && row->Data && row->Data->conditionpersonid_size() > 0)
             return row;
     return nullptr;
 }
 
-int RowCost(const ConditionItem* row) { return row && row->Data ? row->Data->conditionpersonid_size() : 1; }
+int RowCost(const ConditionItem* row) {
+    return row && row->Data ? row->Data->conditionpersonid_size() : 1;
+}
 
 // Person `id`'s card takes touches (or not), and seat `id` can be hit (or not, or while free).
 void HoldBack(int id, bool held) {
@@ -58,9 +61,11 @@ void HoldBack(int id, bool held) {
     if (!control) return;
     if (auto person = control->GetPerson(id))
         if (PersonItem* card = person->UIItem())
-            if (engine::Image* background = card->Background()) background->SetRaycastTarget(!held && !person->IsComplete());
+            if (engine::Image* background = card->Background())
+                background->SetRaycastTarget(!held && !person->IsComplete());
     if (GameSeat* seat = control->GetSeat(id))
-        if (engine::BoxCollider2D* collider = seat->Collider()) collider->SetEnabled(!held && !seat->Person());
+        if (engine::BoxCollider2D* collider = seat->Collider())
+            collider->SetEnabled(!held && !seat->Person());
 }
 
 void DemonstrateDrag(int id) {
@@ -73,7 +78,8 @@ void DemonstrateDrag(int id) {
 }
 
 void StopDemonstration() {
-    if (TutorialPanel* panel = UIRoot::Inst() ? UIRoot::Inst()->Get<TutorialPanel>() : nullptr) panel->EndHandMove();
+    if (TutorialPanel* panel = UIRoot::Inst() ? UIRoot::Inst()->Get<TutorialPanel>() : nullptr)
+        panel->EndHandMove();
 }
 
 // Persons 7 and 8 are named by number: both must be waiting on the map.
@@ -104,7 +110,7 @@ void TutorialManager::Reset() {
     flag_ = nullptr;
     release_ = nullptr;
     grant_ = {CurrencyType::Prop_Seat, 0, false};
-    life_.reset();
+    life_.End();
 }
 
 TutorialPanel* TutorialManager::Begin(Flag flag) {
@@ -118,7 +124,7 @@ TutorialPanel* TutorialManager::Begin(Flag flag) {
     }
     hasShow = true;
     flag_ = flag;
-    life_ = std::make_shared<int>(0);
+    life_.End();
     return panel;
 }
 
@@ -132,7 +138,7 @@ void TutorialManager::Finished() {
     OnFinish();
     hasShow = false;
     flag_ = nullptr;
-    life_.reset();
+    life_.End();
 }
 
 void TutorialManager::OnFinish() {
@@ -165,7 +171,7 @@ void TutorialManager::OnLevelEnd() {
     if (UIRoot* ui = UIRoot::Inst()) ui->Close<TutorialPanel>(true);
     hasShow = false;
     flag_ = nullptr;
-    life_.reset();
+    life_.End();
 }
 
 void TutorialManager::Release() {
@@ -179,8 +185,10 @@ void TutorialManager::Release() {
 void TutorialManager::GrantProps(CurrencyType type, int amount) {
     grant_ = {type, 0, false};
     TopUpGrant(amount);
-    const Events spend = type == CurrencyType::Prop_Seat ? Events::OnUseProp_Seat : Events::OnUseProp_Condition;
-    EvtDispatcher::AddListener(spend, EvtListener::Callable(&grant_, [](const EvtArgs&) { grant_.spent = true; }, life_));
+    const Events spend =
+        type == CurrencyType::Prop_Seat ? Events::OnUseProp_Seat : Events::OnUseProp_Condition;
+    EvtDispatcher::AddListener(spend, EvtListener::Callable(
+                                          &grant_, [](const EvtArgs&) { grant_.spent = true; }, life_));
 }
 
 // Brings the grant to `amount` (the target's cost may change while the tutorial waits).
@@ -204,7 +212,8 @@ void TutorialManager::SettleGrant() {
 void TutorialManager::ShowNewTutorial() {
     if (hasShow) return;
     if (!FirstLevelFits()) {
-        engine::LogWarning("tutorial: this level has no waiting persons 7 and 8; the new-player tutorial is skipped");
+        engine::LogWarning(
+            "tutorial: this level has no waiting persons 7 and 8; the new-player tutorial is skipped");
         return;
     }
     TutorialPanel* panel = Begin(&PlayerInfo::ShowNewTutorial);
@@ -246,12 +255,13 @@ void TutorialManager::ShowSeatTutorial() {
         GamePanel* p = Level();
         return p ? p->SeatBtn() : nullptr;
     }));
-    steps.push_back(std::make_shared<ClickTutorial>(panel, true, engine::Vec3{0, 0, 0}, []() -> engine::GameObject* {
-        GamePanel* p = Level();
-        PropOverlays* props = p ? p->GetComponent<PropOverlays>() : nullptr;
-        if (!props || props->TempUnknowItemList.empty()) return nullptr;
-        return props->TempUnknowItemList.front().Get();
-    }));
+    steps.push_back(
+        std::make_shared<ClickTutorial>(panel, true, engine::Vec3{0, 0, 0}, []() -> engine::GameObject* {
+            GamePanel* p = Level();
+            PropOverlays* props = p ? p->GetComponent<PropOverlays>() : nullptr;
+            if (!props || props->TempUnknowItemList.empty()) return nullptr;
+            return props->TempUnknowItemList.front().Get();
+        }));
     Play(*panel, std::move(steps));
 }
 
@@ -266,13 +276,14 @@ void TutorialManager::ShowConditionTutorial() {
         GamePanel* p = Level();
         return p ? p->ConditionBtn() : nullptr;
     }));
-    steps.push_back(std::make_shared<ClickTutorial>(panel, true, engine::Vec3{0, 0, 0}, []() -> engine::GameObject* {
-        ConditionItem* row = FirstOpenRow();
-        engine::Button* click = row ? row->ClickBtn() : nullptr;
-        if (!click) return nullptr;
-        TopUpGrant(RowCost(row));
-        return click->GetGameObject();
-    }));
+    steps.push_back(
+        std::make_shared<ClickTutorial>(panel, true, engine::Vec3{0, 0, 0}, []() -> engine::GameObject* {
+            ConditionItem* row = FirstOpenRow();
+            engine::Button* click = row ? row->ClickBtn() : nullptr;
+            if (!click) return nullptr;
+            TopUpGrant(RowCost(row));
+            return click->GetGameObject();
+        }));
     Play(*panel, std::move(steps));
 }
 

@@ -16,6 +16,7 @@
 // unspent grant is taken back, and the flag is set again so the tutorial is
 // offered next time.
 #include "game/model/CurrencyType.h"
+#include "game/startup/EvtDispatcher.h"
 
 #include <functional>
 #include <memory>
@@ -46,7 +47,8 @@ public:
     static void ShowConditionTutorial();
     static void ShowHPTutorial();
     // Plays caller-made steps on the tutorial panel that is already open.
-    static void ShowCustomTutorial(std::vector<std::shared_ptr<BaseTutorial>> steps, std::function<void()> finishCB);
+    static void ShowCustomTutorial(std::vector<std::shared_ptr<BaseTutorial>> steps,
+                                   std::function<void()> finishCB);
     // Closes the tutorial panel and saves.
     static void OnFinish();
     // The running level ended (left, lost, out of time); see above. Nothing when no tutorial plays.
@@ -72,7 +74,7 @@ private:
     static inline Flag flag_ = nullptr;
     static inline std::function<void()> release_; // undoes what the tutorial holds back
     static inline Grant grant_{CurrencyType::Prop_Seat, 0, false};
-    static inline std::shared_ptr<int> life_;     // keeps the prop listeners to this tutorial
+    static inline ListenerLife life_;             // keeps the prop listeners to this tutorial
 };
 
 } // namespace seatwise

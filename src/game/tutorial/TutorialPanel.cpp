@@ -69,7 +69,8 @@ void TutorialPanel::Awake() {
     banner_ = c.Object("InfoScrollBanner");
     bannerText_ = c.Get<engine::Text>("InfoScrollBanner/Text");
     mask_ = c.Object("Mask");
-    for (auto* root : {infoRoot_.Get(), clickRoot_.Get(), moveRoot_.Get(), dialogRoot_.Get(), banner_.Get(), mask_.Get()})
+    for (auto* root :
+         {infoRoot_.Get(), clickRoot_.Get(), moveRoot_.Get(), dialogRoot_.Get(), banner_.Get(), mask_.Get()})
         SetActive(root, false);
     if (auto* tip = dialogTip_.Get()) tip->GetGameObject()->SetActive(false);
 }
@@ -89,7 +90,9 @@ void TutorialPanel::OnDestroy() {
     if (CamEventPermeate* cam = CamEventPermeate::OnMainCamera()) cam->SetTarget(nullptr, nullptr);
 }
 
-engine::Image* TutorialPanel::InfoBackground() const { return infoBackgroundImage_.Get(); }
+engine::Image* TutorialPanel::InfoBackground() const {
+    return infoBackgroundImage_.Get();
+}
 
 engine::Material* TutorialPanel::FocusMat() const {
     engine::Image* image = focus_.Get();
@@ -98,7 +101,8 @@ engine::Material* TutorialPanel::FocusMat() const {
 
 // ---- step sequencing ------------------------------------------------------------------------------
 
-void TutorialPanel::StartTutorial(std::vector<std::shared_ptr<BaseTutorial>> steps, std::function<void()> callback) {
+void TutorialPanel::StartTutorial(std::vector<std::shared_ptr<BaseTutorial>> steps,
+                                  std::function<void()> callback) {
     for (auto& step : steps)
         tutorials.push_back(std::move(step));
     finishCb = std::move(callback);
@@ -169,7 +173,8 @@ void TutorialPanel::HandLoop() {
             engine::GameObject* end = p ? p->handTo_.Get() : nullptr;
             if (!p || !h || !img || !end || !p->handMoving_) return;
             engine::Tween::Fade(
-                img, [imageRef] { return imageRef.Get() ? imageRef.Get()->GetColor() : engine::Color::Clear(); },
+                img,
+                [imageRef] { return imageRef.Get() ? imageRef.Get()->GetColor() : engine::Color::Clear(); },
                 [imageRef](engine::Color c) {
                     if (auto* i = imageRef.Get()) i->SetColor(c);
                 },
@@ -255,11 +260,14 @@ void TutorialPanel::ShowInfoScrollBanner(const std::string& text, bool changeInf
     if (engine::Text* t = bannerText_.Get()) t->SetText(text);
 }
 
-void TutorialPanel::HideInfoScrollBanner() { SetActive(banner_.Get(), false); }
+void TutorialPanel::HideInfoScrollBanner() {
+    SetActive(banner_.Get(), false);
+}
 
 // ---- tap guidance and the spotlight -------------------------------------------------------------------
 
-void TutorialPanel::SetTarget(bool isui, bool /*isRotate*/, engine::GameObject* target, std::function<void()> callback) {
+void TutorialPanel::SetTarget(bool isui, bool /*isRotate*/, engine::GameObject* target,
+                              std::function<void()> callback) {
     SetActive(clickRoot_.Get(), true);
     if (isui) {
         if (focus_.Get()) SetActive(focus_.Get()->GetGameObject(), true);
@@ -326,7 +334,8 @@ std::array<float, 4> TutorialPanel::SpotlightCenter(engine::Vec3 panelPos) {
     const engine::Vec2 rootSize = rect->Size();
     if (size.x <= 0 || size.y <= 0) return {0, 0, 0, 0};
     // Screen pixels run downwards here, the spotlight's units upwards.
-    return {(screen.x - size.x / 2) * rootSize.x / size.x, (size.y / 2 - screen.y) * rootSize.y / size.y, 0, 0};
+    return {(screen.x - size.x / 2) * rootSize.x / size.x, (size.y / 2 - screen.y) * rootSize.y / size.y, 0,
+            0};
 }
 
 void TutorialPanel::MoveFocus(engine::Vec3 panelPos) {

@@ -10,7 +10,9 @@ WaitTutorial::WaitTutorial(TutorialPanel* owner, float seconds, std::function<vo
                            std::function<void()> endCB)
     : BaseTutorial(owner), TargetTime(seconds), StartCB(std::move(startCB)), EndCB(std::move(endCB)) {}
 
-WaitTutorial::~WaitTutorial() { GameSupport::RemoveOnUpdate(this); }
+WaitTutorial::~WaitTutorial() {
+    GameSupport::RemoveOnUpdate(this);
+}
 
 void WaitTutorial::Start() {
     if (StartCB) StartCB();

@@ -23,6 +23,8 @@ public:
     void ContinueBtnCB();
     void BackBtnCB();
     void CloseBtnCB() override;
+    // Back: continue, which costs nothing (and tells the asker so).
+    void BackKeyCB() override { ContinueBtnCB(); }
     void Close() override;
 
     std::function<void(bool)> CloseCB;

@@ -41,6 +41,9 @@ public:
     virtual void Init();
     // Empty here; concrete panels close themselves through UIRoot.
     virtual void CloseBtnCB() {}
+    // The platform's back key with this panel on top: what its least costly way out does. Closing,
+    // unless a panel says otherwise (a result panel must not leave the player on a finished board).
+    virtual void BackKeyCB() { CloseBtnCB(); }
     // Saves both records; subclasses call this first, then unwire.
     virtual void Close();
     // Close, then destroy the panel's object.

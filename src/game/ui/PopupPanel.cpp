@@ -16,7 +16,7 @@ void PopupPanel::Init() {
     if (engine::GameObject* background = FindChild("BackGround")) {
         if (auto* button = background->GetComponent<engine::Button>()) {
             background_ = engine::Ref<engine::Button>(button);
-            backgroundListener_ = Wire(button, &PopupPanel::CloseBtnCB);
+            backgroundListener_ = Wire(button, &PopupPanel::BackgroundBtnCB);
         }
         if (auto* image = background->GetComponent<engine::Image>()) {
             const float alpha = image->Alpha();

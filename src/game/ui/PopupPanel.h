@@ -1,7 +1,8 @@
 #pragma once
 // A pop-up dialog: on Init it plays "PopUp", fades its "BackGround" in from
 // alpha 0 to the resource's alpha over 0.5 s, punches "Root" when
-// IsChangeSize, and closes itself (CloseBtnCB) when the background is tapped.
+// IsChangeSize, and closes itself (BackgroundBtnCB: CloseBtnCB) when the
+// background is tapped.
 #include "engine/ui/events/CallbackList.h"
 #include "game/ui/BasePanel.h"
 
@@ -12,6 +13,8 @@ public:
     bool IsChangeSize = true;
     void Init() override;
     void Close() override;
+    // A tap on the background around the dialog.
+    virtual void BackgroundBtnCB() { CloseBtnCB(); }
 
 protected:
     PopupPanel() = default;

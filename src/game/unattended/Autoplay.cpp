@@ -105,6 +105,13 @@ void Autoplay::PlanDrop() {
 }
 
 void Autoplay::Drop(const BasePerson& person, const GameSeat& seat) {
+    QueueDrop(person, seat);
+    ++drops_;
+    if (seat.ID != person.SeatID()) ++wrongDrops_;
+    engine::LogDebug("autoplay: person {} to seat {}", person.ID(), seat.ID);
+}
+
+void Autoplay::QueueDrop(const BasePerson& person, const GameSeat& seat) {
     engine::InputSystem* input = engine::InputSystem::Current();
     auto& inject = input->Injector();
     const engine::Vec2 card = PuzzleSpace::ScreenOfPanelObject(*person.UIItem()->GetGameObject());
@@ -115,14 +122,9 @@ void Autoplay::Drop(const BasePerson& person, const GameSeat& seat) {
     inject.MoveTo({card.x, card.y - lift});
     inject.DragTo(PuzzleSpace::FingerFor(seat.Pos()), kDragSteps);
     inject.Release();
-    ++drops_;
-    if (seat.ID != person.SeatID()) ++wrongDrops_;
-    engine::LogDebug("autoplay: person {} to seat {}", person.ID(), seat.ID);
 }
 
-// The first waiting person whose card is well inside the card list's viewport (cards scrolled away are
-// not pressed, as a player would not press them).
-std::shared_ptr<BasePerson> Autoplay::CardInView() const {
+std::shared_ptr<BasePerson> Autoplay::CardInView() {
     MainGameControl* control = MainGameControl::Inst();
     if (!control) return nullptr;
     for (const auto& p : control->AllPerson())
@@ -130,7 +132,7 @@ std::shared_ptr<BasePerson> Autoplay::CardInView() const {
     return nullptr;
 }
 
-bool Autoplay::IsInView(const BasePerson& person) const {
+bool Autoplay::IsInView(const BasePerson& person) {
     GamePanel* panel = Panel();
     engine::ScrollRect* scroll = panel ? panel->PersonScrollRect() : nullptr;
     engine::RectTransform* viewport = scroll ? scroll->Viewport() : nullptr;

@@ -46,6 +46,15 @@ public:
     float Mistakes() const { return mistakes_; }
     int LevelsPlayed() const { return levelsPlayed_; }
 
+    // The first waiting person of the running level whose card is well inside the card list's
+    // viewport (cards scrolled away are not pressed, as a player would not press them); null if none.
+    static std::shared_ptr<BasePerson> CardInView();
+    // Queues a finger's drop of the person's card on the seat: press the card, lift it, drag it over
+    // the map to the seat, let go.
+    static void QueueDrop(const BasePerson& person, const GameSeat& seat);
+    // A waiting person whose card is well inside the card list's viewport.
+    static bool IsInView(const BasePerson& person);
+
 protected:
     void Update() override;
 
@@ -55,9 +64,6 @@ private:
     void Drop(const BasePerson& person, const GameSeat& seat);
     // True while a tutorial plays (it then did what the tutorial asks, or waits for the next request).
     bool FollowTutorial();
-    std::shared_ptr<BasePerson> CardInView() const;
-    // A waiting person whose card is well inside the card list's viewport.
-    bool IsInView(const BasePerson& person) const;
     static bool IsUncovered(const BasePerson& person);
     static bool IsTopmost(const engine::GameObject& object, engine::Vec2 at);
     static bool CanBeHit(const GameSeat& seat);

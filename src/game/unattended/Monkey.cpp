@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/model/DataContral.h"
@@ -18,6 +19,7 @@
 #include "game/tutorial/TutorialPanel.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIRoot.h"
+#include "game/unattended/MonkeyPlayer.h"
 
 #include <fmt/format.h>
 
@@ -33,6 +35,12 @@ constexpr std::string_view kMissingPanel = "panel resource not found: \"UI/";
 // The clue text replacement's note for a clue that names no person: such clues are part of the
 // content, and the text is kept as it is.
 constexpr std::string_view kClueWithoutNames = "替换字符串数组为空，直接返回原文本";
+
+std::string TopPanel() {
+    const UIRoot* ui = UIRoot::Inst();
+    const std::vector<std::string> open = ui ? ui->OpenPanelNames() : std::vector<std::string>{};
+    return open.empty() ? std::string() : open.back();
+}
 
 std::string CheckCurrencies() {
     const WorldModel* world = DataContral::CurrentWorld();
@@ -157,7 +165,9 @@ std::string CheckTutorialTarget() {
 Monkey::Monkey(std::uint64_t seed, std::int64_t events)
     : seed_(seed),
       // Its own stream, so the monkey's choices do not shift the game's random picks.
-      random_(seed ^ 0x6D6F6E6B6579ull), planned_(events < 0 ? 0 : events) {}
+      random_(seed ^ 0x6D6F6E6B6579ull), planned_(events < 0 ? 0 : events) {
+    relaunchAt_ = random_.Range(kRelaunchMin, kRelaunchMax);
+}
 
 Monkey::~Monkey() {
     Detach();
@@ -178,6 +188,11 @@ void Monkey::Attach(engine::App& app, engine::InputInjector& injector, engine::V
             badLogLine_ = std::string(line);
         }
     });
+    // Every panel prefab is a screen the panel manager can open (UIRoot opens "UI/" + type name).
+    std::set<std::string> known;
+    for (const std::string& path : engine::Resources::List("UI", engine::ResourceKind::Json))
+        known.insert(path.substr(path.rfind('/') + 1));
+    coverage_.SetKnownPanels(std::move(known));
     system_ = app.AddSystem(engine::FramePhase::EndOfFrame, 1000, "monkey",
                             [this](const engine::Time&) { Tick(); });
     HookLevelResults();
@@ -200,8 +215,21 @@ bool Monkey::IsAllowedLogLine(std::string_view line) {
 std::string Monkey::CheckInvariants() const {
     if (std::string broken = CheckCurrencies(); !broken.empty()) return broken;
     if (std::string broken = CheckPanels(); !broken.empty()) return broken;
+    if (std::string broken = CheckAfterBack(); !broken.empty()) return broken;
     if (std::string broken = CheckTutorialTarget(); !broken.empty()) return broken;
     return CheckLevel();
+}
+
+// The back key takes a result panel's least costly way out; it never leaves the player on a finished
+// board with nothing to tap but the board.
+std::string Monkey::CheckAfterBack() const {
+    const MainGameControl* control = MainGameControl::Inst();
+    if (!lastWasBack_ || !control || !OpenGamePanel() || watch_.control.Get() != control) return {};
+    if (TopPanel() != GamePanel::kTypeName) return {};
+    if (watch_.wins > 0) return fmt::format("the back key left won level {} with no panel over it", watch_.level);
+    if (watch_.deaths > watch_.revivals)
+        return fmt::format("the back key left lost level {} with no panel over it", watch_.level);
+    return {};
 }
 
 // The results are counted where the game asks for the win and out-of-lives panels, so a result raised
@@ -209,7 +237,7 @@ std::string Monkey::CheckInvariants() const {
 void Monkey::HookLevelResults() {
     gameHost_ = LevelHost::Current();
     engine::ServiceSlot<LevelHost>::Claim(this);
-    life_ = std::make_shared<int>(0);
+    life_.End();
     EvtDispatcher::AddListener(Events::OnRevive, EvtListener::Callable(
                                                      this,
                                                      [this](const EvtArgs&) {
@@ -221,7 +249,7 @@ void Monkey::HookLevelResults() {
 void Monkey::UnhookLevelResults() {
     if (LevelHost::Current() == this) engine::ServiceSlot<LevelHost>::Claim(gameHost_);
     gameHost_ = nullptr;
-    life_.reset();
+    life_.End();
 }
 
 BaseGameControl* Monkey::AddLevelController(engine::GameObject& scene) {
@@ -313,6 +341,7 @@ std::string Monkey::Summary() const {
 
 void Monkey::Tick() {
     if (Finished() || !app_ || app_->IsQuitRequested()) return;
+    if (const UIRoot* ui = UIRoot::Inst()) coverage_.SeeFrame(ui->OpenPanelNames());
     WatchSettling();
     if (!injector_->Empty()) return;
     if (settle_ > 0) {
@@ -329,8 +358,16 @@ void Monkey::Tick() {
             return;
         }
         checked_ = started_;
-        if (MainGameControl::Inst() && OpenGamePanel()) ++inLevel_;
+        const bool inLevel = MainGameControl::Inst() && OpenGamePanel();
+        if (inLevel) ++inLevel_;
+        coverage_.CountEvent(TopPanel(), inLevel ? DataContral::CurrentLevel() : 0);
         if (checked_ == planned_) {
+            app_->RequestQuit();
+            return;
+        }
+        if (checked_ >= relaunchAt_) {
+            // The player closes the game and opens it again later: the runner starts a new launch.
+            relaunchAt_ = checked_ + random_.Range(kRelaunchMin, kRelaunchMax);
             app_->RequestQuit();
             return;
         }
@@ -342,14 +379,41 @@ engine::Vec2 Monkey::RandomPoint() {
     return {random_.Range(0.0f, screen_.x - 1.0f), random_.Range(0.0f, screen_.y - 1.0f)};
 }
 
+Monkey::EventKind Monkey::NextKind() {
+    // A tutorial asks for one thing and shows it: a child does it soon.
+    const int odds = TopPanel() == TutorialPanel::kTypeName ? kTutorialStreakOdds : kStreakOdds;
+    if (streak_ == 0 && random_.Range(0, odds) == 0) streak_ = random_.Range(5, 60);
+    if (streak_ > 0) {
+        --streak_;
+        return EventKind::Player;
+    }
+    const int roll = random_.Range(0, 100);
+    return roll < 55   ? EventKind::Tap
+           : roll < 67 ? EventKind::Hold
+           : roll < 80 ? EventKind::Drag
+           : roll < 95 ? EventKind::Swipe
+                       : EventKind::Back;
+}
+
 void Monkey::QueueNext() {
     ++started_;
-    const int roll = random_.Range(0, 100);
-    const EventKind kind = roll < 55   ? EventKind::Tap
-                           : roll < 67 ? EventKind::Hold
-                           : roll < 80 ? EventKind::Drag
-                           : roll < 95 ? EventKind::Swipe
-                                       : EventKind::Back;
+    EventKind kind = NextKind();
+    if (kind == EventKind::Player) {
+        // The move is played now; with nothing it knows to do, the child's hand takes over.
+        bool backKey = false;
+        const bool moved = MonkeyPlayer::Move(*injector_, random_, [&] {
+            backKey = true;
+            if (back_) back_();
+        });
+        lastWasBack_ = backKey;
+        if (moved) {
+            // A player waits for what the move started (a drop, a fade, a scene) before the next one.
+            settle_ = random_.Range(30, 90);
+            return;
+        }
+        kind = EventKind::Tap;
+    }
+    lastWasBack_ = kind == EventKind::Back;
     switch (kind) {
     case EventKind::Tap:
         injector_->Tap(RandomPoint());
@@ -371,6 +435,8 @@ void Monkey::QueueNext() {
         break;
     case EventKind::Back:
         if (back_) back_();
+        break;
+    case EventKind::Player:
         break;
     }
     // A child pauses now and then, so timers, fades and flights get to run between taps.

@@ -17,7 +17,13 @@
 //     most once, its out-of-lives result at most once per revival plus one,
 //     and never after the win;
 //   - while a tutorial step waits for a tap, its target exists, is shown and
-//     lies on screen.
+//     lies on screen;
+//   - after the back key, never a finished board (won, or lost and not
+//     revived) with no panel over it.
+// Now and then it plays a short streak as a player who knows the game
+// (MonkeyPlayer: right drops, results, leaving a level through settings,
+// giving up), and after some thousands of events it closes the game and
+// opens it again; MonkeyCoverage keeps where the events went.
 // The first broken invariant stops the run (the app is asked to quit) and is
 // kept with the seed and the event number.
 //
@@ -28,7 +34,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/platform/Random.h"
+#include "game/startup/EvtDispatcher.h"
 #include "game/startup/LevelHost.h"
+#include "game/unattended/MonkeyCoverage.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,7 +56,7 @@ class MainGameControl;
 // level raises (even one the panel manager would show once) before passing it on.
 class Monkey : private LevelHost {
 public:
-    enum class EventKind { Tap, Hold, Drag, Swipe, Back };
+    enum class EventKind { Tap, Hold, Drag, Swipe, Back, Player };
 
     struct Failure {
         std::int64_t event = 0; // 1-based number of the event after which the invariant broke
@@ -77,6 +85,8 @@ public:
     const std::optional<Failure>& GetFailure() const { return failure_; }
     // One line for the end of the run: passed, failed (seed, event, invariant) or cut short.
     std::string Summary() const;
+    // Where the events went (per screen, per level, the panels reached).
+    const MonkeyCoverage& Coverage() const { return coverage_; }
 
     // The invariants as they stand now; empty when all hold. Exposed for tests.
     std::string CheckInvariants() const;
@@ -85,6 +95,12 @@ public:
     // Whether a warning or error line is one of those allowed: a screen not built yet, or the note that a
     // clue names no person (its text is kept).
     static bool IsAllowedLogLine(std::string_view line);
+    // A purposeful streak starts with 1 chance in this many per event.
+    static constexpr int kStreakOdds = 120;
+    // The same while a tutorial is on top.
+    static constexpr int kTutorialStreakOdds = 15;
+    // Events between relaunches, at random in this range.
+    static constexpr int kRelaunchMin = 4000, kRelaunchMax = 30000;
 
 private:
     // What the monkey remembers of the level that is open: its results and the drop being settled.
@@ -108,6 +124,8 @@ private:
     void WatchSettling();
     bool IsSettling() const;
     std::string CheckLevel() const;
+    std::string CheckAfterBack() const;
+    EventKind NextKind();
 
     void Tick();
     void QueueNext();
@@ -124,13 +142,17 @@ private:
     std::int64_t checked_ = 0;
     std::int64_t inLevel_ = 0;
     int settle_ = 0;
+    int streak_ = 0; // purposeful moves left in the current streak
+    bool lastWasBack_ = false;
+    std::int64_t relaunchAt_ = 0;
+    MonkeyCoverage coverage_;
     std::function<void()> back_;
     std::optional<Failure> failure_;
     std::string badLogLine_;
     engine::SystemId system_ = 0;
     LevelWatch watch_;
     LevelHost* gameHost_ = nullptr; // the game's own host, which the monkey passes everything on to
-    std::shared_ptr<int> life_;     // keeps the revival listener from outliving the attachment
+    ListenerLife life_;             // keeps the revival listener from outliving the attachment
 };
 
 } // namespace seatwise

@@ -53,12 +53,12 @@ void DeathPanel::AddTimeBtnCB() {
     engine::Ref<DeathPanel> self(this);
     RewardAdvert::Show(kPlacement, addTimeBtn_.Get(), [self](bool granted) {
         DeathPanel* panel = self.Get();
-        if (!panel) return;
-        if (granted) {
-            panel->Result = true;
-            EvtDispatcher::Trigger(Events::OnRevive);
-        }
-        panel->CloseBtnCB(); // whatever the advert did, the dialog closes
+        // No reward (the advert was closed early or none could be shown): the dialog stays, since
+        // closing it would leave the level lost and paused with nothing to answer.
+        if (!panel || !granted) return;
+        panel->Result = true;
+        EvtDispatcher::Trigger(Events::OnRevive);
+        panel->CloseBtnCB();
     });
 }
 

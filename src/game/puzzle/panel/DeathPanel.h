@@ -28,6 +28,10 @@ public:
     void Init(int deathNum, std::function<void(bool)> finishCB);
     void Close() override;
     void CloseBtnCB() override;
+    // Back: the give-up question, as its back button; closing would leave a lost board behind.
+    void BackKeyCB() override { BackBtnCB(); }
+    // The background too: a dialog closed with no answer would leave the level lost and paused.
+    void BackgroundBtnCB() override { BackBtnCB(); }
 
     // Shows what a revival gives: the normal reward or the difficult level's (with time).
     void RefreshUI();

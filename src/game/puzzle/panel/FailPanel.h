@@ -19,6 +19,8 @@ public:
     void Init() override;
     void Close() override;
     void CloseBtnCB() override;
+    // Back: home, as its back button (a restart would cost energy).
+    void BackKeyCB() override { BackBtnCB(); }
 
     void BackBtnCB();
     void RestartBtnCB();

@@ -184,6 +184,12 @@ void FinishPanel::NextBtnCB() {
     LevelExit::StartAgain(LevelType::Plot);
 }
 
+void FinishPanel::BackKeyCB() {
+    if (collecting_) return;
+    if (WorldModel* world = DataContral::CurrentWorld()) world->SetCurrency(CurrencyType::Diamond, Num);
+    NextBtnCB();
+}
+
 void FinishPanel::CloseBtnCB() {
     if (UIRoot* ui = UIRoot::Inst()) ui->Close<FinishPanel>(true);
 }

@@ -37,6 +37,8 @@ public:
     void Init() override;
     void Close() override;
     void CloseBtnCB() override;
+    // Back: the plain reward, credited at once, and on to the next level as "Next" goes.
+    void BackKeyCB() override;
 
     void OnValueChanged(bool on);
     void GetBtnCB();

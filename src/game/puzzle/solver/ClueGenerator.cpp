@@ -197,6 +197,12 @@ std::optional<std::vector<Clue>> ClueGenerator::Attempt(const GeneratorOptions& 
 }
 
 std::optional<std::vector<Clue>> ClueGenerator::Generate(const GeneratorOptions& options, std::string& why) {
+    Puzzle seating = puzzle_;
+    seating.clues.clear(); // the generator's own clues replace any the level had
+    if (auto errors = seating.ValidateShape(); !errors.empty()) {
+        why = errors.front();
+        return std::nullopt;
+    }
     const std::vector<Clue> pool = Candidates(options);
     if (pool.empty()) {
         why = "no clue is true of this seating";

@@ -23,11 +23,12 @@ struct GeneratorOptions {
 class ClueGenerator {
 public:
     ClueGenerator(const Puzzle& seated, engine::Random& random) : puzzle_(seated), random_(random) {}
-    // Every clue that is true of the level's own seating and not only about given persons.
-    std::vector<Clue> Candidates(const GeneratorOptions& options) const;
+    // Clues for the seating; none, with `why`, when its persons are malformed (Puzzle::ValidateShape).
     std::optional<std::vector<Clue>> Generate(const GeneratorOptions& options, std::string& why);
 
 private:
+    // Every clue that is true of the level's own seating and not only about given persons.
+    std::vector<Clue> Candidates(const GeneratorOptions& options) const;
     std::optional<std::vector<Clue>> Attempt(const GeneratorOptions& options, const std::vector<Clue>& pool, std::string& why);
     std::vector<Clue> Prune(std::vector<Clue> chosen);
     bool Deduces(const std::vector<Clue>& clues, int maxTier, int* openSeats = nullptr) const;

@@ -55,7 +55,9 @@ std::string_view DeductionSolver::RuleName(Rule rule) {
     return names[static_cast<int>(rule)];
 }
 
-DeductionSolver::DeductionSolver(const Puzzle& puzzle) : puzzle_(puzzle), persons_(puzzle.PersonCount()) {
+DeductionSolver::DeductionSolver(const Puzzle& puzzle) : puzzle_(puzzle), errors_(puzzle.ValidateShape()) {
+    if (!errors_.empty()) return;
+    persons_ = puzzle.PersonCount();
     const SeatMap& map = puzzle.map;
     const int seats = map.SeatCount();
     const SeatMask all = map.AllSeats();
@@ -288,6 +290,11 @@ bool DeductionSolver::Verify(const Domains& dom) const {
 
 DeductionResult DeductionSolver::Solve(int maxTier) const {
     DeductionResult result;
+    if (!errors_.empty()) {
+        result.outcome = DeductionResult::Outcome::Invalid;
+        result.errors = errors_;
+        return result;
+    }
     Domains dom(persons_, 0);
     SeatMask given = 0;
     for (int p = 0; p < persons_; ++p)

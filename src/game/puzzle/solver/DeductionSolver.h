@@ -31,8 +31,10 @@ struct DeductionRound {
 };
 
 struct DeductionResult {
-    enum class Outcome { Solved, Stalled, Contradiction };
+    // Invalid: the puzzle is malformed (see `errors`) and nothing was solved.
+    enum class Outcome { Solved, Stalled, Contradiction, Invalid };
     Outcome outcome = Outcome::Stalled;
+    std::vector<std::string> errors;    // Puzzle::ValidateShape's problems when Invalid
     std::vector<int> seatOf;            // seat number per person (0 while open)
     std::vector<SeatMask> candidates;   // what was left per person
     std::vector<DeductionRound> rounds;
@@ -42,6 +44,7 @@ struct DeductionResult {
 
 class DeductionSolver {
 public:
+    // A malformed puzzle (Puzzle::ValidateShape) is kept only to be reported by Solve.
     explicit DeductionSolver(const Puzzle& puzzle);
     // Uses steps up to `maxTier` (1..4).
     DeductionResult Solve(int maxTier = 4) const;
@@ -73,6 +76,7 @@ private:
     bool Verify(const Domains& dom) const;
 
     const Puzzle& puzzle_;
+    std::vector<std::string> errors_;
     int persons_ = 0;
     std::vector<Unary> unary_;
     std::vector<Binary> binary_;

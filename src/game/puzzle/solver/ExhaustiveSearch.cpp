@@ -5,7 +5,9 @@
 
 namespace game::solver {
 
-ExhaustiveSearch::ExhaustiveSearch(const Puzzle& puzzle) : puzzle_(puzzle), cluesOf_(puzzle.PersonCount()) {
+ExhaustiveSearch::ExhaustiveSearch(const Puzzle& puzzle)
+    : puzzle_(puzzle), errors_(puzzle.ValidateShape()), cluesOf_(puzzle.PersonCount()) {
+    if (!errors_.empty()) return;
     for (std::size_t c = 0; c < puzzle.clues.size(); ++c) {
         involved_.push_back(puzzle.clues[c].Involved(puzzle));
         for (int p : involved_.back()) cluesOf_[p].push_back(static_cast<int>(c));
@@ -27,6 +29,10 @@ bool ExhaustiveSearch::Fits(int person, int seat, Seating& seating) const {
 
 SearchResult ExhaustiveSearch::Count(int limit, std::uint64_t maxNodes) const {
     SearchResult result;
+    if (!errors_.empty()) {
+        result.errors = errors_;
+        return result;
+    }
     const int n = puzzle_.PersonCount();
     Seating seating(n, puzzle_.map.SeatCount());
     int open = n;

@@ -8,6 +8,7 @@
 #include "Puzzle.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace game::solver {
@@ -17,12 +18,14 @@ struct SearchResult {
     std::vector<std::vector<int>> solutions;    // seat number per person, one list per solution
     std::uint64_t nodes = 0;                    // placements tried
     bool finished = true;                       // false when the node budget ran out first
+    std::vector<std::string> errors;            // a malformed puzzle (Puzzle::ValidateShape): not searched
 };
 
 class ExhaustiveSearch {
 public:
+    // A malformed puzzle is kept only to be reported by Count.
     explicit ExhaustiveSearch(const Puzzle& puzzle);
-    // Counts solutions, stopping once `limit` are found or after `maxNodes` placements (0 = no budget).
+    // Counts solutions (none, with `errors`, for a malformed puzzle), stopping once `limit` are found or after `maxNodes` placements (0 = no budget).
     SearchResult Count(int limit = 2, std::uint64_t maxNodes = 0) const;
 
 private:
@@ -31,6 +34,7 @@ private:
     bool Fits(int person, int seat, Seating& seating) const;
 
     const Puzzle& puzzle_;
+    std::vector<std::string> errors_;
     std::vector<std::vector<int>> involved_;       // per clue
     std::vector<std::vector<int>> cluesOf_;        // per person
 };

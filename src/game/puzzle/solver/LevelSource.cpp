@@ -1,5 +1,8 @@
 #include "LevelSource.h"
 
+#include "engine/resources/JsonText.h"
+
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -214,7 +217,7 @@ json LevelSource::ReadJson(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        return json::parse(text.str(), nullptr, true, true);
+        return engine::JsonText::Parse(text.str());
     } catch (const json::parse_error& e) {
         Fail(path, fmt::format("is not valid JSON: {}", e.what()));
     }

@@ -33,33 +33,53 @@ Puzzle Puzzle::WithClues(const std::vector<int>& clueIndices) const {
     return out;
 }
 
-std::vector<std::string> Puzzle::Validate() const {
+namespace {
+
+std::string Where(const Clue& clue, std::size_t index) { return fmt::format("clue {} ({})", index + 1, Clue::KindName(clue.kind)); }
+
+} // namespace
+
+std::vector<std::string> Puzzle::ValidateShape() const {
     std::vector<std::string> errors;
+    if (!map.Finalized()) {
+        errors.push_back("the seat map's relations were not derived (SeatMap::Finalize)");
+        return errors;
+    }
     std::set<int> numbers;
     for (const auto& p : persons) {
         if (p.number < 1 || p.number > map.SeatCount())
             errors.push_back(fmt::format("person {} stands on seat {}, which the map does not have", p.number, p.number));
         else if (!numbers.insert(p.number).second)
             errors.push_back(fmt::format("two persons belong to seat {}", p.number));
-        if (p.nameType == NameType::自定义 && p.customName.empty())
-            errors.push_back(fmt::format("person {} has a custom name type but no name", p.number));
     }
-    if (persons.empty()) errors.push_back("the level has no persons");
     for (std::size_t c = 0; c < clues.size(); ++c) {
         const Clue& clue = clues[c];
-        const std::string where = fmt::format("clue {} ({})", c + 1, Clue::KindName(clue.kind));
         const int arity = Clue::PersonArity(clue.kind);
         if (static_cast<int>(clue.persons.size()) != arity) {
-            errors.push_back(fmt::format("{} names {} persons; it needs {}", where, clue.persons.size(), arity));
+            errors.push_back(fmt::format("{} names {} persons; it needs {}", Where(clue, c), clue.persons.size(), arity));
             continue;
         }
         std::set<int> named;
         for (int number : clue.persons) {
-            if (!numbers.count(number)) errors.push_back(fmt::format("{} names person {}, who is not in the level", where, number));
-            if (!named.insert(number).second) errors.push_back(fmt::format("{} names person {} twice", where, number));
+            if (!numbers.count(number)) errors.push_back(fmt::format("{} names person {}, who is not in the level", Where(clue, c), number));
+            if (!named.insert(number).second) errors.push_back(fmt::format("{} names person {} twice", Where(clue, c), number));
         }
         if (clue.kind == ClueKind::InGroup && map.GroupIndex(clue.group) < 0)
-            errors.push_back(fmt::format("{} names group \"{}\", which the map does not have", where, clue.group));
+            errors.push_back(fmt::format("{} names group \"{}\", which the map does not have", Where(clue, c), clue.group));
+    }
+    return errors;
+}
+
+std::vector<std::string> Puzzle::Validate() const {
+    std::vector<std::string> errors = ValidateShape();
+    if (!map.Finalized()) return errors;
+    for (const auto& p : persons)
+        if (p.nameType == NameType::自定义 && p.customName.empty())
+            errors.push_back(fmt::format("person {} has a custom name type but no name", p.number));
+    if (persons.empty()) errors.push_back("the level has no persons");
+    for (std::size_t c = 0; c < clues.size(); ++c) {
+        const Clue& clue = clues[c];
+        const std::string where = Where(clue, c);
         if (clue.kind == ClueKind::SameGroup && map.groups.empty())
             errors.push_back(fmt::format("{} needs a map with rows or tables", where));
         if ((clue.kind == ClueKind::AtPlace || clue.kind == ClueKind::NotAtPlace || clue.kind == ClueKind::KindNotAtPlace) &&

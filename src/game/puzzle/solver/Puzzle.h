@@ -36,7 +36,12 @@ public:
     std::vector<Person> persons;
     std::vector<Clue> clues;
 
-    // Checks persons and clues against the map (the map must be finalized); returns problems.
+    // What the solvers cannot read: a map not finalized, persons off the map or sharing a seat,
+    // clues naming the wrong number of persons or persons not in the level, or a missing group.
+    // Every solver checks this before solving.
+    std::vector<std::string> ValidateShape() const;
+    // The shape, then what a playable level also needs: names, places and kinds the clues speak
+    // of, texts that match their clues, and no clue only about given persons.
     std::vector<std::string> Validate() const;
     // Index of the person with this number, or -1.
     int IndexOf(int number) const;

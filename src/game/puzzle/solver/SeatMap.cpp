@@ -14,6 +14,7 @@ int SeatMap::GroupIndex(const std::string& id) const {
 
 std::vector<std::string> SeatMap::Finalize() {
     std::vector<std::string> errors;
+    finalized_ = false;
     count_ = static_cast<int>(seats.size());
     if (count_ == 0) errors.push_back("the map has no seats");
     if (count_ > kMaxSeats) {
@@ -106,6 +107,7 @@ std::vector<std::string> SeatMap::Finalize() {
     for (int s = 0; s < count_; ++s)
         for (int p = 0; p < kPlaceCount; ++p)
             if (seats[s].tags & (1u << p)) placeMasks_[p] |= SeatBit(s);
+    finalized_ = true;
     return errors;
 }
 

@@ -54,6 +54,8 @@ public:
 
     // Checks the source and derives the relations; returns the problems found.
     std::vector<std::string> Finalize();
+    // The relations are derived for the seats as they are (Finalize ran to its end since).
+    bool Finalized() const { return finalized_ && count_ == SeatCount(); }
 
     int SeatCount() const { return static_cast<int>(seats.size()); }
     SeatMask AllSeats() const { return count_ == 64 ? ~SeatMask{0} : SeatBit(count_) - 1; }
@@ -71,6 +73,7 @@ public:
 
 private:
     int count_ = 0;
+    bool finalized_ = false;
     std::vector<int> left_, right_, opposite_, group_, line_;
     std::vector<SeatMask> adjacent_, groupMasks_;
     std::array<SeatMask, kPlaceCount> placeMasks_{};

@@ -32,8 +32,7 @@ void ADButton::Awake() {
 }
 
 EvtListener ADButton::Listener() {
-    return EvtListener::Bind(this, &ADButton::OnRewardADStateChange,
-                             std::weak_ptr<const void>(weak_from_this()));
+    return EvtListener::Bind(this, &ADButton::OnRewardADStateChange, life_);
 }
 
 void ADButton::OnEnable() {

@@ -44,6 +44,7 @@ protected:
 
 private:
     EvtListener Listener();
+    ListenerLife life_;
     bool subscribed_ = false;
 };
 

@@ -34,8 +34,7 @@ void BaseBuyButton::OnDestroy() {
 }
 
 EvtListener BaseBuyButton::Listener() {
-    return EvtListener::Bind(this, &BaseBuyButton::OnCurrencyChange,
-                             std::weak_ptr<const void>(weak_from_this()));
+    return EvtListener::Bind(this, &BaseBuyButton::OnCurrencyChange, life_);
 }
 
 void BaseBuyButton::SetConsoume(CurrencyType type, float num) {

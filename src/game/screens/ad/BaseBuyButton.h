@@ -45,6 +45,7 @@ protected:
 
 private:
     EvtListener Listener();
+    ListenerLife life_;
     engine::ListenerId clickId_ = 0;
 };
 

@@ -1,0 +1,164 @@
+// The platform's back key with each panel that can be on top: it takes the
+// panel's least costly way out, and never leaves the player on a finished
+// board (won, or lost and not revived) with nothing over it.
+#include "LevelPanelHarness.h"
+
+#include "game/puzzle/panel/NoDiamondPanel.h"
+#include "game/puzzle/panel/NoHPPanel.h"
+#include "game/puzzle/panel/PropPanel.h"
+#include "game/puzzle/panel/SkipPanel.h"
+
+namespace seatwise::level_panel {
+namespace {
+
+std::string Top() {
+    const Names open = Harness::Panels();
+    return open.empty() ? std::string() : open.back();
+}
+
+bool OnFinishedBoardWithNoPanel() {
+    MainGameControl* control = MainGameControl::Inst();
+    if (!control || Top() != "GamePanel") return false;
+    bool won = true;
+    for (const auto& p : control->AllPerson())
+        won = won && p->IsComplete();
+    const bool lost = LevelSession::Panel().HPNum == 0 && control->IsPause();
+    return won || lost;
+}
+
+void LoseLevel(LevelSession& s) {
+    s.StartLevel(3);
+    s.LoseLives();
+    s.H().RunSeconds(1.1);
+    ASSERT_EQ(Top(), "DeathPanel");
+}
+
+void GiveUp(LevelSession& s) {
+    LoseLevel(s);
+    s.Tap("DeathPanel", "Root/Back");
+    s.Tap("BackPanel", "Root/Back");
+    ASSERT_EQ(Top(), "FailPanel");
+}
+
+struct Case {
+    const char* top;
+    std::function<void(LevelSession&)> open;
+    // After the back key and a few frames; the energy and diamonds from before the key are given.
+    std::function<void(LevelSession&, float energy, float diamonds)> check;
+};
+
+TEST(BackKey, TakesEachPanelsLeastCostlyWayOut) {
+    const Case cases[] = {
+        {"FinishPanel",
+         [](LevelSession& s) {
+             s.StartLevel(3);
+             s.WinLevel();
+             s.H().RunSeconds(1.1); // the fireworks, then the card
+         },
+         [](LevelSession& s, float, float diamonds) {
+             EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Diamond), diamonds + 20) << "the plain reward";
+             ASSERT_TRUE(s.H().RunUntil([] { return LevelSession::InLevel() && !Harness::IsOpen("FinishPanel"); },
+                                        600))
+                 << ::testing::PrintToString(Harness::Panels());
+             EXPECT_EQ(DataContral::CurrentLevelModel()->ID(), 4) << "on to the next level, as \"Next\" goes";
+         }},
+        {"DeathPanel", LoseLevel,
+         [](LevelSession&, float energy, float) {
+             EXPECT_EQ(Harness::Panels().back(), "BackPanel") << "the give-up question, as its back button";
+             EXPECT_TRUE(Harness::IsOpen("DeathPanel"));
+             EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Coin), energy);
+         }},
+        {"BackPanel",
+         [](LevelSession& s) {
+             LoseLevel(s);
+             s.Tap("DeathPanel", "Root/Back");
+         },
+         [](LevelSession&, float energy, float) {
+             EXPECT_EQ(Top(), "DeathPanel") << "continue: back to the question it came from";
+             EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Coin), energy) << "continuing costs nothing";
+         }},
+        {"FailPanel", GiveUp,
+         [](LevelSession& s, float energy, float) {
+             ASSERT_TRUE(s.H().RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 600))
+                 << ::testing::PrintToString(Harness::Panels());
+             EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Coin), energy) << "home, not a paid restart";
+         }},
+        {"SettingPanel",
+         [](LevelSession& s) {
+             s.StartLevel(3);
+             s.Tap("GamePanel", "Root/Top/Setting");
+         },
+         [](LevelSession&, float, float) { EXPECT_EQ(Top(), "GamePanel"); }},
+        {"PropPanel",
+         [](LevelSession& s) {
+             s.StartLevel(3);
+             PropPanel* panel = UIRoot::Inst()->Add<PropPanel>();
+             ASSERT_TRUE(panel);
+             panel->Init(CurrencyType::Prop_Seat, 1, [](bool) {});
+         },
+         [](LevelSession&, float, float) { EXPECT_EQ(Top(), "GamePanel"); }},
+        {"SkipPanel",
+         [](LevelSession& s) {
+             s.StartLevel(3);
+             ASSERT_TRUE(UIRoot::Inst()->Add<SkipPanel>());
+         },
+         [](LevelSession&, float, float) { EXPECT_EQ(Top(), "GamePanel"); }},
+        {"NoDiamondPanel",
+         [](LevelSession& s) {
+             s.StartLevel(3);
+             ASSERT_TRUE(UIRoot::Inst()->Add<NoDiamondPanel>());
+         },
+         [](LevelSession&, float, float) { EXPECT_EQ(Top(), "GamePanel"); }},
+        {"NoHPPanel",
+         [](LevelSession& s) {
+             s.ReachHome();
+             ASSERT_TRUE(UIRoot::Inst()->Add<NoHPPanel>());
+         },
+         [](LevelSession&, float, float) { EXPECT_EQ(Harness::Panels(), (Names{"MainPanel"})); }},
+        {"GamePanel", [](LevelSession& s) { s.StartLevel(3); },
+         [](LevelSession&, float, float) { EXPECT_EQ(Top(), "GamePanel") << "the board ignores the key"; }},
+        {"MainPanel", [](LevelSession& s) { s.ReachHome(); },
+         [](LevelSession&, float, float) { EXPECT_EQ(Harness::Panels(), (Names{"MainPanel"})); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        LevelSession s;
+        c.open(s);
+        if (::testing::Test::HasFatalFailure()) return;
+        s.H().Run(2);
+        ASSERT_EQ(Top(), c.top);
+        const float energy = LevelSession::Currency(CurrencyType::Coin);
+        const float diamonds = LevelSession::Currency(CurrencyType::Diamond);
+        s.H().GetGame().Back();
+        s.H().Run(3);
+        EXPECT_FALSE(OnFinishedBoardWithNoPanel()) << ::testing::PrintToString(Harness::Panels());
+        c.check(s, energy, diamonds);
+    }
+}
+
+// The out-of-lives dialog goes only with an answer: a revival, or giving up. An advert that pays
+// nothing and a tap beside the dialog leave it open over the lost level.
+TEST(DeathPanel, WithoutAnAnswerTheDialogStaysOverTheLostLevel) {
+    LevelSession s(/*fillRate=*/0.0);
+    LoseLevel(s);
+    s.Tap("DeathPanel", "Root/AddTime");
+    s.H().RunSeconds(1.0);
+    EXPECT_TRUE(Harness::IsOpen("DeathPanel")) << "no advert, no revival: still asking";
+    EXPECT_EQ(LevelSession::Panel().HPNum, 0);
+    while (Top() != "DeathPanel" && !Top().empty()) {
+        const std::string above = Top();
+        s.H().GetGame().Back(); // the "no advert" notice, if one shows
+        s.H().Run(3);
+        if (Top() == above) break;
+    }
+    ASSERT_EQ(Top(), "DeathPanel");
+    engine::InputInjector& injector = s.H().GetGame().Input().Injector();
+    injector.Tap({60, 60}); // beside the dialog (its middle is the dialog itself)
+    s.H().Run(injector.FramesQueued() + 2);
+    EXPECT_EQ(Top(), "BackPanel") << "a tap beside it asks whether to give up";
+    EXPECT_TRUE(Harness::IsOpen("DeathPanel"));
+    EXPECT_TRUE(MainGameControl::Inst()->IsPause());
+}
+
+} // namespace
+} // namespace seatwise::level_panel
