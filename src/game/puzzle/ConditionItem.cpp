@@ -129,12 +129,12 @@ engine::Routine ConditionItem::IShowFinish() {
     co_await engine::WaitForSeconds(0.5);
     // 2. The row fades out.
     SettleTweens();
-    FadeAll(0, 0.3f);
-    co_await engine::WaitForSeconds(0.3);
+    FadeAll(0, 0.5f);
+    co_await engine::WaitForSeconds(0.5);
     SettleTweens();
     // 3. It closes; the rows below move up.
-    CollapseRow(0.4f);
-    co_await engine::WaitForSeconds(0.4);
+    CollapseRow(0.5f);
+    co_await engine::WaitForSeconds(0.5);
     SettleTweens();
     // 4. It opens again at the end of the list and comes back dimmed.
     GetGameObject()->SetAsLastSibling();
