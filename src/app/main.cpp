@@ -12,6 +12,7 @@
 #include "engine/platform/ProgramEnd.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Pillarbox.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/unattended/AutoplayRun.h"
@@ -96,7 +97,7 @@ int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock
     if (options.headless && (monkey || autoplay) && !options.view.screenshot)
         sparse = DrawSparsely(app, *presentation);
     if (monkey)
-        monkey->Attach(app, game->Input().Injector(), presentation->OutputSize(),
+        monkey->Attach(app, game->Input().Injector(), engine::Pillarbox::For(presentation->OutputSize()).size,
                        [g = game.get()] { g->Back(); });
     if (autoplay) autoplay->Attach(app, game->Input().Injector());
     if (players.script) {

@@ -7,6 +7,7 @@
 //      2 and stops there.
 #include "Funnel.h"
 #include "FunnelReport.h"
+#include "ProgramRun.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -45,14 +46,18 @@ Outcome Funnel(const FunnelOptions& o) {
     return r;
 }
 
-fs::path TempDir() {
-    const fs::path dir =
-        fs::temp_directory_path() /
-        ("seatwise-funnel-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+// A folder of the test's own, removed afterwards.
+struct ScratchDir {
+    fs::path path = program_run::TestFolder("seatwise-funnel-");
+    ScratchDir() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -62,7 +67,8 @@ std::string ReadFile(const fs::path& file) {
 }
 
 TEST(Funnel, CountsEachLevelOfThreePlayers) {
-    const fs::path dir = TempDir();
+    const ScratchDir scratch;
+    const fs::path& dir = scratch.path;
     FunnelOptions o = ThreePlayers();
     o.csv = dir / "funnel.csv";
     const Outcome r = Funnel(o);
@@ -92,7 +98,8 @@ TEST(Funnel, NamesEachBadLineByFileAndLineAndGoesOn) {
 }
 
 TEST(Funnel, ListsTheFirstBadLinesAndCountsTheRest) {
-    const fs::path dir = TempDir();
+    const ScratchDir scratch;
+    const fs::path& dir = scratch.path;
     std::ofstream(dir / "noise.jsonl")
         << std::string(25, '{') + "\n" + "{\"event\":\"levelstart\",\"parameters\":{\"number\":\"4\"}}\n";
     std::ofstream many(dir / "many.jsonl");
@@ -111,7 +118,8 @@ TEST(Funnel, ListsTheFirstBadLinesAndCountsTheRest) {
 }
 
 TEST(Funnel, AnUnreadableFileStopsBeforeAnyReport) {
-    const fs::path dir = TempDir();
+    const ScratchDir scratch;
+    const fs::path& dir = scratch.path;
     FunnelOptions o = ThreePlayers();
     o.files.push_back(dir / "missing.jsonl");
     o.csv = dir / "funnel.csv";
@@ -124,7 +132,8 @@ TEST(Funnel, AnUnreadableFileStopsBeforeAnyReport) {
 
 // The chart's bars: counted in the colours of the legend along one row of pixels just above the axis.
 TEST(Funnel, ChartDrawsAStartedBarWithItsWonBarPerLevel) {
-    const fs::path dir = TempDir();
+    const ScratchDir scratch;
+    const fs::path& dir = scratch.path;
     FunnelOptions o = ThreePlayers();
     o.png = dir / "funnel.png";
     const Outcome r = Funnel(o);

@@ -25,7 +25,7 @@ struct Played {
 };
 
 TEST(GameFunnel, AgreesWithTheLevelsTheTestPlayerPlayed) {
-    const fs::path dir = fs::temp_directory_path() / "seatwise-game-funnel";
+    const fs::path dir = program_run::TestFolder("seatwise-");
     fs::remove_all(dir);
     fs::create_directories(dir);
     // A loss gives up and plays the level again, so half the drops wrong gives losses and retries.

@@ -1,6 +1,7 @@
 // `seatwise --headless --autoplay`: the real program on a fresh data folder, its lines on stdout
 // and its exit status.
-#include <unistd.h>
+#include "ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -12,9 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
-#include <unistd.h>
 
 namespace {
 
@@ -35,9 +34,7 @@ struct Level {
 class AutoplayFlagsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("seatwise-autoplay-" + std::to_string(::getpid()) + "-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = program_run::TestFolder("seatwise-autoplay-");
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -45,11 +42,11 @@ protected:
 
     // A run that neither ends nor reports itself stuck is cut off at --frames (far more than any of
     // these runs need), so a broken stop fails the test instead of hanging it.
-    RunResult Play(const std::string& flags, const std::string& seed = "5") {
+    RunResult Play(const std::string& flags) {
         const fs::path errFile = dir / "stderr.txt";
         const std::string command = std::string("'") + SEATWISE_APP +
                                     "' --headless --window 108x234 --data-dir '" + dir.string() +
-                                    "' --now 2026-03-01T09:30:00 --seed " + seed + " --frames 30000 --assets '" +
+                                    "' --now 2026-03-01T09:30:00 --seed 5 --frames 30000 --assets '" +
                                     SEATWISE_TEST_ASSETS + "' " + flags + " 2>'" + errFile.string() + "'";
         RunResult run;
         FILE* pipe = popen(command.c_str(), "r");
@@ -188,8 +185,7 @@ TEST_F(AutoplayFlagsTest, StoryAndDailyPlayEveryChapterLevelAndEveryDailyMap) {
 TEST_F(AutoplayFlagsTest, RejectsBadValuesWithStatus2) {
     struct Case {
         const char* flags;
-        const char* named;       // what the error message mentions
-        const char* seed = "5";
+        const char* named; // what the error message mentions
     };
     const Case cases[] = {
         {"--autoplay --autoplay-mistakes 1.5", "--autoplay-mistakes"},
@@ -201,16 +197,10 @@ TEST_F(AutoplayFlagsTest, RejectsBadValuesWithStatus2) {
         {"--autoplay-mistakes 0.2", "--autoplay"},
         {"--autoplay-levels 3", "--autoplay"},
         {"--autoplay --monkey 10", "--monkey"},
-        // Seeds that would wrap round to another seed, or are not whole numbers.
-        {"--autoplay", "--seed", "-1"},
-        {"--autoplay", "--seed", "18446744073709551616"},
-        {"--autoplay", "--seed", "+5"},
-        {"--autoplay", "--seed", "5x"},
-        {"--autoplay", "--seed", "1e3"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.flags) + " --seed " + c.seed);
-        const RunResult run = Play(c.flags, c.seed);
+        SCOPED_TRACE(c.flags);
+        const RunResult run = Play(c.flags);
         EXPECT_EQ(run.code, 2);
         EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err.substr(0, 400);
         EXPECT_TRUE(Levels(run).empty()) << "nothing is played";

@@ -1,7 +1,9 @@
 #pragma once
 // Runs the real program as a player or a tool would start it and collects its
 // exit status, standard output (by line) and standard error.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +13,15 @@
 #include <vector>
 
 namespace program_run {
+
+// A scratch folder for the running test: temp/<prefix><test name>-<process id>. The process id keeps
+// apart another checkout's run of the same test on a shared machine, which would otherwise remove or
+// write into this one's files.
+inline std::filesystem::path TestFolder(const std::string& prefix) {
+    return std::filesystem::temp_directory_path() /
+           (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+            std::to_string(getpid()));
+}
 
 struct RunResult {
     int code = -1; // the exit status; -1 when the program did not exit by itself

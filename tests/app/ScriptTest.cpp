@@ -22,8 +22,7 @@ namespace fs = std::filesystem;
 class ScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("seatwise-script-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = program_run::TestFolder("seatwise-script-");
         Fresh();
     }
     void TearDown() override { fs::remove_all(dir); }

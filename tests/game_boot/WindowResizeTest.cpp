@@ -6,6 +6,7 @@
 #include "BootHarness.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Pillarbox.h"
 #include "engine/render/Renderer.h"
 #include "game/model/PlayerInfo.h"
 #include "game/screens/PrivacyPanel.h"
@@ -89,9 +90,9 @@ TEST_F(WindowResizeTest, InputCanvasesAndScaleFollowTheNewSize) {
         << ::testing::PrintToString(Harness::Panels()) << " on " << Output().x << "x" << Output().y;
     const engine::Vec2 before = Output();
 
-    // From a tall phone shape to a square: the aspect changes, so a stale size misplaces every
+    // From a tall phone shape to a tablet's: the aspect changes, so a stale size misplaces every
     // point away from the centre line.
-    SDL_SetWindowSize(window_->Sdl(), 720, 720);
+    SDL_SetWindowSize(window_->Sdl(), 600, 800);
     app_->RunFrames(1);
     const engine::Vec2 after = Output();
     ASSERT_NE(after.x, before.x) << "the dummy window did not resize";
@@ -107,6 +108,39 @@ TEST_F(WindowResizeTest, InputCanvasesAndScaleFollowTheNewSize) {
     ASSERT_GT(std::abs(at.x - after.x / 2), after.x / 6) << "the button must be off the centre line";
     FingerTap(at);
     EXPECT_TRUE(Harness::IsOpen("SettingPanel")) << "the finger lands on the settings button";
+}
+
+// A desktop window wider than a portrait screen shows the game in a centred column; a finger on the
+// column's button, where the window shows it, hits it.
+TEST_F(WindowResizeTest, AWideWindowShowsAColumnAndTheFingerFindsItsButtons) {
+    game_->Start();
+    ASSERT_TRUE(RunUntil([] { return Harness::IsOpen("PrivacyPanel"); }));
+    DataContral::playerData()->ShowNewTutorial = false;
+    FingerTap(ScreenPoint(*Harness::PanelChild("PrivacyPanel", "Root/Yes")));
+    ASSERT_TRUE(RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }));
+
+    SDL_SetWindowSize(window_->Sdl(), 1600, 900);
+    app_->RunFrames(1);
+    ASSERT_EQ(Output(), (engine::Vec2{1600, 900})) << "the dummy window did not resize";
+    const engine::Vec2 column{675, 900}, origin{462, 0};
+    EXPECT_EQ(UIRoot::Inst()->RootCanvas()->ScreenSize(), column) << "nothing stretches across the window";
+    EXPECT_EQ(game_->Input().Pointers().ViewOrigin(), origin);
+
+    engine::GameObject* setting = Harness::PanelChild("MainPanel", "Root/Top/Setting");
+    ASSERT_TRUE(setting);
+    const engine::Vec2 inColumn = ScreenPoint(*setting);
+    ASSERT_LT(inColumn.x, column.x);
+    FingerTap(inColumn + origin);
+    EXPECT_TRUE(Harness::IsOpen("SettingPanel")) << "the finger lands on the column's settings button";
+
+    // The sides are the warm backdrop; the column is drawn from its own left edge.
+    app_->RunFrames(1);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(SDL_RenderReadPixels(window_->GetRenderer().Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch), 0);
+    const auto* px = static_cast<const Uint8*>(frame->pixels) + 450 * frame->pitch + 20 * 4;
+    EXPECT_EQ(engine::Color::FromBytes(px[0], px[1], px[2]), engine::Pillarbox::kBackdrop);
+    SDL_FreeSurface(frame);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Level start on real content: the map, its seats and persons, given persons
-// seated silently, cards for everyone, and the default camera.
+// seated silently, cards for everyone, and the camera fitted to the room.
 #include "LevelFixture.h"
 
 #include "engine/physics/BoxCollider2D.h"
@@ -7,6 +7,14 @@
 
 namespace seatwise::testing {
 namespace {
+
+// Where a world point of the map is on the screen, from the camera as it stands.
+engine::Vec2 OnScreen(engine::Vec3 world) {
+    engine::Camera* cam = CameraControl::Inst()->Cam();
+    const engine::Vec3 at = cam->GetTransform()->Position();
+    const float ppu = cam->ScreenSize().y / (2 * cam->OrthographicSize());
+    return {cam->ScreenSize().x / 2 + (world.x - at.x) * ppu, cam->ScreenSize().y / 2 - (world.y - at.y) * ppu};
+}
 
 TEST(LevelStart, BuildsSeatsPersonsAndCardsAndSeatsGivenPersonsSilently) {
     LevelWorld w(1); // 8 seats, 8 persons, 6 of them given
@@ -44,10 +52,36 @@ TEST(LevelStart, BuildsSeatsPersonsAndCardsAndSeatsGivenPersonsSilently) {
         }
 
     CameraControl* rig = CameraControl::Inst();
-    EXPECT_FLOAT_EQ(rig->Cam()->OrthographicSize(), 12);
-    EXPECT_FLOAT_EQ(rig->DefaultSize, 12);
+    EXPECT_FLOAT_EQ(rig->DefaultSize, rig->Cam()->OrthographicSize()) << "the fitted size is the one zooming is relative to";
     EXPECT_FLOAT_EQ(rig->GetGameObject()->GetTransform().Position().z, -20);
     EXPECT_TRUE(w.problems.empty()) << w.problems.front();
+}
+
+// Every seat of the largest rooms, with the card a person gets on it, shows between the HUD and the
+// tray on the narrowest phone, the design phone at both densities and a tablet.
+TEST(LevelStart, EverySeatShowsBetweenTheHudAndTheTrayOnEveryScreen) {
+    using game::solver::RoomFit;
+    struct Case {
+        int level;
+        engine::Vec2 screen;
+    };
+    const Case cases[] = {{17, {900, 2100}}, {17, {540, 1170}}, {13, {1080, 2340}}, {13, {900, 2100}},
+                          {9, {1200, 1600}}, {1, {540, 1170}},  {4, {900, 2100}}};
+    for (const Case& c : cases) {
+        LevelWorld w(c.level, c.screen);
+        const float top = c.screen.y * RoomFit::kHudHeight / RoomFit::kCanvasHeight;
+        const float bottom = c.screen.y * (1 - RoomFit::kTrayHeight / RoomFit::kCanvasHeight);
+        const float ppu = c.screen.y / (2 * CameraControl::Inst()->Cam()->OrthographicSize());
+        for (const auto& s : w.Control().AllSeatList()) {
+            const engine::Vec2 at = OnScreen(s.Get()->Pos());
+            const std::string where = "level " + std::to_string(c.level) + " seat " + std::to_string(s.Get()->ID) + " at " +
+                                      std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));
+            EXPECT_GE(at.x - 0.75f * ppu, 0) << where;
+            EXPECT_LE(at.x + 0.75f * ppu, c.screen.x) << where;
+            EXPECT_GE(at.y - 0.75f * ppu, top) << where << " is under the HUD";
+            EXPECT_LE(at.y + 1.2f * ppu, bottom) << where << " is under the tray";
+        }
+    }
 }
 
 // The rig is made with the level and has not been drawn when given persons are seated: their cards must
@@ -55,13 +89,12 @@ TEST(LevelStart, BuildsSeatsPersonsAndCardsAndSeatsGivenPersonsSilently) {
 TEST(LevelStart, GivenCardsLandOnTheirSeatsOnASmallScreen) {
     const engine::Vec2 screen{540, 1170};
     LevelWorld w(1, screen);
-    const float ppu = screen.y / (2 * 12.0f); // default camera: half-height 12 at (0, 0)
     for (const auto& p : w.Control().AllPerson()) {
         if (!p->IsNeedInit()) continue;
-        const engine::Vec3 seat = p->CurrentSeat()->Pos();
+        const engine::Vec2 seat = OnScreen(p->CurrentSeat()->Pos());
         const engine::Vec2 at = PuzzleSpace::ScreenOfPanelObject(*p->UIItem()->GetGameObject());
-        EXPECT_NEAR(at.x, screen.x / 2 + seat.x * ppu, 2.0) << "person " << p->ID();
-        EXPECT_NEAR(at.y, screen.y / 2 - seat.y * ppu, 2.0) << "person " << p->ID();
+        EXPECT_NEAR(at.x, seat.x, 2.0) << "person " << p->ID();
+        EXPECT_NEAR(at.y, seat.y, 2.0) << "person " << p->ID();
     }
 }
 

@@ -22,12 +22,7 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "scenes");
         fs::create_directories(dir_ / "main");
-        json seats = json::array(), line = json::array();
-        for (int i = 1; i <= 8; ++i) {
-            seats.push_back({{"id", i}, {"pos", {i * 2.0, 0}}});
-            line.push_back(i);
-        }
-        Write("scenes/row8.json", {{"name", "row8"}, {"seats", seats}, {"lines", {{{"kind", "row"}, {"seats", line}}}}});
+        WriteScene(4);
         Write("names.json", {{"男人", {"李明", "张伟"}}, {"女人", {"王芳"}}, {"猫", {"咪咪", "小花", "橘子", "雪球", "煤球", "布丁", "团子"}}, {"custom", {"机器人小七"}}});
         Write("campaign.json", {{"main", {"main/001"}},
                                 {"chapters", {{{"id", 1}, {"title", "家庭, 聚餐"}, {"icon", "Plot_1"}, {"adNum", 2},
@@ -39,6 +34,15 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     void Write(const std::string& rel, const json& doc) { std::ofstream(dir_ / rel) << doc.dump(); }
+    // One line of eight seats 2 units apart, `perRow` to a row of the room.
+    void WriteScene(int perRow) {
+        json seats = json::array(), line = json::array();
+        for (int i = 1; i <= 8; ++i) {
+            seats.push_back({{"id", i}, {"pos", {(i - 1) % perRow * 2.0, (i - 1) / perRow * -2.0}}});
+            line.push_back(i);
+        }
+        Write("scenes/row8.json", {{"name", "row8"}, {"seats", seats}, {"lines", {{{"kind", "row"}, {"seats", line}}}}});
+    }
     // Persons 1-6 given, 7 and 8 to place; `sevenGiven` breaks the drag tutorial's rule.
     void WriteLevel(bool sevenGiven, int men = 1) {
         json persons = json::array();
@@ -86,6 +90,30 @@ TEST_F(TinyCampaign, ValidCampaignExportsSheetsAndPrefabs) {
     EXPECT_EQ(person["IsInit"], false);
     EXPECT_EQ(person["Seat"], "..");
     EXPECT_EQ(person["Icon"], "Icon/Character/Mao/Icon7");
+
+    // The room's bounds: the seated cards around the seats (x 0..6, y -2..0).
+    const json& base = map["components"][0];
+    EXPECT_NEAR(base["RoomMin"][0].get<float>(), -0.82f, 1e-4);
+    EXPECT_NEAR(base["RoomMin"][1].get<float>(), -3.2f, 1e-4);
+    EXPECT_NEAR(base["RoomMax"][0].get<float>(), 6.82f, 1e-4);
+    EXPECT_NEAR(base["RoomMax"][1].get<float>(), 0.9f, 1e-4);
+    EXPECT_GT(base["CamSize"].get<float>(), 0);
+}
+
+TEST_F(TinyCampaign, ARoomWiderThanTheScreenIsRefusedWithTheMapAndWhatIsCut) {
+    WriteScene(8); // 14 units of seats in one row
+    levels::Campaign c = levels::Campaign::Load(dir_.string());
+    try {
+        levels::ContentExport::WritePrefabs(c, (dir_ / "assets").string());
+        FAIL() << "the room was accepted";
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("map Main_001"), std::string::npos) << what;
+        EXPECT_NE(what.find("at 9:21: seat 1 is cut at the left"), std::string::npos) << what;
+        EXPECT_NE(what.find("seat 8 is cut at the right"), std::string::npos) << what;
+        EXPECT_EQ(what.find("at 3:4"), std::string::npos) << "a tablet shows the whole row: " << what;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "assets/Map/Main_001.json")) << "no map of a refused campaign is written";
 }
 
 TEST_F(TinyCampaign, RulesAcrossLevels) {

@@ -23,6 +23,12 @@ constexpr const char* kOpenInfo = "#FF0000FF";
 constexpr int kSeatLayer = 6;
 constexpr float kSeatSize = 1.5f;
 constexpr float kPortraitSize = 1.3f;
+constexpr int kBackdropOrder = -3;
+constexpr int kSignOrder = 0;
+constexpr const char* kPlate = "MapArt/Common/Sign";
+constexpr const char* kTallPlate = "MapArt/Common/SignTall";
+// A seated card reaches below its seat: the name plate under the portrait.
+constexpr float kCardAbove = 0.9f, kCardBelow = 1.2f, kCardHalfWidth = 0.82f;
 
 std::string Join(const std::vector<int>& values) {
     std::string out;
@@ -147,10 +153,47 @@ std::vector<std::string> ContentExport::WriteSheets(const Campaign& c, const std
     return written;
 }
 
+std::vector<RoomBox> ContentExport::RoomBoxes(const LevelFile& level, const SceneFile& scene) {
+    std::vector<RoomBox> boxes;
+    for (const auto& piece : scene.art)
+        if (piece.order > kBackdropOrder) boxes.push_back(RoomFit::Turned(piece.x, piece.y, piece.w, piece.h, piece.rot, piece.name));
+    for (const RoomSign& sign : RoomSigns::Of(scene))
+        boxes.push_back(RoomFit::Turned(sign.x, sign.y, sign.w, sign.h, 0, "sign \"" + sign.text + "\""));
+    for (const Seat& seat : level.puzzle.map.seats)
+        boxes.push_back({seat.x - kCardHalfWidth, seat.y - kCardBelow, seat.x + kCardHalfWidth, seat.y + kCardAbove,
+                         fmt::format("seat {}", seat.id)});
+    return boxes;
+}
+
+std::vector<std::string> ContentExport::FitProblems(const LevelFile& level, const SceneFile& scene) {
+    std::vector<std::string> problems;
+    const std::vector<RoomBox> boxes = RoomBoxes(level, scene);
+    const CameraInfo authored = level.camera.value_or(scene.camera);
+    for (const auto& [shape, aspect] : RoomFit::CheckedAspects())
+        for (const std::string& cut : authored.size > 0 ? RoomFit::Check(boxes, {authored.pos[0], authored.pos[1], authored.size}, aspect)
+                                                         : RoomFit::Check(boxes, aspect))
+            problems.push_back(fmt::format("map {} ({}) at {}: {}", level.mapName, level.path, shape, cut));
+    return problems;
+}
+
 std::string ContentExport::MapPrefab(const LevelFile& level, const SceneFile& scene) {
-    const CameraInfo cam = level.camera.value_or(scene.camera);
+    // An authored camera is kept as it is. Otherwise the map carries the room's bounds, which the game
+    // fits to the player's screen, and the camera that fits them on the design phone.
+    CameraInfo cam = level.camera.value_or(scene.camera);
+    ordered_json map{{"type", "BaseMap"}};
+    if (cam.size <= 0) {
+        const RoomBox room = RoomFit::Bounds(RoomBoxes(level, scene));
+        const RoomCamera fit = RoomFit::CameraFor(room, RoomFit::kDesignAspect);
+        map["CamPos"] = {fit.x, fit.y, -20};
+        map["CamSize"] = fit.size;
+        map["RoomMin"] = {room.minX, room.minY};
+        map["RoomMax"] = {room.maxX, room.maxY};
+    } else {
+        map["CamPos"] = cam.pos;
+        map["CamSize"] = cam.size;
+    }
     ordered_json root = Node(level.mapName);
-    root["components"] = ordered_json::array({ordered_json{{"type", "BaseMap"}, {"CamPos", cam.pos}, {"CamSize", cam.size}}});
+    root["components"] = ordered_json::array({map});
 
     ordered_json art = Node("Art");
     art["children"] = ordered_json::array();
@@ -161,10 +204,16 @@ std::string ContentExport::MapPrefab(const LevelFile& level, const SceneFile& sc
         n["components"] = ordered_json::array({Sprite(piece.sprite, piece.w, piece.h, piece.order)});
         art["children"].push_back(n);
     }
-    for (std::size_t i = 0; i < scene.labels.size(); ++i) {
+    // Signs stand above the furniture on their plates; the seated cards cover nothing of them.
+    const std::vector<RoomSign> signs = RoomSigns::Of(scene);
+    for (std::size_t i = 0; i < signs.size(); ++i) {
+        const RoomSign& sign = signs[i];
         ordered_json n = Node(fmt::format("Sign_{}", i + 1));
-        n["position"] = {scene.labels[i].x, scene.labels[i].y};
-        n["components"] = ordered_json::array({Text(scene.labels[i].text, 36, 2.4f, 0.7f, "#5A3A22FF", 1)});
+        n["position"] = {sign.x, sign.y};
+        n["components"] = ordered_json::array({Sprite(sign.tall ? kTallPlate : kPlate, sign.w, sign.h, kSignOrder)});
+        ordered_json words = Node("Text");
+        words["components"] = ordered_json::array({Text(sign.text, 36, sign.w, sign.h, "#5A3A22FF", kSignOrder + 1)});
+        n["children"] = ordered_json::array({words});
         art["children"].push_back(n);
     }
 
@@ -198,6 +247,13 @@ std::string ContentExport::MapPrefab(const LevelFile& level, const SceneFile& sc
 std::vector<std::string> ContentExport::WritePrefabs(const Campaign& c, const std::string& assetDir) {
     std::vector<std::string> written;
     const std::string scenesDir = (fs::path(c.levelsDir) / "scenes").string();
+    std::vector<std::string> problems;
+    for (const LevelFile* l : ByMapId(c)) {
+        SceneFile scene = LevelSource::LoadScene((fs::path(scenesDir) / (l->scene + ".json")).string());
+        for (std::string& p : FitProblems(*l, scene)) problems.push_back(std::move(p));
+    }
+    if (!problems.empty())
+        throw SourceError(fmt::format("{} rooms do not fit the screen:\n  {}", problems.size(), fmt::join(problems, "\n  ")));
     for (const LevelFile* l : ByMapId(c)) {
         SceneFile scene = LevelSource::LoadScene((fs::path(scenesDir) / (l->scene + ".json")).string());
         WriteFile(fs::path(assetDir) / "Map" / (l->mapName + ".json"), MapPrefab(*l, scene), written);

@@ -1,8 +1,12 @@
 #pragma once
 // Writes what the game loads from the level sources: the level, map, clue,
 // name, chapter and daily sheets (CSV in the tables sheet format) and one map
-// prefab "Map/<MapName>.json" per level.
+// prefab "Map/<MapName>.json" per level. A level whose room does not fit the
+// screen between the HUD and the tray (see RoomFit) is refused with the map
+// and what is cut.
 #include "Campaign.h"
+#include "RoomSigns.h"
+#include "game/puzzle/solver/RoomFit.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +21,12 @@ public:
     // The prefab of one level (the scene is the level's own, from the scenes folder).
     static std::string MapPrefab(const game::solver::LevelFile& level, const game::solver::SceneFile& scene);
     static std::string CsvCell(const std::string& text);
+    // What the camera must show of a level: every seat with its seated card and name, every sign and
+    // every piece of art but the backdrop (the floor at the lowest draw order, which may run under
+    // the HUD and the tray).
+    static std::vector<game::solver::RoomBox> RoomBoxes(const game::solver::LevelFile& level, const game::solver::SceneFile& scene);
+    // One line per cut box and screen shape, naming the map; empty when the room fits.
+    static std::vector<std::string> FitProblems(const game::solver::LevelFile& level, const game::solver::SceneFile& scene);
 };
 
 } // namespace levels

@@ -63,6 +63,8 @@ void InputInjector::Hover(Vec2 position) {
 void InputInjector::Send(const Step& step) {
     SDL_Event e{};
     const Uint32 now = SDL_GetTicks();
+    // Steps are given where the game sees them; the events travel in the output's terms.
+    const Vec2 position = step.position + pointers_.ViewOrigin();
     if (step.touch) {
         // Touch positions travel as 0..1 of the output.
         const Vec2 size = pointers_.OutputSize();
@@ -72,14 +74,14 @@ void InputInjector::Send(const Step& step) {
         e.tfinger.timestamp = now;
         e.tfinger.touchId = kInjectedTouch;
         e.tfinger.fingerId = kInjectedFinger;
-        e.tfinger.x = step.position.x / size.x;
-        e.tfinger.y = step.position.y / size.y;
+        e.tfinger.x = position.x / size.x;
+        e.tfinger.y = position.y / size.y;
         e.tfinger.pressure = step.pressed ? 1.0f : 0.0f;
     } else {
         // Mouse positions travel in window units.
         const Vec2 scale = pointers_.WindowToPixelScale();
-        const int x = static_cast<int>(step.position.x / scale.x + 0.5f);
-        const int y = static_cast<int>(step.position.y / scale.y + 0.5f);
+        const int x = static_cast<int>(position.x / scale.x + 0.5f);
+        const int y = static_cast<int>(position.y / scale.y + 0.5f);
         if (step.kind == PointerKind::Move) {
             e.type = SDL_MOUSEMOTION;
             e.motion.timestamp = now;

@@ -38,7 +38,7 @@ bool PointerInput::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
-        const Vec2 p{event.button.x * windowToPixel_.x, event.button.y * windowToPixel_.y};
+        const Vec2 p{event.button.x * windowToPixel_.x - viewOrigin_.x, event.button.y * windowToPixel_.y - viewOrigin_.y};
         const int id = PointerAction::kMousePointerId;
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         if (down == IsPressed(id)) return true; // a repeated down or a stray up changes nothing
@@ -47,7 +47,7 @@ bool PointerInput::HandleEvent(const SDL_Event& event) {
     }
     case SDL_MOUSEMOTION: {
         if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
-        const Vec2 p{event.motion.x * windowToPixel_.x, event.motion.y * windowToPixel_.y};
+        const Vec2 p{event.motion.x * windowToPixel_.x - viewOrigin_.x, event.motion.y * windowToPixel_.y - viewOrigin_.y};
         const int id = PointerAction::kMousePointerId;
         Push(PointerKind::Move, PointerSource::Mouse, id, p, IsPressed(id));
         return true;
@@ -56,7 +56,7 @@ bool PointerInput::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
-        const Vec2 p{event.tfinger.x * outputSize_.x, event.tfinger.y * outputSize_.y};
+        const Vec2 p{event.tfinger.x * outputSize_.x - viewOrigin_.x, event.tfinger.y * outputSize_.y - viewOrigin_.y};
         const bool down = event.type == SDL_FINGERDOWN;
         const int id = FingerIndex(event.tfinger.fingerId, down);
         if (id < 0) return true; // motion or lift of a finger we never saw go down

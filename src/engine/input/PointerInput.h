@@ -23,6 +23,9 @@ public:
     // The output size in pixels (touch positions arrive as 0..1 of it). Non-positive sizes are ignored.
     void SetOutputSize(Vec2 pixels);
     Vec2 OutputSize() const { return outputSize_; }
+    // Where the game's view starts in the output (a pillarboxed column); positions are given from it.
+    void SetViewOrigin(Vec2 origin) { viewOrigin_ = origin; }
+    Vec2 ViewOrigin() const { return viewOrigin_; }
 
     // Queues what an SDL event means for the pointers; true if it was a pointer event.
     bool HandleEvent(const SDL_Event& event);
@@ -44,6 +47,7 @@ private:
 
     Vec2 windowToPixel_{1, 1};
     Vec2 outputSize_{1080, 2340};
+    Vec2 viewOrigin_{0, 0};
     std::deque<PointerAction> queue_;
     std::map<std::int64_t, int> fingers_; // SDL finger id -> pointer id
     std::map<int, Vec2> positions_;

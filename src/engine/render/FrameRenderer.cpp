@@ -37,15 +37,37 @@ std::optional<SDL_Rect> MaskClip(const Painter& painter, const GameObject& objec
     return clip;
 }
 
-Affine CanvasView(const Canvas& root) {
+Affine CanvasView(const Canvas& root, Vec2 origin) {
     const Vec2 size = root.ScreenSize();
     const float s = root.ScaleFactor();
     Affine view;
     view.a = s;
     view.d = -s;
-    view.tx = size.x * 0.5f;
-    view.ty = size.y * 0.5f;
+    view.tx = origin.x + size.x * 0.5f;
+    view.ty = origin.y + size.y * 0.5f;
     return view;
+}
+
+// A view shifted to start at the column's corner.
+Affine Shifted(Affine view, Vec2 origin) {
+    view.tx += origin.x;
+    view.ty += origin.y;
+    return view;
+}
+
+SDL_Rect ColumnRect(const ViewColumn& c) {
+    return {static_cast<int>(c.origin.x), static_cast<int>(c.origin.y), static_cast<int>(c.size.x), static_cast<int>(c.size.y)};
+}
+
+bool Pillarboxed(const ViewColumn& c, Vec2 output) { return c.size.x < output.x || c.size.y < output.y; }
+
+// What a graphic may draw into: its masks' box, inside the column when the game is pillarboxed.
+std::optional<SDL_Rect> InColumn(std::optional<SDL_Rect> clip, const std::optional<SDL_Rect>& column) {
+    if (!column) return clip;
+    if (!clip) return column;
+    SDL_Rect out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&*clip, &*column, &out)) out = SDL_Rect{0, 0, 0, 0};
+    return out;
 }
 
 } // namespace
@@ -64,9 +86,9 @@ void FrameRenderer::Detach() {
 }
 
 void FrameRenderer::Prepare() {
-    const Vec2 output = renderer_.OutputSize();
-    if (Camera* camera = Camera::Main()) camera->SetScreenSize(output);
-    Canvas::SetScreenSizeForAll(output);
+    column_ = Pillarbox::For(renderer_.OutputSize());
+    if (Camera* camera = Camera::Main()) camera->SetScreenSize(column_.size);
+    Canvas::SetScreenSizeForAll(column_.size);
     for (Canvas* layer : Canvas::LayersInDrawOrder()) {
         if (layer->IsRootCanvas()) RectTransform::ForceRebuildLayoutImmediate(*layer->GetGameObject());
     }
@@ -86,8 +108,15 @@ FrameStats FrameRenderer::Render() {
         budgetOutput_ = output;
     }
     Camera* camera = Camera::Main();
-    recording_.Begin(camera ? camera->Background() : background_, static_cast<int>(output.x),
+    const Color background = camera ? camera->Background() : background_;
+    const bool pillarboxed = Pillarboxed(column_, output);
+    recording_.Begin(pillarboxed ? Pillarbox::kBackdrop : background, static_cast<int>(output.x),
                      static_cast<int>(output.y));
+    if (pillarboxed) { // the column's own ground on the backdrop
+        Painter ground(renderer_, Affine{}, recording_);
+        const float w = column_.size.x, h = column_.size.y;
+        ground.FillQuad(Shifted(Affine{}, column_.origin), {Vec2{0, 0}, Vec2{w, 0}, Vec2{w, h}, Vec2{0, h}}, background);
+    }
     RecordWorld(stats, recording_);
     RecordCanvases(stats, recording_);
     // 2. Draw it, unless the output already shows it; on an output that kept the last frame, only
@@ -123,7 +152,8 @@ FrameStats FrameRenderer::Render() {
 void FrameRenderer::RecordWorld(FrameStats& stats, DrawList& list) {
     Camera* camera = Camera::Main();
     if (!camera) return;
-    Painter painter(renderer_, camera->View(), list);
+    Painter painter(renderer_, Shifted(camera->View(), column_.origin), list);
+    if (Pillarboxed(column_, renderer_.OutputSize())) painter.SetClip(ColumnRect(column_));
     for (WorldDrawable* drawable : WorldDrawable::InDrawOrder()) {
         const GameObject* object = drawable->GetGameObject();
         if (!object || !(camera->CullingMask() & (1u << object->Layer()))) continue;
@@ -135,10 +165,12 @@ void FrameRenderer::RecordWorld(FrameStats& stats, DrawList& list) {
 
 void FrameRenderer::RecordCanvases(FrameStats& stats, DrawList& list) {
     for (Canvas* layer : Canvas::LayersInDrawOrder()) {
-        Painter painter(renderer_, CanvasView(*layer->RootCanvas()), list);
+        Painter painter(renderer_, CanvasView(*layer->RootCanvas(), column_.origin), list);
         const GameObject& layerObject = *layer->GetGameObject();
+        const std::optional<SDL_Rect> column =
+            Pillarboxed(column_, renderer_.OutputSize()) ? std::optional<SDL_Rect>(ColumnRect(column_)) : std::nullopt;
         for (Graphic* graphic : layer->GraphicsInDrawOrder()) {
-            const auto clip = MaskClip(painter, *graphic->GetGameObject(), layerObject);
+            const auto clip = InColumn(MaskClip(painter, *graphic->GetGameObject(), layerObject), column);
             if (clip && (clip->w <= 0 || clip->h <= 0)) continue; // masked out entirely
             painter.SetClip(clip);
             graphic->Draw(painter);

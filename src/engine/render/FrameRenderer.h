@@ -11,6 +11,7 @@
 // inside the rectangle where it differs.
 #include "engine/core/App.h"
 #include "engine/render/Color.h"
+#include "engine/render/Pillarbox.h"
 #include "engine/render/DrawList.h"
 
 #include <cstdint>
@@ -65,6 +66,8 @@ private:
     DrawList shown_; // what the output shows
     bool invalid_ = true;
     Vec2 budgetOutput_;
+    // The part of the output the game is drawn in (the whole output unless pillarboxed).
+    ViewColumn column_;
     App* app_ = nullptr;
     SystemId system_ = 0;
 };

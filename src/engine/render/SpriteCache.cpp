@@ -196,7 +196,7 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
     }
     if (!texture) LogWarning("sprite \"{}\" could not be rasterised: {}", path, SDL_GetError());
     source.rasters.push_back(
-        {scale, variant, texture, bytes, frame_}); // a failure is remembered too: reported once
+        {scale, variant, texture, bytes, frame_, cheap}); // a failure is remembered too: reported once
     return texture;
 }
 
@@ -366,7 +366,7 @@ void SpriteCache::EndFrame() {
 void SpriteCache::DropUnusedRasters() {
     for (auto& [path, source] : sources_) {
         std::erase_if(source.rasters, [this](const Raster& r) {
-            if (!r.texture || r.lastFrame + kKeepFrames >= frame_) return false;
+            if (!r.texture || r.lastFrame + (r.cheap ? kKeepStoredFrames : kKeepFrames) >= frame_) return false;
             rasterBytes_ -= r.bytes;
             DropRaster(r.texture);
             return true;

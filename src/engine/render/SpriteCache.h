@@ -15,7 +15,8 @@
 // Memory: the CPU copy of a raster (what derived textures are made from) is
 // freed at the end of the frame when it is cheap to make again (an SVG raster
 // kept in the store), else once no derived texture was made
-// from it for a while, and made again if one is wanted later; a raster not drawn for a while goes when the rasters
+// from it for a while, and made again if one is wanted later; a raster not drawn
+// for a while (a few frames for one the store gives back) goes when the rasters
 // are over their budget (a closed panel's or a left level's art); both budgets
 // scale with the output's size. Textures that are opaque are known, so they
 // are copied without blending.
@@ -47,10 +48,13 @@ class SpriteCache {
 public:
     // Frames a derived texture (or a raster's CPU copy) is kept without being used.
     static constexpr std::uint64_t kKeepFrames = 120;
+    // Over the budget, frames a raster that the store gives back is kept without being drawn (the art
+    // of a screen left behind a mask goes before the next screen has made all of its own).
+    static constexpr std::uint64_t kKeepStoredFrames = 8;
     // Budgets in screens' worth of pixels: above them, derived textures not drawn in the last frame
     // go at once, and rasters not drawn for kKeepFrames.
-    static constexpr double kDerivedScreens = 2.0;
-    static constexpr double kRasterScreens = 2.5;
+    static constexpr double kDerivedScreens = 1.0;
+    static constexpr double kRasterScreens = 1.0;
 
     static constexpr std::uint32_t kNoTint = 0xFFFFFF;
 
@@ -116,6 +120,7 @@ private:
         SDL_Texture* texture; // null: the rasterisation failed (reported once)
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
+        bool cheap = false; // read back from the store when wanted again
     };
     // Where a raster's pixels come from, to make its CPU copy again.
     struct Origin {

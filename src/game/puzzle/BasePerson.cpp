@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/model/BaseLevelModel.h"
 #include "game/model/DataContral.h"
@@ -59,14 +60,30 @@ void BasePerson::StartMove(engine::Vec2 pointerScreen) {
     if (!icon || !panel || !panel->ShowTra()) return;
     icon->SetParent(panel->ShowTra(), true);
     PlaceIconOverFinger(pointerScreen);
+    // The portrait is picked up: its breathing stops and it grows a little over its shadow.
+    engine::Tweens::Kill(icon);
+    const engine::Vec3 rest = card_.Get() ? card_.Get()->InitScale : engine::Vec3{1, 1, 1};
+    engine::TransformTweens::Scale(icon->GetTransform(), {rest.x * kLiftScale, rest.y * kLiftScale, rest.z}, 0.12f);
     LevelFeedback::Taptic(TapticType::Min);
 }
 
 void BasePerson::Move(engine::Vec2 pointerScreen, float /*posScale*/) { PlaceIconOverFinger(pointerScreen); }
 
 void BasePerson::PlaceIconOverFinger(engine::Vec2 pointerScreen) {
-    if (engine::GameObject* icon = icon_.Get())
-        icon->GetTransform().SetPosition(PuzzleSpace::WorldToPanel(PuzzleSpace::DragPoint(pointerScreen)));
+    engine::GameObject* icon = icon_.Get();
+    if (!icon) return;
+    const engine::Vec3 at = PuzzleSpace::WorldToPanel(PuzzleSpace::DragPoint(pointerScreen));
+    icon->GetTransform().SetPosition(at);
+    if (GamePanel* panel = Panel()) panel->MoveLiftShadow(at);
+}
+
+void BasePerson::RestIcon(engine::GameObject& icon) {
+    PersonItem* card = card_.Get();
+    engine::Tweens::Kill(icon);
+    icon.GetTransform().SetLocalPosition(PersonItem::kIconHome);
+    icon.GetTransform().SetLocalRotation(0);
+    icon.GetTransform().SetLocalScale(card ? card->InitScale : engine::Vec3{1, 1, 1});
+    if (card) card->StartBreathing(0);
 }
 
 void BasePerson::IconGoHome() {
@@ -75,11 +92,11 @@ void BasePerson::IconGoHome() {
     if (!icon || !card) return;
     icon->SetParent(card->GetGameObject(), false);
     icon->SetAsFirstSibling();
-    icon->GetTransform().SetLocalPosition(PersonItem::kIconHome);
-    icon->GetTransform().SetLocalRotation(0);
+    RestIcon(*icon);
 }
 
 void BasePerson::TryEnterSeat(GameSeat* seat, FinishCB finishCB) {
+    if (GamePanel* panel = Panel()) panel->HideLiftShadow();
     if (!seat) {
         IconGoHome();
         if (finishCB) finishCB(false);
@@ -122,8 +139,10 @@ engine::Routine BasePerson::IEnterFailSeat(std::weak_ptr<BasePerson> self, engin
         engine::GameObject* icon = person->icon_.Get();
         GameSeat* s = seat.Get();
         if (icon && s) {
-            icon->GetTransform().SetPosition(PuzzleSpace::WorldToPanel(s->Pos()));
+            const engine::Vec3 at = PuzzleSpace::WorldToPanel(s->Pos());
+            icon->GetTransform().SetPosition(at);
             engine::TransformTweens::PunchRotation(icon->GetTransform(), 30.0f, 0.5f, 10, 1.0f);
+            if (GamePanel* panel = Panel()) panel->FlashWrongSeat(at);
         }
         LevelFeedback::Taptic(TapticType::Medium);
     }
@@ -149,9 +168,12 @@ void BasePerson::EnterSeat(GameSeat& seat, bool isInit) {
         const engine::Vec3 at = icon ? icon->GetTransform().Position() : cardObject->GetTransform().Position();
         cardObject->SetParent(panel->ShowTra(), true);
         cardObject->GetTransform().SetPosition(at);
+        const float scale = PuzzleSpace::MapScale();
+        cardObject->GetTransform().SetLocalScale({scale, scale, 1});
         if (icon) {
             icon->SetParent(cardObject, true);
             icon->SetAsFirstSibling();
+            RestIcon(*icon);
         }
     }
     const engine::Vec3 seatPanel = PuzzleSpace::WorldToPanel(seat.Pos());

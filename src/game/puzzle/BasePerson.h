@@ -28,6 +28,8 @@ class PersonItem;
 class BasePerson : public std::enable_shared_from_this<BasePerson> {
 public:
     using FinishCB = std::function<void(bool)>;
+    // How much the portrait grows while it is held over the map.
+    static constexpr float kLiftScale = 1.2f;
 
     // Takes the card, finds the record in the current level by the card's person number.
     void Init(PersonItem& card);
@@ -69,6 +71,8 @@ public:
 private:
     static GamePanel* Panel();
     void PlaceIconOverFinger(engine::Vec2 pointerScreen);
+    // The icon at rest in its card: home position, upright, its own scale, breathing.
+    void RestIcon(engine::GameObject& icon);
     void StartFailure(GameSeat& seat, FinishCB finishCB);
     static engine::Routine IEnterFailSeat(std::weak_ptr<BasePerson> self, engine::Ref<GameSeat> seat, FinishCB finishCB);
 

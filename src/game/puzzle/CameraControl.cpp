@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/puzzle/PuzzleSpace.h"
 
 #include <algorithm>
 
@@ -25,6 +26,8 @@ void CameraControl::Awake() {
     engine::GameObject* self = GetGameObject();
     if (engine::GameObject* main = self->FindChecked("MoveRoot/Main Camera")) cam_ = main->GetComponent<engine::Camera>();
     if (!cam_) engine::LogError("CameraControl: \"MoveRoot/Main Camera\" has no camera");
+    // Around a room that is narrower than the screen the floor gives way to the game's warm sand.
+    if (engine::Camera* cam = cam_.Get()) cam->SetBackground(kRoomSurround);
     if (engine::GameObject* show = self->FindChecked("MoveRoot/ShowCamera")) {
         showCam_ = show->GetComponent<engine::Camera>();
         show->SetActive(false);
@@ -79,6 +82,31 @@ void CameraControl::AdiustCamSize(float factor) {
         DefaultSize * factor, 0.5f);
 }
 
+void CameraControl::FitRoom(const game::solver::RoomBox& room) {
+    room_ = room;
+    fittedAspect_ = 0;
+    RefitRoom();
+}
+
+void CameraControl::RefitRoom() {
+    // The level camera, told the screen's size even before it is first drawn.
+    engine::Camera* cam = room_ ? PuzzleSpace::LevelCamera() : nullptr;
+    if (!cam || cam != cam_.Get()) return;
+    const engine::Vec2 screen = cam->ScreenSize();
+    if (screen.x <= 0 || screen.y <= 0) return;
+    const float aspect = screen.x / screen.y;
+    if (aspect == fittedAspect_) return;
+    fittedAspect_ = aspect;
+    const game::solver::RoomCamera fit = game::solver::RoomFit::CameraFor(*room_, aspect);
+    UpdataCamInfo({fit.x, fit.y, -20}, fit.size, 0);
+}
+
+float CameraControl::MapScale() const {
+    const engine::Camera* cam = cam_.Get();
+    const float size = cam ? cam->OrthographicSize() : 0;
+    return size > 0 ? game::solver::RoomFit::kReferenceSize / size : 1.0f;
+}
+
 void CameraControl::ShakeCam(float time, float strength) {
     engine::GameObject* cam = CamTra();
     if (!cam) return;
@@ -98,7 +126,10 @@ void CameraControl::SetCamShakeState(bool on) {
         .SetLoops(-1, engine::LoopType::Incremental);
 }
 
-void CameraControl::LateUpdate() { CalculateFrustumPlanes(); }
+void CameraControl::LateUpdate() {
+    RefitRoom();
+    CalculateFrustumPlanes();
+}
 
 void CameraControl::CalculateFrustumPlanes() {
     engine::Camera* cam = cam_.Get();

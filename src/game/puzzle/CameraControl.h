@@ -7,6 +7,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/ServiceSlot.h"
 #include "engine/core/Vec3.h"
+#include "engine/render/Color.h"
+#include "game/puzzle/solver/RoomFit.h"
+
+#include <optional>
 
 namespace engine {
 class Camera;
@@ -20,6 +24,8 @@ enum class FreeCameraType { Normal = 0 };
 class CameraControl : public engine::Cloneable<CameraControl> {
 public:
     static constexpr const char* kTypeName = "CameraControl";
+    // What the camera shows where the room's floor ends.
+    static constexpr engine::Color kRoomSurround = engine::Color::FromBytes(0xF3, 0xD9, 0xB5);
     // Edge length of the box the visibility test places at a point.
     static constexpr float kVisibilityBox = 10.0f;
 
@@ -38,6 +44,12 @@ public:
     void UpdataShowCamInfo(engine::Vec3 position, float size);
     // Zooms to DefaultSize × factor over 0.5 s.
     void AdiustCamSize(float factor);
+    // Places the camera at once so that `room` shows whole between the HUD and the tray (RoomFit), and
+    // again whenever the screen's shape changes (a turned phone, a resized window).
+    void FitRoom(const game::solver::RoomBox& room);
+    // Panel units per world unit now, over the same at the default camera: what seated cards are
+    // scaled by so that they keep their size against the room.
+    float MapScale() const;
     void Init() {}
     void ResetCamera() {}
 
@@ -61,11 +73,15 @@ protected:
 
 private:
     void CalculateFrustumPlanes();
+    void RefitRoom();
 
     engine::Ref<engine::Camera> cam_;
     engine::Ref<engine::Camera> showCam_;
     // The view rectangle of the main camera, recomputed after every frame's updates.
     engine::Vec3 viewMin_, viewMax_;
+    // The room the camera keeps fitted, and the screen shape it was last fitted to.
+    std::optional<game::solver::RoomBox> room_;
+    float fittedAspect_ = 0;
 };
 
 } // namespace seatwise

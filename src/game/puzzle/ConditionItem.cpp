@@ -3,8 +3,8 @@
 #include "GameConfigurations.pb.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,12 +30,14 @@ void ConditionItem::Awake() {
         click_ = click->GetComponent<engine::Button>();
         click->SetActive(false);
     }
-    if (engine::GameObject* show = self->FindChecked("Click/Show")) show_ = show->GetComponent<engine::Text>();
+    if (engine::GameObject* show = self->FindChecked("Click/Show"))
+        show_ = show->GetComponent<engine::Text>();
     if (engine::GameObject* info = self->FindChecked("Info")) text_ = info->GetComponent<engine::Text>();
 }
 
 std::string ConditionItem::NameLink(int index, const std::string& name) {
-    return "<link=\"" + std::to_string(index) + "\"><color=" + kLinkColor + "><u>" + name + "</u></color></link>";
+    return "<link=\"" + std::to_string(index) + "\"><color=" + kLinkColor + "><u>" + name +
+           "</u></color></link>";
 }
 
 void ConditionItem::Init(const tables::InfoData& data, GamePanel& panel) {
@@ -113,7 +115,11 @@ void ConditionItem::FadeAll(float alpha, float time) {
     }
 }
 
+// Each step ends by settling the tweens it started: a routine's wait and a tween of the same length
+// end in either order within a frame, and a size tween finishing after the row was restored would
+// leave it at height 0 at the end of the list, its text drawn over the rows around it.
 engine::Routine ConditionItem::IShowFinish() {
+    // 1. The tick pops in.
     if (engine::Image* tick = finish_.Get()) {
         engine::GameObject* o = tick->GetGameObject();
         o->SetActive(true);
@@ -121,29 +127,19 @@ engine::Routine ConditionItem::IShowFinish() {
         engine::TransformTweens::Scale(o->GetTransform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
     }
     co_await engine::WaitForSeconds(0.5);
-    FadeAll(0, 0.5f);
-    co_await engine::WaitForSeconds(0.5);
-    auto* rect = GetGameObject()->GetComponent<engine::RectTransform>();
-    engine::Tween collapse;
-    if (rect) {
-        engine::Ref<engine::RectTransform> ref(rect);
-        collapse = engine::Tween::To(
-            rect, [ref] { return ref.Get() ? ref.Get()->SizeDelta() : engine::Vec2{}; },
-            [ref](engine::Vec2 v) {
-                engine::RectTransform* r = ref.Get();
-                if (!r) return;
-                r->SetSizeDelta(v);
-                if (engine::GameObject* parent = r->GetGameObject()->Parent())
-                    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*parent);
-            },
-            engine::Vec2{InitSize.x, 0}, 0.5f);
-    }
-    co_await engine::WaitForSeconds(0.5);
-    // The collapse started a frame after it was made, so it may still have its last step to go, which
-    // would flatten the row again after it is given back its size.
-    collapse.Complete();
+    // 2. The row fades out.
+    SettleTweens();
+    FadeAll(0, 0.3f);
+    co_await engine::WaitForSeconds(0.3);
+    SettleTweens();
+    // 3. It closes; the rows below move up.
+    CollapseRow(0.4f);
+    co_await engine::WaitForSeconds(0.4);
+    SettleTweens();
+    // 4. It opens again at the end of the list and comes back dimmed.
     GetGameObject()->SetAsLastSibling();
     SetRowSize(InitSize);
+    RebuildList();
     FadeAll(1, 0.5f);
     if (engine::Text* t = text_.Get()) {
         engine::Tweens::Kill(t->GetGameObject());
@@ -158,6 +154,35 @@ engine::Routine ConditionItem::IShowFinish() {
     }
 }
 
+void ConditionItem::CollapseRow(float time) {
+    auto* rect = GetGameObject()->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    engine::Ref<ConditionItem> self(this);
+    engine::Ref<engine::RectTransform> ref(rect);
+    engine::Tween::To(
+        rect, [ref] { return ref.Get() ? ref.Get()->SizeDelta() : engine::Vec2{}; },
+        [self, ref](engine::Vec2 v) {
+            engine::RectTransform* r = ref.Get();
+            if (!r) return;
+            r->SetSizeDelta(v);
+            if (auto* row = self.Get()) row->RebuildList();
+        },
+        engine::Vec2{InitSize.x, 0}, time);
+}
+
+void ConditionItem::RebuildList() {
+    if (engine::GameObject* parent = GetGameObject()->Parent())
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*parent);
+}
+
+// Jumps every tween of the row and of its graphics to its end.
+void ConditionItem::SettleTweens() {
+    engine::GameObject* self = GetGameObject();
+    engine::Tweens::Complete(self);
+    for (engine::Graphic* g : self->GetComponentsInChildren<engine::Graphic>(true))
+        engine::Tweens::Complete(g->GetGameObject());
+}
+
 void ConditionItem::ShowClick() {
     if (auto* button = click_.Get()) button->GetGameObject()->SetActive(true);
 }
@@ -166,8 +191,14 @@ void ConditionItem::HideClick() {
     if (auto* button = click_.Get()) button->GetGameObject()->SetActive(false);
 }
 
-engine::Button* ConditionItem::ClickBtn() const { return click_.Get(); }
-engine::Text* ConditionItem::TextComponent() const { return text_.Get(); }
-engine::Image* ConditionItem::FinishImg() const { return finish_.Get(); }
+engine::Button* ConditionItem::ClickBtn() const {
+    return click_.Get();
+}
+engine::Text* ConditionItem::TextComponent() const {
+    return text_.Get();
+}
+engine::Image* ConditionItem::FinishImg() const {
+    return finish_.Get();
+}
 
 } // namespace seatwise

@@ -60,6 +60,9 @@ private:
     engine::Routine IShowFinish();
     void FadeAll(float alpha, float time);
     void SetRowSize(engine::Vec2 size);
+    void CollapseRow(float time);
+    void RebuildList();
+    void SettleTweens();
 
     engine::Ref<engine::Image> finish_;
     engine::Ref<engine::Button> click_;

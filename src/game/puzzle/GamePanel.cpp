@@ -22,6 +22,7 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/startup/LevelHost.h"
 #include "game/puzzle/PersonItem.h"
+#include "game/puzzle/PuzzleSpace.h"
 #include "game/util/EngineExtension.h"
 #include "game/screens/SettingPanel.h"
 #include "game/tutorial/TutorialManager.h"
@@ -56,6 +57,9 @@ void GamePanel::Awake() {
     hpTemplate_ = FindChild("Root/HPList/HPItem");
     difficult_ = FindChild("Root/Difficult");
     if (engine::GameObject* temp = FindChild("Root/TempIcon")) tempIcon_ = temp->GetComponent<engine::Image>();
+    seatGlow_ = FindChild("Root/SeatGlow");
+    if (engine::GameObject* wrong = FindChild("Root/SeatWrong")) seatWrong_ = wrong->GetComponent<engine::Image>();
+    liftShadow_ = FindChild("Root/LiftShadow");
     show_ = FindChild("Root/Show");
     propList_ = FindChild("Root/PropList");
     conditionBtn_ = FindChild("Root/PropList/Condition");
@@ -211,8 +215,13 @@ void GamePanel::RefreshHP(int count, bool animate) {
         return;
     }
     if (count < 0 || static_cast<std::size_t>(count) >= HPList.size()) return;
-    engine::Image* image = FirstChildImage(HPList[static_cast<std::size_t>(count)].Get());
+    engine::GameObject* life = HPList[static_cast<std::size_t>(count)].Get();
+    engine::Image* image = FirstChildImage(life);
     if (!image || !image->GetMaterial()) return;
+    // The lost heart jumps and shakes while it greys out, so the player sees which one went.
+    engine::Tweens::Complete(life);
+    engine::TransformTweens::PunchScale(life->GetTransform(), {0.45f, 0.45f, 0}, 0.45f, 5, 0.8f);
+    engine::TransformTweens::ShakeRotation(life->GetTransform(), 0.5f, 25.0f, 12, 90.0f, true);
     engine::Ref<engine::Image> ref(image);
     engine::Tween::To(
         image,
@@ -301,6 +310,8 @@ void GamePanel::RefreshTime() {
     if (!box) return;
     engine::Tweens::Kill(box);
     box->GetTransform().SetLocalScale({1, 1, 1});
+    // The last ten seconds: the box turns red and beats.
+    if (auto* face = box->GetComponent<engine::Image>()) face->SetSprite(end ? kUrgentBox : kCalmBox);
     if (end)
         engine::TransformTweens::PunchScale(box->GetTransform(), {0.15f, 0.15f, 0.15f}, 0.5f, 1, 1.0f)
             .SetLoops(-1, engine::LoopType::Yoyo);
@@ -359,10 +370,51 @@ void GamePanel::ShowTempIcon(const std::string& sprite, engine::Vec3 panelPos) {
     icon->SetSprite(sprite);
     icon->GetGameObject()->SetActive(true);
     icon->GetTransform()->SetPosition(panelPos);
+    const float scale = PuzzleSpace::MapScale();
+    icon->GetTransform()->SetLocalScale({scale, scale, 1});
+    if (engine::GameObject* glow = seatGlow_.Get()) {
+        glow->SetActive(true);
+        glow->GetTransform().SetPosition(panelPos);
+        glow->GetTransform().SetLocalScale({scale, scale, 1});
+    }
 }
 
 void GamePanel::HideTempIcon() {
     if (engine::Image* icon = tempIcon_.Get()) icon->GetGameObject()->SetActive(false);
+    if (engine::GameObject* glow = seatGlow_.Get()) glow->SetActive(false);
+}
+
+void GamePanel::MoveLiftShadow(engine::Vec3 panelPos) {
+    engine::GameObject* shadow = liftShadow_.Get();
+    if (!shadow) return;
+    shadow->SetActive(true);
+    // Under the portrait's lower edge, as if it hovered a little above the floor.
+    shadow->GetTransform().SetPosition(panelPos);
+    shadow->GetTransform().SetLocalPosition(shadow->GetTransform().LocalPosition() + engine::Vec3{0, -kShadowDrop, 0});
+}
+
+void GamePanel::FlashWrongSeat(engine::Vec3 panelPos) {
+    engine::Image* wrong = seatWrong_.Get();
+    if (!wrong) return;
+    engine::GameObject* mark = wrong->GetGameObject();
+    engine::Tweens::Kill(mark);
+    mark->SetActive(true);
+    mark->GetTransform().SetPosition(panelPos);
+    const float scale = PuzzleSpace::MapScale();
+    mark->GetTransform().SetLocalScale({scale, scale, 1});
+    wrong->SetAlpha(1.0f);
+    engine::TransformTweens::PunchScale(mark->GetTransform(), {0.25f * scale, 0.25f * scale, 0}, 0.35f, 6, 1.0f);
+    engine::Ref<engine::Image> ref(wrong);
+    engine::Tween::Fade(
+        wrong, [ref] { return ref.Get() ? ref.Get()->GetColor() : engine::Color::Clear(); },
+        [ref](engine::Color c) {
+            if (auto* i = ref.Get()) i->SetColor(c);
+        },
+        0.0f, 0.4f)
+        .SetDelay(kWrongSeconds - 0.4f)
+        .OnComplete([ref] {
+            if (auto* i = ref.Get()) i->GetGameObject()->SetActive(false);
+        });
 }
 
 void GamePanel::StartMovePerson() {
@@ -377,6 +429,11 @@ void GamePanel::StartMovePerson() {
 void GamePanel::EndMovePerson() {
     if (engine::ScrollRect* scroll = personScroll_.Get()) scroll->SetEnabled(true);
     if (auto* props = propList_.Get()) props->SetActive(true);
+    HideLiftShadow();
+}
+
+void GamePanel::HideLiftShadow() {
+    if (auto* shadow = liftShadow_.Get()) shadow->SetActive(false);
 }
 
 void GamePanel::ShowPerson(int personId) {
@@ -431,6 +488,8 @@ void GamePanel::RefreshProp(engine::GameObject* button, float count) {
     if (engine::GameObject* num = button->Find("Num"))
         if (auto* text = num->GetComponent<engine::Text>()) text->SetText(std::to_string(static_cast<int>(count)));
     if (engine::GameObject* none = button->Find("Null")) none->SetActive(count <= 0);
+    // The count sits on a badge; with none left the advert mark takes its place.
+    if (engine::GameObject* badge = button->Find("Badge")) badge->SetActive(count > 0);
 }
 
 engine::GameObject* GamePanel::ShowTra() const { return show_.Get(); }

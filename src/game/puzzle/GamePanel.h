@@ -35,6 +35,9 @@ public:
     static constexpr int kMaxHP = 2;
     // The card list scrolls when its content has more children than this (the hidden template counts).
     static constexpr std::size_t kScrollChildren = 6;
+    // The countdown box, and the red one of its last ten seconds.
+    static constexpr const char* kCalmBox = "Art/Panel/TimeBox";
+    static constexpr const char* kUrgentBox = "Art/Panel/TimeBox_Urgent";
 
     GamePanel() = default;
     GamePanel(const GamePanel& other);
@@ -51,10 +54,18 @@ public:
     // Time left + change (not below 0); at 0 the level is paused and lost at once.
     void SetTime(float change);
     void RefreshPersonListState();
+    // The ghost portrait on the free seat under the lifted one, with the seat lit up.
     void ShowTempIcon(const std::string& sprite, engine::Vec3 panelPos);
     void HideTempIcon();
     void StartMovePerson();
     void EndMovePerson();
+    // The shadow under the lifted portrait follows it (a point on the panel).
+    void MoveLiftShadow(engine::Vec3 panelPos);
+    void HideLiftShadow();
+    static constexpr float kShadowDrop = 62; // panel units below the portrait's centre
+    // A wrong drop: the seat flashes red with a cross, which fades out over kWrongSeconds.
+    void FlashWrongSeat(engine::Vec3 panelPos);
+    static constexpr float kWrongSeconds = 1.0f;
     // Scrolls the card list to a waiting person's card; pulses the card either way.
     void ShowPerson(int personId);
     // The revival callback of the out-of-lives panel.
@@ -116,6 +127,9 @@ private:
     engine::Ref<engine::GameObject> hpTemplate_;
     engine::Ref<engine::GameObject> difficult_;
     engine::Ref<engine::Image> tempIcon_;
+    engine::Ref<engine::GameObject> seatGlow_;
+    engine::Ref<engine::Image> seatWrong_;
+    engine::Ref<engine::GameObject> liftShadow_;
     engine::Ref<engine::GameObject> show_;
     engine::Ref<engine::GameObject> propList_;
     engine::Ref<engine::GameObject> conditionBtn_;

@@ -88,15 +88,26 @@ void MainGameControl::InitMap() {
     seats_.clear();
     for (GameSeat* seat : object->GetComponentsInChildren<GameSeat>(true)) seats_.emplace_back(seat);
     map_.Get()->Init();
-    if (map_.Get()->CamSize == 0) {
-        if (CameraControl* rig = CameraControl::Inst())
-            rig->UpdataCamInfo({0, 0, -20}, 12, 0);
-        else
-            engine::LogWarning("MainGameControl: no camera rig in the level scene");
-    }
+    PlaceCamera(*map_.Get());
     for (auto& seat : seats_)
         if (GameSeat* s = seat.Get()) s->Init();
     UpdatePersonData(*level);
+}
+
+// A map with its room's bounds gets the camera that shows the whole room on this screen; a map
+// without them gets the default camera (CamSize 0) or its stored one.
+void MainGameControl::PlaceCamera(const BaseMap& map) {
+    CameraControl* rig = CameraControl::Inst();
+    if (!rig) {
+        engine::LogWarning("MainGameControl: no camera rig in the level scene");
+        return;
+    }
+    if (map.HasRoom())
+        rig->FitRoom({map.RoomMin.x, map.RoomMin.y, map.RoomMax.x, map.RoomMax.y, "room"});
+    else if (map.CamSize == 0)
+        rig->UpdataCamInfo({0, 0, -20}, 12, 0);
+    else
+        rig->UpdataCamInfo(map.CamPos, map.CamSize, 0);
 }
 
 void MainGameControl::UpdatePersonData(BaseLevelModel& level) {

@@ -111,6 +111,7 @@ protected:
 
 private:
     GamePanel* Panel() const;
+    void PlaceCamera(const BaseMap& map);
     void SubscribeGestures();
     void UnsubscribeGestures();
     void OnSettled();

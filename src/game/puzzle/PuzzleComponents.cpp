@@ -30,6 +30,7 @@ void RegisterMap() {
     struct MapFields {
         engine::Vec3 camPos;
         float camSize;
+        engine::Vec2 roomMin, roomMax;
     };
     ComponentRegistry::Register<MapFields>(
         BaseMap::kTypeName,
@@ -37,9 +38,13 @@ void RegisterMap() {
             auto p = r.Float3("CamPos", {0, 0, -20});
             const float size = r.Float("CamSize", 0);
             if (!std::isfinite(size) || size < 0) r.Fail("CamSize", "must be 0 (default camera) or a positive size");
-            return MapFields{{p[0], p[1], p[2]}, size};
+            const auto lo = r.Float2("RoomMin", {0, 0});
+            const auto hi = r.Float2("RoomMax", {0, 0});
+            const bool none = lo == hi;
+            if (!none && !(hi[0] > lo[0] && hi[1] > lo[1])) r.Fail("RoomMax", "must lie above and right of RoomMin");
+            return MapFields{{p[0], p[1], p[2]}, size, {lo[0], lo[1]}, {hi[0], hi[1]}};
         },
-        [](GameObject& o, const MapFields& f) { o.AddComponent<BaseMap>(f.camPos, f.camSize); });
+        [](GameObject& o, const MapFields& f) { o.AddComponent<BaseMap>(f.camPos, f.camSize, f.roomMin, f.roomMax); });
 
     ComponentRegistry::Register<int>(
         GameSeat::kTypeName,

@@ -53,6 +53,11 @@ engine::Vec2 PuzzleSpace::FingerFor(engine::Vec3 world) {
     return {s.x, s.y};
 }
 
+float PuzzleSpace::MapScale() {
+    CameraControl* rig = CameraControl::Inst();
+    return rig ? rig->MapScale() : 1.0f;
+}
+
 engine::Vec2 PuzzleSpace::ScreenOfPanelObject(const engine::GameObject& object) {
     auto* rect = object.GetComponent<engine::RectTransform>();
     engine::Canvas* canvas = UIRoot::Inst() ? UIRoot::Inst()->RootCanvas() : nullptr;

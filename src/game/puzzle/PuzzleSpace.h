@@ -25,6 +25,9 @@ public:
     static engine::Vec3 WorldToPanel(engine::Vec3 world);
     // Where the finger goes so that the lifted icon is over a world point (the reverse of DragPoint).
     static engine::Vec2 FingerFor(engine::Vec3 world);
+    // How much larger than at the default camera the map is drawn: seated cards, the ghost portrait
+    // and the effects on seats are scaled by it, so they keep their size against the room.
+    static float MapScale();
     // The screen point of the centre of an interface object (one with a RectTransform).
     static engine::Vec2 ScreenOfPanelObject(const engine::GameObject& object);
 };

@@ -11,6 +11,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "engine/save/SaveStore.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/render/Pillarbox.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/WidgetComponents.h"
@@ -161,8 +162,12 @@ void Game::Start() {
 }
 
 void Game::SetScreen(engine::Vec2 pixels) {
+    // A window wider than a portrait screen shows the game in a centred column (see Pillarbox); the
+    // pointer is read from the column's corner.
+    const engine::ViewColumn column = engine::Pillarbox::For(pixels);
     input_->SetScreen(pixels);
-    engine::Canvas::SetScreenSizeForAll(pixels);
+    input_->Pointers().SetViewOrigin(column.origin);
+    engine::Canvas::SetScreenSizeForAll(column.size);
 }
 
 std::vector<std::string> Game::OpenPanels() {

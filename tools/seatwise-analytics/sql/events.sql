@@ -50,13 +50,14 @@ SELECT id, file, line, event, result,
 FROM fields
 WHERE event IS NULL OR event IN ('levelstart', 'levelend');
 
--- 2. The level events whose fields are all there, stored in key order (appended, not inserted).
+-- 2. The level events whose fields are all there. No ORDER BY: a player's lines come in order and
+--    their levels mostly rise, so the key's B-tree takes them nearly as appends; sorting them first
+--    took twice as long.
 INSERT INTO events(file, level, line, event, result)
 SELECT file, level, line, event, result
 FROM typed
 WHERE event IS NOT NULL AND level IS NOT NULL
-  AND (event = 'levelstart' OR result IN ('true', 'false'))
-ORDER BY file, level, line;
+  AND (event = 'levelstart' OR result IN ('true', 'false'));
 
 -- 3. Well-formed lines that are not what they should be.
 INSERT INTO bad_lines(file, line, problem)

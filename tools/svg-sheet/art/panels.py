@@ -69,6 +69,31 @@ def badge():
     return [circle(24, 24, 21, fill=P.ERROR, stroke="#FFFFFF", width=5), circle(17, 17, 5, fill="#FFFFFF", opacity=0.5)]
 
 
+def prop_button():
+    # A round button: flat shade under the face, the face, one highlight; the prop icon is drawn on it.
+    return [circle(64, 70, 56, fill=P.CARD_EDGE, stroke=INK, width=W),
+            circle(64, 62, 56, fill=P.CARD, stroke=INK, width=W),
+            circle(64, 62, 44, fill=P.BG_DEEP),
+            ellipse(46, 30, 16, 7, fill="#FFFFFF", opacity=0.5)]
+
+
+def seat_glow():
+    # The ring that lights up the free seat under a lifted portrait.
+    return [circle(64, 64, 58, fill=P.ACCENT, opacity=0.35), circle(64, 64, 56, fill=None, stroke=P.ACCENT, width=8)]
+
+
+def seat_wrong():
+    # A wrong drop: the seat flashes red with a cross.
+    return [circle(64, 64, 58, fill=P.ERROR, opacity=0.45), circle(64, 64, 56, fill=None, stroke=P.ERROR, width=8),
+            line(40, 40, 88, 88, stroke="#FFFFFF", width=18), line(88, 40, 40, 88, stroke="#FFFFFF", width=18),
+            line(40, 40, 88, 88, stroke=P.ERROR_SHADE, width=10), line(88, 40, 40, 88, stroke=P.ERROR_SHADE, width=10)]
+
+
+def lift_shadow():
+    # The flat shadow under a lifted portrait.
+    return [ellipse(64, 32, 60, 28, fill=P.INK, opacity=0.3)]
+
+
 def person_card():
     w, h = 180, 230
     out = card(w, h, rx=28)
@@ -77,9 +102,9 @@ def person_card():
     return out
 
 
-def time_box():
+def time_box(face=P.INK):
     w, h = 280, 100
-    out = [rect(W / 2, W / 2, w - W, h - W, (h - W) / 2, fill=P.INK, stroke=INK, width=W),
+    out = [rect(W / 2, W / 2, w - W, h - W, (h - W) / 2, fill=face, stroke=INK, width=W),
            circle(50, 50, 34, fill="#FFFFFF", stroke=INK, width=4),
            line(50, 50, 50, 28, INK, 6), line(50, 50, 66, 58, INK, 6)]
     return out
@@ -149,8 +174,13 @@ PIECES = {
     "Tab_On": (240, 110, tab(240, 110, P.CARD, True), (40, 40, 40, 20)),
     "Tab_Off": (240, 110, tab(240, 110, P.SECONDARY, False), (40, 40, 40, 20)),
     "Badge_RedPoint": (48, 48, badge(), None),
+    "PropButton": (128, 128, prop_button(), None),
+    "SeatGlow": (128, 128, seat_glow(), None),
+    "SeatWrong": (128, 128, seat_wrong(), None),
+    "LiftShadow": (128, 64, lift_shadow(), None),
     "PersonCard": (180, 230, person_card(), (40, 40, 40, 80)),
     "TimeBox": (280, 100, time_box(), (100, 40, 50, 40)),
+    "TimeBox_Urgent": (280, 100, time_box(P.ERROR), (100, 40, 50, 40)),
     "CurrencyPill": (300, 84, currency_pill(), (42, 36, 90, 36)),
     "Banner_Difficult": (1080, 240, difficult_banner(), (200, 0, 200, 0)),
     "Toggle_Off": (80, 80, toggle(False), None),

@@ -322,8 +322,16 @@ def train_door():
             circle(30, 170, 7, fill=P.ACCENT, stroke=INK, width=3)]
 
 
+def sign_plate(w, h):
+    # The light plate behind a sign's words (row numbers, doors, windows, table names).
+    px, py = w * U, h * U
+    return [rect(3, 3, px - 6, py - 6, min(px, py) / 2 - 3, fill="#FFF9F0", stroke=INK, width=4)]
+
+
 PIECES = {
     "Common/Chair": (1.5, 1.5, chair()),
+    "Common/Sign": (2.0, 0.6, sign_plate(2.0, 0.6)),
+    "Common/SignTall": (0.6, 1.6, sign_plate(0.6, 1.6)),
     "Common/Door": (2.4, 1.0, door()),
     "Dining/Floor": (13, 12, room_floor(13, 12, "#F2D4AE", "#E2BC8E")),
     "Dining/Window": (7, 1.4, window_h(7, 1.4)),

@@ -89,6 +89,7 @@ void PropOverlays::ShowSeatProp() {
     MainGameControl* control = MainGameControl::Inst();
     if (!control || !seatOverlay_.Get()) return;
     seatOverlay_.Get()->SetActive(true);
+    ShowPropButtons(false);
     TempUnknowItemList.clear();
     for (const auto& person : control->AllPerson()) {
         if (person->IsComplete())
@@ -137,6 +138,13 @@ void PropOverlays::HideSeatProp() {
         for (const auto& person : control->AllPerson())
             if (person->IsComplete()) person->ShowIcon();
     if (auto* overlay = seatOverlay_.Get()) overlay->SetActive(false);
+    ShowPropButtons(true);
+}
+
+// An open overlay's close button stands where the prop buttons are.
+void PropOverlays::ShowPropButtons(bool show) {
+    if (GamePanel* panel = Panel())
+        if (engine::GameObject* list = panel->PropListTra()) list->SetActive(show);
 }
 
 // ---- clue prop ----------------------------------------------------------------------------------
@@ -145,6 +153,7 @@ void PropOverlays::ShowConditionProp() {
     GamePanel* panel = Panel();
     if (!panel || !conditionOverlay_.Get()) return;
     conditionOverlay_.Get()->SetActive(true);
+    ShowPropButtons(false);
     for (auto& ref : panel->ConditionItems) {
         ConditionItem* row = ref.Get();
         if (!row || row->IsFinish) continue; // a completed clue offers nothing
@@ -185,6 +194,7 @@ void PropOverlays::UseConditionProp(ConditionItem& row) {
 
 void PropOverlays::HideConditionProp() {
     if (auto* overlay = conditionOverlay_.Get()) overlay->SetActive(false);
+    ShowPropButtons(true);
     if (GamePanel* panel = Panel())
         for (auto& ref : panel->ConditionItems)
             if (ConditionItem* row = ref.Get()) row->HideClick();

@@ -36,6 +36,7 @@ public:
     void CreatUnknowItem(int personId);
     void ShowConditionProp();
     void HideConditionProp();
+    void ShowPropButtons(bool show);
     // The taps on a mark and on a clue row.
     void UseSeatProp(int personId);
     void UseConditionProp(ConditionItem& row);
