@@ -9,7 +9,7 @@
 #include "game/model/WorldModel.h"
 #include "game/puzzle/panel/NoHPPanel.h"
 #include "game/screens/MainPanel.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
 #include <string>

@@ -10,7 +10,7 @@
 #include "game/model/DayLevelModel.h"
 #include "game/model/WorldModel.h"
 #include "game/screens/MainPanel.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/screens/ad/ADButton.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/EngineExtension.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/model/DataContral.h"
 #include "game/model/WorldModel.h"
-#include "game/screens/PanelChildren.h"
+#include "game/ui/PanelChildren.h"
 #include "game/screens/ad/ADButton.h"
 #include "game/ui/CurrencyBar.h"
 
