@@ -10,8 +10,8 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
-#include "game/unattended/AutoplayRun.h"
 #include "game/startup/Game.h"
+#include "game/unattended/AutoplayRun.h"
 #include "game/util/GameRandom.h"
 
 #include <benchmark/benchmark.h>

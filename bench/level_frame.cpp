@@ -186,7 +186,8 @@ void BM_DragLogic(benchmark::State& state) {
     if (!level.ok) return state.SkipWithError("the level did not start or the card did not lift");
     std::vector<double> ms;
     std::int64_t i = 0;
-    for (auto _ : state) ms.push_back(Millis([&] { level.Frame(i++); }));
+    for (auto _ : state)
+        ms.push_back(Millis([&] { level.Frame(i++); }));
     state.counters["seats"] = static_cast<double>(MainGameControl::Inst()->AllSeatList().size());
     Report(state, ms);
 }

@@ -34,7 +34,8 @@ std::map<std::string, std::vector<double>> gSamples; // microseconds per save, l
 std::string Payload(std::size_t size, std::uint64_t seed) {
     engine::Random random(seed);
     std::string bytes(size, ' ');
-    for (char& c : bytes) c = static_cast<char>('!' + random.Below(94)); // printable, like JSON records
+    for (char& c : bytes)
+        c = static_cast<char>('!' + random.Below(94)); // printable, like JSON records
     return bytes;
 }
 
@@ -78,10 +79,12 @@ void BM_SaveStoreVsPlainWrite(benchmark::State& state) {
         if (fd >= 0) close(fd);
         return;
     }
-    std::vector<std::pair<std::string, std::string>> records = {{"GameInfo", kCalendar}, {"PlayerInfo", kPlayer}};
+    std::vector<std::pair<std::string, std::string>> records = {{"GameInfo", kCalendar},
+                                                                {"PlayerInfo", kPlayer}};
     std::string bytes = kCalendar + kPlayer;
     auto whole = [&](int file) {
-        return write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && fsync(file) == 0;
+        return write(file, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+               fsync(file) == 0;
     };
     std::function<bool()> saves[] = {
         [&] { return store->SaveMany(records); },
@@ -93,7 +96,8 @@ void BM_SaveStoreVsPlainWrite(benchmark::State& state) {
         },
         [&] { return lseek(fd, 0, SEEK_SET) == 0 && whole(fd); },
     };
-    for (const char* way : kWays) gSamples[way].clear();
+    for (const char* way : kWays)
+        gSamples[way].clear();
     std::uint64_t counter = 0;
     for (auto _ : state) {
         ++counter;
@@ -117,8 +121,10 @@ void BM_SaveStoreVsPlainWrite(benchmark::State& state) {
     close(fd);
     const auto& storeSamples = gSamples["save store"];
     state.counters["store_median_us"] = Percentile(storeSamples, 0.5);
-    state.counters["median_vs_rewrite"] = Percentile(storeSamples, 0.5) / Percentile(gSamples["rewrite"], 0.5);
-    state.counters["median_vs_in_place"] = Percentile(storeSamples, 0.5) / Percentile(gSamples["in place"], 0.5);
+    state.counters["median_vs_rewrite"] =
+        Percentile(storeSamples, 0.5) / Percentile(gSamples["rewrite"], 0.5);
+    state.counters["median_vs_in_place"] =
+        Percentile(storeSamples, 0.5) / Percentile(gSamples["in place"], 0.5);
 }
 
 BENCHMARK(BM_SaveStoreVsPlainWrite)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(4.0);

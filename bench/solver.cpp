@@ -30,7 +30,8 @@ const LevelFile& Largest() {
     static const LevelFile largest = [] {
         auto all = AllLevels();
         return *std::max_element(all.begin(), all.end(), [](const LevelFile& a, const LevelFile& b) {
-            return std::pair(a.puzzle.PersonCount(), a.puzzle.clues.size()) < std::pair(b.puzzle.PersonCount(), b.puzzle.clues.size());
+            return std::pair(a.puzzle.PersonCount(), a.puzzle.clues.size()) <
+                   std::pair(b.puzzle.PersonCount(), b.puzzle.clues.size());
         });
     }();
     return largest;
@@ -38,21 +39,24 @@ const LevelFile& Largest() {
 
 void BM_SearchProvesLargestUnique(benchmark::State& state) {
     const Puzzle& p = Largest().puzzle;
-    for (auto _ : state) benchmark::DoNotOptimize(ExhaustiveSearch(p).Count(2).count);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExhaustiveSearch(p).Count(2).count);
     state.SetLabel(Largest().mapName);
 }
 BENCHMARK(BM_SearchProvesLargestUnique)->Unit(benchmark::kMillisecond);
 
 void BM_DeductionSolvesLargest(benchmark::State& state) {
     const Puzzle& p = Largest().puzzle;
-    for (auto _ : state) benchmark::DoNotOptimize(DeductionSolver(p).Solve(4).Solved());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DeductionSolver(p).Solve(4).Solved());
 }
 BENCHMARK(BM_DeductionSolvesLargest)->Unit(benchmark::kMillisecond);
 
 void BM_CheckAllContent(benchmark::State& state) {
     const auto all = AllLevels();
     for (auto _ : state)
-        for (const auto& level : all) benchmark::DoNotOptimize(LevelChecker::Check(level.puzzle).Passed());
+        for (const auto& level : all)
+            benchmark::DoNotOptimize(LevelChecker::Check(level.puzzle).Passed());
     state.SetLabel(std::to_string(all.size()) + " levels");
 }
 BENCHMARK(BM_CheckAllContent)->Unit(benchmark::kMillisecond);
@@ -64,7 +68,8 @@ void BM_GenerateCinemaLevel(benchmark::State& state) {
         engine::Random random(seed++);
         Puzzle p;
         p.map = scene.map;
-        const UnitType kinds[] = {UnitType::男, UnitType::女, UnitType::猫, UnitType::狗, UnitType::老奶, UnitType::男孩, UnitType::女孩, UnitType::老头};
+        const UnitType kinds[] = {UnitType::男,   UnitType::女,   UnitType::猫,   UnitType::狗,
+                                  UnitType::老奶, UnitType::男孩, UnitType::女孩, UnitType::老头};
         for (int i = 0; i < scene.map.SeatCount(); ++i) {
             Person person;
             person.number = i + 1;

@@ -12,13 +12,13 @@
 #include "game/model/WorldModel.h"
 
 #include <benchmark/benchmark.h>
-#include <google/protobuf/arena.h>
 #include <fmt/format.h>
+#include <google/protobuf/arena.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,7 +44,9 @@ constexpr int kRows = kLevels + kMaps + kClues + kNames + kDays;
 // first decode really is the first use of them.
 class Writer {
 public:
-    void Tag(int field, int type) { Varint(static_cast<std::uint64_t>(field) << 3 | static_cast<unsigned>(type)); }
+    void Tag(int field, int type) {
+        Varint(static_cast<std::uint64_t>(field) << 3 | static_cast<unsigned>(type));
+    }
     void Varint(std::uint64_t v) {
         do {
             const std::uint8_t b = v & 0x7F;
@@ -96,8 +98,10 @@ Bytes MakeTablesFile() {
         r.Int(1, i / 2 + 1);
         r.Int(2, i % 2 + 1);
         r.Text(3, i % 2 ? "*坐在*的左手边，靠近窗户" : "*和*不在同一排");
-        for (int p : {1, 2}) r.Int(4, p + i % 3);
-        for (int p : {1, 2}) r.Int(5, p + i % 3);
+        for (int p : {1, 2})
+            r.Int(4, p + i % 3);
+        for (int p : {1, 2})
+            r.Int(5, p + i % 3);
         root.Row(7, r);
     }
     for (int i = 1; i <= kNames; ++i) {
@@ -190,7 +194,8 @@ BENCHMARK(BM_DecodeAndBuildWorld);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        for (const Run& run : runs)
+            times[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
@@ -202,7 +207,8 @@ int FirstDecodeChild(const char* path) {
     const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const double first = DecodeNanoseconds(bytes);
     std::vector<double> warm;
-    for (int i = 0; i < 31; ++i) warm.push_back(DecodeNanoseconds(bytes));
+    for (int i = 0; i < 31; ++i)
+        warm.push_back(DecodeNanoseconds(bytes));
     std::nth_element(warm.begin(), warm.begin() + warm.size() / 2, warm.end());
     std::printf("%.0f %.0f\n", first, warm[warm.size() / 2]);
     return 0;
@@ -210,10 +216,12 @@ int FirstDecodeChild(const char* path) {
 
 // Runs the child mode in fresh processes and reports the median ratio.
 void FirstVersusWarm() {
-    const auto file = std::filesystem::temp_directory_path() / fmt::format("seatwise-bench-{}.bytes", ::getpid());
+    const auto file =
+        std::filesystem::temp_directory_path() / fmt::format("seatwise-bench-{}.bytes", ::getpid());
     {
         std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(TablesFile().data()), static_cast<std::streamsize>(TablesFile().size()));
+        out.write(reinterpret_cast<const char*>(TablesFile().data()),
+                  static_cast<std::streamsize>(TablesFile().size()));
     }
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::vector<double> ratios, firsts, warms;
@@ -259,7 +267,8 @@ int main(int argc, char** argv) {
     if (t.contains("BM_CopyBytes") && t.contains("BM_ParseOnly"))
         std::printf("parse without the text check / copy = %.1fx\n", t["BM_ParseOnly"] / t["BM_CopyBytes"]);
     if (t.contains("BM_CopyBytes") && t.contains("BM_DecodeAndBuildWorld"))
-        std::printf("decode and build the world / copy = %.1fx\n", t["BM_DecodeAndBuildWorld"] / t["BM_CopyBytes"]);
+        std::printf("decode and build the world / copy = %.1fx\n",
+                    t["BM_DecodeAndBuildWorld"] / t["BM_CopyBytes"]);
     FirstVersusWarm();
     return 0;
 }

@@ -21,7 +21,8 @@ using namespace engine;
 
 namespace {
 
-const char* const kSprites[] = {"Art/Panel/Card", "Art/Panel/Button_Primary", "Icon/Heart", "Art/Panel/ListRow"};
+const char* const kSprites[] = {"Art/Panel/Card", "Art/Panel/Button_Primary", "Icon/Heart",
+                                "Art/Panel/ListRow"};
 
 void BuildScreen(GameObject* canvas) {
     for (int i = 0; i < 200; ++i) {
@@ -29,8 +30,10 @@ void BuildScreen(GameObject* canvas) {
         const float x = -450.0f + (i % 10) * 100.0f, y = 1000.0f - (i / 10) * 100.0f;
         o->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {90, 90});
         auto* image = o->AddComponent<Image>();
-        if (i % 5 != 4) image->SetSprite(kSprites[i % 4]);
-        else image->SetColor(Color(0.2f, 0.5f, 0.9f, 0.8f));
+        if (i % 5 != 4)
+            image->SetSprite(kSprites[i % 4]);
+        else
+            image->SetColor(Color(0.2f, 0.5f, 0.9f, 0.8f));
         if (i % 4 == 1) {
             image->SetType(ImageType::Sliced);
             image->SetBorder({30, 30, 30, 30});
@@ -68,8 +71,8 @@ void BM_UiFrame(benchmark::State& state) {
         drawCalls = frames.Render().drawCalls;
         ++frameCount;
     }
-    state.counters["glyphs_per_frame"] =
-        static_cast<double>(Fonts::GlyphRasterCount() - glyphsBefore) / static_cast<double>(std::max<std::int64_t>(frameCount, 1));
+    state.counters["glyphs_per_frame"] = static_cast<double>(Fonts::GlyphRasterCount() - glyphsBefore) /
+                                         static_cast<double>(std::max<std::int64_t>(frameCount, 1));
     state.counters["draw_calls"] = drawCalls;
     state.counters["graphics"] = frames.LastStats().graphics;
 }

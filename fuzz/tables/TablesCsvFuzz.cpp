@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (!data.SerializeToString(&encoded)) Fail("compiled rows do not encode");
     tables::GameConfigurations decoded;
     if (!decoded.ParseFromString(encoded)) Fail("compiled rows do not decode");
-    if (!google::protobuf::util::MessageDifferencer::Equals(data, decoded)) Fail("round trip changed the rows");
+    if (!google::protobuf::util::MessageDifferencer::Equals(data, decoded))
+        Fail("round trip changed the rows");
     for (const auto& record : records) {
         for (const auto& cell : record.cells)
             if (!utf8::is_valid(cell.begin(), cell.end())) Fail("a sheet with invalid UTF-8 was accepted");

@@ -31,8 +31,9 @@ void CheckTexts(const Message& message) {
         const int count = field->is_repeated() ? reflection->FieldSize(message, field) : 1;
         for (int k = 0; k < count; ++k) {
             if (field->type() == FieldDescriptor::TYPE_STRING) {
-                const std::string text = field->is_repeated() ? reflection->GetRepeatedString(message, field, k)
-                                                              : reflection->GetString(message, field);
+                const std::string text = field->is_repeated()
+                                             ? reflection->GetRepeatedString(message, field, k)
+                                             : reflection->GetString(message, field);
                 if (!utf8::is_valid(text.begin(), text.end())) Fail("a decoded text is not valid UTF-8");
             } else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
                 CheckTexts(field->is_repeated() ? reflection->GetRepeatedMessage(message, field, k)
@@ -50,16 +51,20 @@ void UseLookups(const seatwise::tables::GameConfigurations& data) {
         TableLookups::FindMap(data, row->mapid());
         const auto clues = TableLookups::CluesOfMap(data, row->mapid());
         for (const auto* clue : clues) {
-            if (TableLookups::FindClue(clues, clue->id()) == nullptr) Fail("a clue of the list is not found by id");
+            if (TableLookups::FindClue(clues, clue->id()) == nullptr)
+                Fail("a clue of the list is not found by id");
         }
     }
-    for (const auto& plot : data.m_plotdata()) TableLookups::LevelsOfPlot(data, plot.plotid());
+    for (const auto& plot : data.m_plotdata())
+        TableLookups::LevelsOfPlot(data, plot.plotid());
     for (const auto& skin : data.m_skindata()) {
-        if (!TableLookups::FindSkin(data, skin.skintype(), skin.id())) Fail("a skin row is not found by kind and id");
+        if (!TableLookups::FindSkin(data, skin.skintype(), skin.id()))
+            Fail("a skin row is not found by kind and id");
     }
     for (int day : {1, 59, 366, 0, -5}) {
         const int index = TableLookups::DayLevelIndex(data, day);
-        if (data.m_dayleveldata_size() == 0 ? index != -1 : (index < 0 || index >= data.m_dayleveldata_size()))
+        if (data.m_dayleveldata_size() == 0 ? index != -1
+                                            : (index < 0 || index >= data.m_dayleveldata_size()))
             Fail("daily index out of range");
     }
     TableLookups::NamesByType(data);

@@ -32,19 +32,23 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     std::string seed;
     int frames = 0;
     app.add_option("--data-dir", dataDir, "Keep saves, settings and the log in this folder");
-    app.add_option("--assets", assets,
-                   "Load resources from this folder (default: assets beside the binary, else ../share/seatwise "
-                   "from it as installed, else the build tree's assets)")
+    app.add_option(
+           "--assets", assets,
+           "Load resources from this folder (default: assets beside the binary, else ../share/seatwise "
+           "from it as installed, else the build tree's assets)")
         ->check(CLI::ExistingDirectory);
     auto* headless =
         app.add_flag("--headless", options.headless, "Run without a window, at a fixed time step");
     app.add_option("--frames", frames, "Stop after this many frames")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
-    app.add_option("--seed", seed, "Seed for the random service, 0 to 18446744073709551615 (random by default)")
+    app.add_option("--seed", seed,
+                   "Seed for the random service, 0 to 18446744073709551615 (random by default)")
         ->check(
             [](const std::string& text) {
                 // Digits only, in range: a sign or an overflow would quietly stand for another seed.
-                return ParseSeed(text) ? std::string() : std::string("expected a whole number from 0 to 18446744073709551615");
+                return ParseSeed(text)
+                           ? std::string()
+                           : std::string("expected a whole number from 0 to 18446744073709551615");
             },
             "SEED");
     app.add_option("--now", now, "Fix the local clock at this moment, e.g. 2026-03-01T09:30:00")

@@ -5,9 +5,9 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
-#include "engine/render/SpriteCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -22,8 +22,10 @@ void AddViewOptions(CLI::App& cli, ViewOptions& view) {
            [&view](const std::string& text) {
                int w = 0, h = 0;
                char tail = 0;
-               if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192) {
-                   throw CLI::ValidationError("--window", "expected WxH with each side 16..8192, e.g. 540x1170");
+               if (std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 8192 ||
+                   h > 8192) {
+                   throw CLI::ValidationError("--window",
+                                              "expected WxH with each side 16..8192, e.g. 540x1170");
                }
                view.width = w;
                view.height = h;
@@ -42,7 +44,8 @@ void AddViewOptions(CLI::App& cli, ViewOptions& view) {
         ->check(CLI::ExistingFile);
 }
 
-std::unique_ptr<Presentation> Presentation::Start(engine::App& app, const ViewOptions& view, std::string& error) {
+std::unique_ptr<Presentation> Presentation::Start(engine::App& app, const ViewOptions& view,
+                                                  std::string& error) {
     std::unique_ptr<Presentation> p(new Presentation(app, view));
     engine::RenderComponents::Register();
     if (view.font) engine::Fonts::SetOverrideFile(std::filesystem::path(*view.font));

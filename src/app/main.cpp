@@ -15,16 +15,16 @@
 #include "engine/render/Pillarbox.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/startup/Game.h"
 #include "game/unattended/AutoplayRun.h"
 #include "game/unattended/Monkey.h"
 #include "game/unattended/ScriptPlayer.h"
-#include "game/startup/Game.h"
 #include "game/util/GameRandom.h"
 #include <SDL.h>
 
 #include <fstream>
-#include <sstream>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -37,13 +37,13 @@ constexpr std::int64_t kMicrosPerDay = 86'400'000'000;
 
 engine::SystemId DrawSparsely(engine::App& app, Presentation& presentation) {
     presentation.Frames().Detach();
-    return app.AddSystem(
-        engine::FramePhase::Render, 0, "sparse render", [&presentation](const engine::Time& time) {
-            if (time.FrameCount() % kDrawEvery == 0)
-                presentation.Frames().Render();
-            else
-                presentation.Frames().Prepare();
-        });
+    return app.AddSystem(engine::FramePhase::Render, 0, "sparse render",
+                         [&presentation](const engine::Time& time) {
+                             if (time.FrameCount() % kDrawEvery == 0)
+                                 presentation.Frames().Render();
+                             else
+                                 presentation.Frames().Prepare();
+                         });
 }
 
 // Who plays instead of a person, if anyone.
@@ -136,7 +136,8 @@ int RunGame(const AppOptions& options, const engine::Paths& paths, engine::Clock
 }
 
 // --script: the file is read and checked whole before the game starts; then played on one launch.
-int RunScript(const AppOptions& options, const engine::Paths& paths, engine::Clock& clock, std::uint64_t seed) {
+int RunScript(const AppOptions& options, const engine::Paths& paths, engine::Clock& clock,
+              std::uint64_t seed) {
     const std::string& file = *options.script;
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
@@ -150,8 +151,9 @@ int RunScript(const AppOptions& options, const engine::Paths& paths, engine::Clo
         std::cerr << "seatwise: script " << file << " " << parsed.error << "\n";
         return 1;
     }
-    seatwise::ScriptPlayer script(file, std::move(parsed.commands),
-                                  [](const std::string& line) { std::cerr << "seatwise: " << line << std::endl; });
+    seatwise::ScriptPlayer script(file, std::move(parsed.commands), [](const std::string& line) {
+        std::cerr << "seatwise: " << line << std::endl;
+    });
     bool gameQuit = false;
     Players players;
     players.script = &script;
@@ -240,4 +242,6 @@ int RunProgram(int argc, char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) { return engine::ReportProgramEnd(RunProgram(argc, argv)); }
+int main(int argc, char** argv) {
+    return engine::ReportProgramEnd(RunProgram(argc, argv));
+}

@@ -164,21 +164,26 @@ TEST_F(AutoplayFlagsTest, StopsWithWhereItGotStuck) {
 // as the rotation has maps: every story level and every daily map won in one run.
 TEST_F(AutoplayFlagsTest, StoryAndDailyPlayEveryChapterLevelAndEveryDailyMap) {
     const RunResult run = Play("--autoplay --autoplay-story --autoplay-daily");
-    EXPECT_EQ(run.code, 0) << Joined(run) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+    EXPECT_EQ(run.code, 0) << Joined(run)
+                           << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
     std::vector<std::string> story, daily;
     for (const std::string& line : run.lines) {
         std::smatch m;
-        if (std::regex_match(line, m, std::regex(R"(story (\d+-\d+): won, lives [12], \d+\.\d s)"))) story.push_back(m[1]);
-        if (std::regex_match(line, m, std::regex(R"(daily (\d+): won, lives [12], \d+\.\d s)"))) daily.push_back(m[1]);
+        if (std::regex_match(line, m, std::regex(R"(story (\d+-\d+): won, lives [12], \d+\.\d s)")))
+            story.push_back(m[1]);
+        if (std::regex_match(line, m, std::regex(R"(daily (\d+): won, lives [12], \d+\.\d s)")))
+            daily.push_back(m[1]);
     }
     std::vector<std::string> chapters;
     for (int c = 1; c <= 4; ++c)
-        for (int l = 1; l <= 5; ++l) chapters.push_back(std::to_string(c) + "-" + std::to_string(l));
+        for (int l = 1; l <= 5; ++l)
+            chapters.push_back(std::to_string(c) + "-" + std::to_string(l));
     EXPECT_EQ(story, chapters) << Joined(run);
     std::sort(daily.begin(), daily.end());
     EXPECT_EQ(daily, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"})) << Joined(run);
     ASSERT_FALSE(run.lines.empty());
-    EXPECT_NE(run.lines.back().find("; story levels won 20; daily challenges won 8 over 8 days"), std::string::npos)
+    EXPECT_NE(run.lines.back().find("; story levels won 20; daily challenges won 8 over 8 days"),
+              std::string::npos)
         << run.lines.back();
 }
 

@@ -33,8 +33,8 @@ struct RunResult {
 // in the folder `scratch`, where its standard error is kept (stderr.txt).
 inline RunResult Run(const std::string& flags, const std::filesystem::path& scratch) {
     const std::filesystem::path errFile = scratch / "stderr.txt";
-    const std::string command = "cd '" + scratch.string() + "' && '" + SEATWISE_APP + "' " + flags + " 2>'" +
-                                errFile.string() + "'";
+    const std::string command =
+        "cd '" + scratch.string() + "' && '" + SEATWISE_APP + "' " + flags + " 2>'" + errFile.string() + "'";
     RunResult run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

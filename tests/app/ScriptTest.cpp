@@ -2,9 +2,9 @@
 // failing command stops the run with status 1 and names its line, its command and what went wrong.
 #include "ProgramRun.h"
 
-#include <unistd.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,8 +12,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -49,7 +49,8 @@ protected:
         std::string messages;
         std::istringstream lines(run.err);
         for (std::string line; std::getline(lines, line);)
-            if (line.rfind("seatwise: ", 0) == 0 || line.rfind("  open panels", 0) == 0) messages += line + "\n";
+            if (line.rfind("seatwise: ", 0) == 0 || line.rfind("  open panels", 0) == 0)
+                messages += line + "\n";
         return messages;
     }
 
@@ -76,11 +77,15 @@ TEST_F(ScriptTest, AFailingCommandStopsWithItsLineAndWhatWentWrong) {
          "line 2: tap PrivacyPanel/Root/Maybe: \"PrivacyPanel/Root\" has no child \"Maybe\""},
         {"wait-for PrivacyPanel\ntap PrivacyPanel/Root/Yes[4]\n",
          "line 2: tap PrivacyPanel/Root/Yes[4]: \"PrivacyPanel/Root\" has 1 children \"Yes\", not a [4]"},
-        {"wait-for PrivacyPanel\ntap PrivacyPanel/Root/Yes\nwait-for MainPanel\ntap MainPanel/Root/Middle/Debug1\n",
+        {"wait-for PrivacyPanel\ntap PrivacyPanel/Root/Yes\nwait-for MainPanel\ntap "
+         "MainPanel/Root/Middle/Debug1\n",
          "line 4: tap MainPanel/Root/Middle/Debug1: \"MainPanel/Root/Middle/Debug1\" is hidden"},
-        {"wait-for FinishPanel 1.5\n", "line 1: wait-for FinishPanel 1.5: FinishPanel did not open within 1.5 s"},
-        {"wait-for PrivacyPanel\nexpect-closed PrivacyPanel\n", "line 2: expect-closed PrivacyPanel: PrivacyPanel is open"},
-        {"wait-for PrivacyPanel\nexpect-open SettingPanel\n", "line 2: expect-open SettingPanel: SettingPanel is not open"},
+        {"wait-for FinishPanel 1.5\n",
+         "line 1: wait-for FinishPanel 1.5: FinishPanel did not open within 1.5 s"},
+        {"wait-for PrivacyPanel\nexpect-closed PrivacyPanel\n",
+         "line 2: expect-closed PrivacyPanel: PrivacyPanel is open"},
+        {"wait-for PrivacyPanel\nexpect-open SettingPanel\n",
+         "line 2: expect-open SettingPanel: SettingPanel is not open"},
         {"wait-for PrivacyPanel\nexpect-text PrivacyPanel/Root/Yes \"不同意\"\n",
          "line 2: expect-text PrivacyPanel/Root/Yes 不同意: \"PrivacyPanel/Root/Yes\" shows \"同意并继续\""},
         // Declining the terms closes the game: the rest of the script never ran.
@@ -102,16 +107,23 @@ TEST_F(ScriptTest, RecordsScreenshotsAndTheSaveAndSetsTheClock) {
     auto dump = [&](const char* name) { return (dir / name).string(); };
     const program_run::RunResult run = PlayText("# a new player agrees to the terms\n"
                                                 "wait-for PrivacyPanel\n"
-                                                "screenshot \"" + shot.string() + "\"\n"
+                                                "screenshot \"" +
+                                                shot.string() +
+                                                "\"\n"
                                                 "tap PrivacyPanel/Root/Yes\n"
                                                 "wait-for MainPanel\n"
-                                                "save-dump " + dump("a.json") + "\n"
+                                                "save-dump " +
+                                                dump("a.json") +
+                                                "\n"
                                                 "set-time 2026-03-09T08:00:00\n"
                                                 "wait 1\n"
-                                                "save-dump " + dump("b.json") + "\n"
+                                                "save-dump " +
+                                                dump("b.json") +
+                                                "\n"
                                                 "advance 3600\n"
                                                 "wait 1\n"
-                                                "save-dump " + dump("c.json") + "\n");
+                                                "save-dump " +
+                                                dump("c.json") + "\n");
     EXPECT_EQ(run.code, 0) << run.err.substr(run.err.size() > 2000 ? run.err.size() - 2000 : 0);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.lines.back().rfind("script " + (dir / "test.play").string() + ": 11 commands in ", 0), 0u)

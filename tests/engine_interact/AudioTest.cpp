@@ -32,7 +32,8 @@ void WriteWav(const std::filesystem::path& file, double seconds) {
     u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
     out.write("data", 4);
     u32(dataBytes);
-    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>((i % 64) * 100));
+    for (std::uint32_t i = 0; i < frames; ++i)
+        u16(static_cast<std::uint16_t>((i % 64) * 100));
 }
 
 class AudioTest : public ::testing::Test {
@@ -52,7 +53,9 @@ protected:
     std::filesystem::path dir_;
 };
 
-AudioSource* Source(const char* name = "Speaker") { return GameObject::Create(name)->AddComponent<AudioSource>(); }
+AudioSource* Source(const char* name = "Speaker") {
+    return GameObject::Create(name)->AddComponent<AudioSource>();
+}
 
 } // namespace
 

@@ -54,7 +54,8 @@ TEST(EventPick, CanvasOrderThenHierarchyAndRaycasterNeeded) {
     UiWorld::Image(silent, "Unpickable", {0, 0}, {100, 100});
 
     std::vector<std::string> names;
-    for (const RaycastResult& r : w.events.RaycastAll(ToScreen({0, 0}))) names.push_back(r.gameObject->Name());
+    for (const RaycastResult& r : w.events.RaycastAll(ToScreen({0, 0})))
+        names.push_back(r.gameObject->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"OnHigh", "OnLowLater", "OnLow"}));
 
     high->GetComponent<Canvas>()->SetSortingOrder(0);
@@ -62,7 +63,8 @@ TEST(EventPick, CanvasOrderThenHierarchyAndRaycasterNeeded) {
     EXPECT_EQ(w.events.PickTop(ToScreen({300, 300})), nullptr);
 }
 
-// Events bubble to the nearest handler up the tree; a press outside the object then released on it is no click.
+// Events bubble to the nearest handler up the tree; a press outside the object then released on it is no
+// click.
 TEST(EventPick, EventsBubbleAndClickNeedsPressAndReleaseOnSameHandler) {
     UiWorld w;
     std::vector<std::string> log;
@@ -146,10 +148,12 @@ TEST(EventPick, RaycastAllListsEveryHitAndHonoursMasks) {
 
     auto names = [&](Vec2 p) {
         std::vector<std::string> n;
-        for (const RaycastResult& r : w.events.RaycastAll(ToScreen(p))) n.push_back(r.gameObject->Name());
+        for (const RaycastResult& r : w.events.RaycastAll(ToScreen(p)))
+            n.push_back(r.gameObject->Name());
         return n;
     };
-    EXPECT_EQ(names({40, 0}), (std::vector<std::string>{"Tutorial Catcher", "Sticking Out", "Inside", "Viewport"}));
+    EXPECT_EQ(names({40, 0}),
+              (std::vector<std::string>{"Tutorial Catcher", "Sticking Out", "Inside", "Viewport"}));
     // Outside the viewport the part of the image that sticks out is clipped, so it cannot be hit there.
     EXPECT_EQ(names({150, 0}), (std::vector<std::string>{"Tutorial Catcher"}));
 }

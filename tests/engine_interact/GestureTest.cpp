@@ -20,15 +20,18 @@ struct Recorder {
     std::vector<Entry> entries;
 
     void Attach(GestureRecognizer& g) {
-        for (GestureType t : {GestureType::TouchStart, GestureType::SwipeStart, GestureType::Swipe, GestureType::TouchUp}) {
+        for (GestureType t :
+             {GestureType::TouchStart, GestureType::SwipeStart, GestureType::Swipe, GestureType::TouchUp}) {
             g.Subscribe(t, [this](const Gesture& e) {
-                entries.push_back({e.type, e.deltaPosition, e.PickedUIElement() ? e.PickedUIElement()->Name() : ""});
+                entries.push_back(
+                    {e.type, e.deltaPosition, e.PickedUIElement() ? e.PickedUIElement()->Name() : ""});
             });
         }
     }
     std::vector<GestureType> Types() const {
         std::vector<GestureType> t;
-        for (const auto& e : entries) t.push_back(e.type);
+        for (const auto& e : entries)
+            t.push_back(e.type);
         return t;
     }
 };
@@ -138,7 +141,8 @@ TEST(Gestures, OwnedSubscriptionEndsWithItsOwner) {
     GameObject* owner = GameObject::Create("Controller");
     auto* log = owner->AddComponent<interact::EventLog>();
     int calls = 0;
-    w.input.Gestures().Subscribe(G::TouchStart, [&](const Gesture&) { ++calls; }, Ref<Component>(log));
+    w.input.Gestures().Subscribe(
+        G::TouchStart, [&](const Gesture&) { ++calls; }, Ref<Component>(log));
     w.Inject().Tap({10, 10});
     w.Deliver();
     DestroyImmediate(owner);

@@ -17,7 +17,9 @@
 
 namespace interact {
 
-inline engine::Vec2 ToScreen(engine::Vec2 canvas) { return {540 + canvas.x, 1170 - canvas.y}; }
+inline engine::Vec2 ToScreen(engine::Vec2 canvas) {
+    return {540 + canvas.x, 1170 - canvas.y};
+}
 
 struct UiWorld {
     UiWorld() { engine::Log::SetStderrLevel(engine::LogLevel::Error); }

@@ -19,7 +19,9 @@ BoxCollider2D* Box(const std::string& name, Vec2 position, Vec2 size, int layer 
     return c;
 }
 
-std::string NameOf(const BoxCollider2D* c) { return c ? c->GetGameObject()->Name() : "none"; }
+std::string NameOf(const BoxCollider2D* c) {
+    return c ? c->GetGameObject()->Name() : "none";
+}
 
 } // namespace
 
@@ -41,9 +43,9 @@ TEST(Physics2D, OverlapBoxFindsTheRightSeat) {
     TestApp app;
     Box("Seat1", {0, 3}, {1, 1});
     Box("Seat2", {2, 3}, {1, 1});
-    Box("Table", {0, 3}, {4, 4}, Layers::kDefault);       // another layer under the same point
+    Box("Table", {0, 3}, {4, 4}, Layers::kDefault); // another layer under the same point
     BoxCollider2D* taken = Box("Taken", {4, 3}, {1, 1});
-    taken->SetEnabled(false);                              // an occupied seat
+    taken->SetEnabled(false); // an occupied seat
     Box("Hidden", {6, 3}, {1, 1})->GetGameObject()->SetActive(false);
 
     const int seats = Layers::MaskOf(Layers::kSeat);
@@ -74,7 +76,8 @@ TEST(Physics2D, RotatedAndScaledBoxes) {
     TestApp app;
     BoxCollider2D* diamond = Box("Diamond", {0, 0}, {2, 2});
     diamond->GetTransform()->SetLocalRotation(45);
-    // The corner of the unrotated square (0.95, 0.95) is outside the diamond (half-diagonal 1.41 along x only).
+    // The corner of the unrotated square (0.95, 0.95) is outside the diamond (half-diagonal 1.41 along x
+    // only).
     EXPECT_EQ(Physics2D::OverlapPoint({0.95f, 0.95f}), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({1.3f, 0}), diamond);
 
@@ -103,9 +106,9 @@ TEST(Physics2D, RayHitsNearestOnMask) {
     EXPECT_NEAR(hit.normal.x, -1, 1e-4);
 
     EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}).collider), "Other");
-    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 3.5f, seats));    // too short
-    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0}, 100, seats));    // the other way
-    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}, 100, seats));     // no direction
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 3.5f, seats)); // too short
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {-1, 0}, 100, seats)); // the other way
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}, 100, seats));  // no direction
     EXPECT_EQ(Physics2D::RaycastAll({0, 0}, {2, 0}, 100, seats).size(), 2u);
 
     RaycastHit2D inside = Physics2D::Raycast({5, 0}, {0, 1}, 10, seats); // starts inside

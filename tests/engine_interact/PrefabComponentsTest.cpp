@@ -55,7 +55,8 @@ TEST_F(PrefabComponents, FieldsAreReadAndLinksResolvePerCopy) {
     for (GameObject* copy : {a, b}) {
         auto* scroll = copy->Find("Scroll View")->GetComponent<ScrollRect>();
         ASSERT_TRUE(scroll);
-        EXPECT_EQ(scroll->Content(), copy->Find("Scroll View/Viewport/Content")->GetComponent<RectTransform>());
+        EXPECT_EQ(scroll->Content(),
+                  copy->Find("Scroll View/Viewport/Content")->GetComponent<RectTransform>());
         EXPECT_EQ(scroll->Viewport(), copy->Find("Scroll View/Viewport")->GetComponent<RectTransform>());
         EXPECT_FALSE(scroll->Vertical());
         EXPECT_EQ(scroll->Movement(), MovementType::Clamped);
@@ -89,6 +90,7 @@ TEST_F(PrefabComponents, BadFieldIsReportedWithItsPointer) {
     EXPECT_EQ(Prefabs::Instantiate("UI/BadScroll"), nullptr);
     Log::SetObserver(nullptr);
     bool named = false;
-    for (const auto& l : lines) named |= l.find("decelerationRate") != std::string::npos && l.find("0..1") != std::string::npos;
+    for (const auto& l : lines)
+        named |= l.find("decelerationRate") != std::string::npos && l.find("0..1") != std::string::npos;
     EXPECT_TRUE(named);
 }

@@ -53,13 +53,13 @@ TEST(ScrollView, InertiaCarriesOnAndDecelerates) {
 
     f.w.app.RunSeconds(0.25);
     const float v1 = f.scroll->Velocity().x;
-    EXPECT_LT(f.X(), released);                                 // it kept moving
-    EXPECT_NEAR(v1 / v0, std::pow(0.135, 0.25), 0.03);           // deceleration rate per second
+    EXPECT_LT(f.X(), released);                        // it kept moving
+    EXPECT_NEAR(v1 / v0, std::pow(0.135, 0.25), 0.03); // deceleration rate per second
     f.w.app.RunSeconds(3);
-    EXPECT_GE(f.X(), -800.5f);                                  // never beyond the far end for long
+    EXPECT_GE(f.X(), -800.5f); // never beyond the far end for long
     f.w.app.RunSeconds(3);
     EXPECT_EQ(f.scroll->Velocity(), (Vec2{0, 0}));
-    EXPECT_NEAR(f.X(), -800, 0.5);                              // came to rest at the far end
+    EXPECT_NEAR(f.X(), -800, 0.5); // came to rest at the far end
 }
 
 TEST(ScrollView, ElasticEndStretchesAndReturns) {
@@ -243,7 +243,8 @@ TEST(Layout, VerticalControlsChildSizesAndFitterGrowsContent) {
     const RectTransform* second = column->Find("Row60")->GetComponent<RectTransform>();
     EXPECT_EQ(first->Size(), (Vec2{300, 40})); // width expanded to the column
     EXPECT_EQ(second->Size(), (Vec2{300, 60}));
-    EXPECT_NEAR(first->GetTransform()->LocalPosition().y - second->GetTransform()->LocalPosition().y, 60, 1e-3);
+    EXPECT_NEAR(first->GetTransform()->LocalPosition().y - second->GetTransform()->LocalPosition().y, 60,
+                1e-3);
     EXPECT_EQ(ignored->GetComponent<RectTransform>()->Size(), (Vec2{10, 10}));
 
     column->Find("Row60")->SetActive(false);

@@ -11,10 +11,10 @@ namespace {
 
 TEST(NumberText, CLibraryReadingMatchesFromChars) {
     const char* texts[] = {
-        "0",      "12.5",   "-3",      ".5",      "5.",        "1e3",    "1E-2",     "2.5e+1px", "1e",   "1e+",
-        "7px",    "0.3",    "  1",     "+1",      "-",         ".",      "",         "abc",      "0x1p3", "0x10",
-        "inf",    "-INF",   "Infinity", "nan",    "nan(12)",   "nan(",   "1,2",      "1.2.3",    "-.5e1", "1e400",
-        "1e-400", "00012",  "3.4028236e38",
+        "0",      "12.5",  "-3",           ".5",  "5.",      "1e3",  "1E-2", "2.5e+1px", "1e",    "1e+",
+        "7px",    "0.3",   "  1",          "+1",  "-",       ".",    "",     "abc",      "0x1p3", "0x10",
+        "inf",    "-INF",  "Infinity",     "nan", "nan(12)", "nan(", "1,2",  "1.2.3",    "-.5e1", "1e400",
+        "1e-400", "00012", "3.4028236e38",
     };
     for (const char* text : texts) {
         const std::string s = text;

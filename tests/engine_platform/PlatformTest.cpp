@@ -25,7 +25,8 @@ TEST(Clock, FixedClockAdvancesOnlyByFeed) {
     Clock clock;
     clock.Fix(*LocalDateTime::Parse("2026-12-31T23:59:59"));
     EXPECT_EQ(clock.NowLocal().ToString(), "2026-12-31T23:59:59");
-    for (int i = 0; i < 60; ++i) clock.Advance(1.0 / 60.0);
+    for (int i = 0; i < 60; ++i)
+        clock.Advance(1.0 / 60.0);
     EXPECT_EQ(clock.NowLocal().ToString(), "2027-01-01T00:00:00");
     clock.Advance(-5.0);
     EXPECT_EQ(clock.NowLocal().ToString(), "2027-01-01T00:00:00");
@@ -42,7 +43,8 @@ TEST(Clock, CivilRoundTripAcrossCenturies) {
 
 TEST(Random, SameSeedSameSequenceAndBoundsHold) {
     Random a(42), b(42);
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(a.NextU64(), b.NextU64());
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(a.NextU64(), b.NextU64());
     // The exact stream is part of replaying a seeded game on every platform.
     Random fixed(1);
     EXPECT_EQ(fixed.Range(0, 1000), Random(1).Range(0, 1000));
@@ -91,6 +93,7 @@ TEST(Paths, XdgRulesAndDataDirOverride) {
 }
 
 TEST(Paths, UnwritableFolderIsReported) {
-    Paths p{"/proc/seatwise-cannot", "/proc/seatwise-cannot", "/proc/seatwise-cannot", "/proc/seatwise-cannot"};
+    Paths p{"/proc/seatwise-cannot", "/proc/seatwise-cannot", "/proc/seatwise-cannot",
+            "/proc/seatwise-cannot"};
     EXPECT_NE(p.Prepare(), "");
 }

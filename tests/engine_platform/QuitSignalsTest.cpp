@@ -1,8 +1,8 @@
 // Ctrl-C and SIGTERM, each in a child process: the first ends the loop after
 // its frame (the frame finishes, the quit hooks run); a second one, arriving
 // while that frame is still running, ends the process at once.
-#include "engine/core/TestApp.h"
 #include "engine/platform/QuitSignals.h"
+#include "engine/core/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ void RunAndSignalInFrameThree(int signal, int times) {
     QuitSignals::Watch(&app);
     app.AddSystem(engine::FramePhase::AfterUpdate, 0, "signals", [&](const engine::Time& time) {
         if (time.FrameCount() != 3) return;
-        for (int i = 0; i < times; ++i) std::raise(signal);
+        for (int i = 0; i < times; ++i)
+            std::raise(signal);
         std::fprintf(stderr, "frame %lld finished\n", static_cast<long long>(time.FrameCount()));
     });
     engine::RunOptions run;

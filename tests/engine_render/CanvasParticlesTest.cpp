@@ -14,7 +14,6 @@ using namespace pixels;
 
 namespace {
 
-
 // One still, long-lived white square of 200 canvas units, out at once.
 ParticleSettings StillSquare() {
     ParticleSettings s;
@@ -51,10 +50,12 @@ TEST(CanvasParticlesTest, DrawnByTheCanvasInHierarchyOrder) {
     frames.Render();
     auto shot = Read(*renderer);
     // Canvas (-300, 400) is pixel (120, 385); the square spans 100 pixels around it.
-    EXPECT_EQ(Distance(At(shot.get(), 120, 360), {255, 255, 255, 255}), 0) << "the particle, above the backdrop";
+    EXPECT_EQ(Distance(At(shot.get(), 120, 360), {255, 255, 255, 255}), 0)
+        << "the particle, above the backdrop";
     EXPECT_EQ(Distance(At(shot.get(), 120, 420), {255, 0, 0, 255}), 0) << "under the sibling drawn after it";
     EXPECT_EQ(Distance(At(shot.get(), 120, 300), {0x20, 0x40, 0xA0, 255}), 0) << "nothing beyond its size";
-    EXPECT_EQ(Distance(At(shot.get(), kW / 2, kH / 2), {0x20, 0x40, 0xA0, 255}), 0) << "not drawn in the world";
+    EXPECT_EQ(Distance(At(shot.get(), kW / 2, kH / 2), {0x20, 0x40, 0xA0, 255}), 0)
+        << "not drawn in the world";
 
     graphic->SetColor(Color(1, 1, 1, 0.5f));
     frames.Render();
@@ -69,7 +70,8 @@ TEST(CanvasParticlesTest, PlayAndStopReachTheSystemsBelow) {
     idle.playOnAwake = false;
     GameObject* root = GameObject::Create("Fireworks");
     auto* parent = root->AddComponent<ParticleSystem>(idle);
-    auto* child = GameObject::Create("Left", GameObject::Create("Group", root))->AddComponent<ParticleSystem>(idle);
+    auto* child =
+        GameObject::Create("Left", GameObject::Create("Group", root))->AddComponent<ParticleSystem>(idle);
     app.RunFrames(1);
     EXPECT_FALSE(child->IsPlaying());
     EXPECT_TRUE(child->Particles().empty());

@@ -68,7 +68,8 @@ TEST_F(FontCoverageTest, EveryShippedCharacterIsInTheFont) {
     for (const fs::path& file : files) {
         const auto missing = Missing(ReadAll(file));
         std::u32string list(missing.begin(), missing.end());
-        EXPECT_TRUE(missing.empty()) << file << " has characters the font lacks: " << RichText::EncodeUtf8(list);
+        EXPECT_TRUE(missing.empty()) << file
+                                     << " has characters the font lacks: " << RichText::EncodeUtf8(list);
     }
 }
 

@@ -27,7 +27,14 @@ struct AnchorCase {
 TEST(RectTransformTest, AnchorsPivotAndSizeTable) {
     const AnchorCase cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {0, 0}, {100, 50}},
-        {"centred moved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -20}, {100, 50}, {10, -20}, {100, 50}},
+        {"centred moved",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, -20},
+         {100, 50},
+         {10, -20},
+         {100, 50}},
         {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10}, {-195, -95}, {10, 10}},
         {"top-right, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {30, 30}, {200, 100}, {30, 30}},
         {"stretch full", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0}, {400, 200}},
@@ -126,7 +133,8 @@ struct PickScene {
     PickScene() {
         lowCanvas->AddComponent<Canvas>()->SetSortingOrder(0);
         highCanvas->AddComponent<Canvas>()->SetSortingOrder(10);
-        for (auto* c : {lowCanvas, highCanvas}) c->GetComponent<Canvas>()->SetScreenSize({1080, 2340});
+        for (auto* c : {lowCanvas, highCanvas})
+            c->GetComponent<Canvas>()->SetScreenSize({1080, 2340});
         button = AddImage(lowCanvas, "Button", {0, 0}, {200, 100});
         later = AddImage(lowCanvas, "LaterSibling", {150, 0}, {200, 100});
         cover = AddImage(highCanvas, "Cover", {0, 0}, {50, 50});
@@ -178,7 +186,8 @@ TEST(CanvasTest, NestedCanvasWithOverrideSortingIsItsOwnLayer) {
     nested->SetSortingOrder(50);
     EXPECT_EQ(Canvas::RaycastTop(centre), popupImage);
     const auto lowGraphics = s.lowCanvas->GetComponent<Canvas>()->GraphicsInDrawOrder();
-    EXPECT_EQ(std::count(lowGraphics.begin(), lowGraphics.end(), popupImage), 0) << "drawn by its own layer only";
+    EXPECT_EQ(std::count(lowGraphics.begin(), lowGraphics.end(), popupImage), 0)
+        << "drawn by its own layer only";
     EXPECT_FLOAT_EQ(nested->ScaleFactor(), 1.0f) << "a nested canvas uses its root's space";
 }
 

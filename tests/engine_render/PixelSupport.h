@@ -48,7 +48,8 @@ inline int Distance(Rgba a, Rgba b) {
 inline int LargestDifference(const SDL_Surface* a, const SDL_Surface* b, SDL_Rect area) {
     int worst = 0;
     for (int y = area.y; y < area.y + area.h; ++y)
-        for (int x = area.x; x < area.x + area.w; ++x) worst = std::max(worst, Distance(At(a, x, y), At(b, x, y)));
+        for (int x = area.x; x < area.x + area.w; ++x)
+            worst = std::max(worst, Distance(At(a, x, y), At(b, x, y)));
     return worst;
 }
 
@@ -63,7 +64,9 @@ inline SDL_Rect InkBox(const SDL_Surface* s, SDL_Rect area, Rgba backdrop, int t
 }
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-inline Surface Read(engine::Renderer& renderer) { return {renderer.ReadPixels(), &SDL_FreeSurface}; }
+inline Surface Read(engine::Renderer& renderer) {
+    return {renderer.ReadPixels(), &SDL_FreeSurface};
+}
 
 // A root canvas at `scale` pixels per canvas unit over a plain backdrop (none when transparent).
 inline engine::GameObject* MakeCanvas(float scale, engine::Color backdrop) {
@@ -103,7 +106,8 @@ public:
         root_ = fs::temp_directory_path() / ("seatwise-render-fixtures-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "Font");
-        fs::copy_file(std::string(SEATWISE_TEST_ASSETS) + "/" + engine::Fonts::kRegular, root_ / engine::Fonts::kRegular);
+        fs::copy_file(std::string(SEATWISE_TEST_ASSETS) + "/" + engine::Fonts::kRegular,
+                      root_ / engine::Fonts::kRegular);
         fs::copy(std::string(SEATWISE_TEST_DATA), root_, fs::copy_options::recursive);
         engine::Resources::SetRoot(root_);
         engine::Fonts::Clear();

@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 const char* const kStoredPortrait = "Icon/Character/Nan/Nan_1";
 
 struct RasterFolder {
-    fs::path dir = fs::temp_directory_path() / ("seatwise-rasters-" + std::to_string(SDL_GetPerformanceCounter()));
+    fs::path dir =
+        fs::temp_directory_path() / ("seatwise-rasters-" + std::to_string(SDL_GetPerformanceCounter()));
     ~RasterFolder() {
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -60,7 +61,8 @@ StoredDraw DrawPortrait(const fs::path& folder, bool writable, Vec2 size = {150,
 std::vector<fs::path> FilesIn(const fs::path& dir) {
     std::vector<fs::path> out;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) out.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+        out.push_back(entry.path());
     return out;
 }
 

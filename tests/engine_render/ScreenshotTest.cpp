@@ -29,7 +29,9 @@ namespace {
 using pixels::At;
 using Pixel = pixels::Rgba;
 
-bool Near(Pixel p, Pixel want) { return pixels::Distance(p, want) <= 2; }
+bool Near(Pixel p, Pixel want) {
+    return pixels::Distance(p, want) <= 2;
+}
 
 // The box of pixels brighter than the backdrop in every channel (the white text), or empty.
 SDL_Rect BrightBox(SDL_Surface* s, SDL_Rect area) {
@@ -66,17 +68,20 @@ protected:
 
 TEST_F(ScreenshotTest, PrefabPixelsAndTextBox) {
     // The fixture prefab lives in the test data; copy it under a scratch asset root beside the font.
-    const auto root = std::filesystem::temp_directory_path() / ("seatwise-render-shot-" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("seatwise-render-shot-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "UI");
     std::filesystem::create_directories(root / "Font");
     std::filesystem::copy_file(std::string(SEATWISE_TEST_DATA) + "/UI/Badge.json", root / "UI/Badge.json");
-    std::filesystem::copy_file(std::string(SEATWISE_TEST_ASSETS) + "/" + Fonts::kRegular, root / Fonts::kRegular);
+    std::filesystem::copy_file(std::string(SEATWISE_TEST_ASSETS) + "/" + Fonts::kRegular,
+                               root / Fonts::kRegular);
     Resources::SetRoot(root);
     Fonts::Clear();
     Prefabs::ClearCache();
     ASSERT_TRUE(Prefabs::Instantiate("UI/Badge", canvas));
-    ASSERT_TRUE(Fonts::HasGlyph(U'座') && Fonts::HasGlyph(U'位')) << "the label must not be drawn as missing glyphs";
+    ASSERT_TRUE(Fonts::HasGlyph(U'座') && Fonts::HasGlyph(U'位'))
+        << "the label must not be drawn as missing glyphs";
 
     FrameRenderer frames(*renderer);
     frames.Render();
@@ -131,7 +136,8 @@ TEST_F(ScreenshotTest, RotatedSpriteReachingPastTheScreenIsClipped) {
 TEST_F(ScreenshotTest, ScreenshotFileIsAPng) {
     FrameRenderer frames(*renderer);
     frames.Render();
-    const auto file = std::filesystem::temp_directory_path() / ("seatwise-render-shot-" + std::to_string(::getpid()) + ".png");
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("seatwise-render-shot-" + std::to_string(::getpid()) + ".png");
     std::string error;
     ASSERT_TRUE(renderer->SaveScreenshot(file, error)) << error;
     std::ifstream in(file, std::ios::binary);

@@ -17,9 +17,9 @@ const char* const kPortrait = "Icon/Character/Nan/Nan_1";
 struct CopyCase {
     const char* name;
     Color tint;
-    bool mirrored;      // the object is scaled by -1 across
-    float fill;         // < 1: a horizontally filled image showing this share
-    int tolerance;      // a tint is applied with different rounding than the renderer's modulation
+    bool mirrored; // the object is scaled by -1 across
+    float fill;    // < 1: a horizontally filled image showing this share
+    int tolerance; // a tint is applied with different rounding than the renderer's modulation
 };
 
 // The same sprite drawn by SDL itself from the same rasterisation into the same pixel rect.
@@ -35,7 +35,8 @@ Surface Reference(const CopyCase& c, SDL_Rect dst, Vec2 rasterPixels) {
     to.w = static_cast<int>(std::lround(dst.w * c.fill));
     if (c.mirrored) to.x = dst.x + dst.w - to.w;
     SDL_SetTextureColorMod(texture, c.tint.R8(), c.tint.G8(), c.tint.B8());
-    SDL_RenderCopyEx(renderer->Sdl(), texture, &src, &to, 0, nullptr, c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_RenderCopyEx(renderer->Sdl(), texture, &src, &to, 0, nullptr,
+                     c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return Read(*renderer);
 }
 
@@ -70,13 +71,18 @@ TEST(SpriteCopyTest, ExactSizeCopiesLookAsTheRenderersOwnScaling) {
         auto shot = Read(*renderer);
         // The pixel rect: 300 units of 0.4615 px around the centre, edges rounded.
         const float half = 150 * 0.4615f;
-        const int x0 = static_cast<int>(std::floor(kW / 2.0f - half + 0.5f)), x1 = static_cast<int>(std::floor(kW / 2.0f + half + 0.5f));
-        const int y0 = static_cast<int>(std::floor(kH / 2.0f - half + 0.5f)), y1 = static_cast<int>(std::floor(kH / 2.0f + half + 0.5f));
+        const int x0 = static_cast<int>(std::floor(kW / 2.0f - half + 0.5f)),
+                  x1 = static_cast<int>(std::floor(kW / 2.0f + half + 0.5f));
+        const int y0 = static_cast<int>(std::floor(kH / 2.0f - half + 0.5f)),
+                  y1 = static_cast<int>(std::floor(kH / 2.0f + half + 0.5f));
         const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
         auto reference = Reference(c, dst, {300 * 0.4615f, 300 * 0.4615f});
-        EXPECT_LE(LargestDifference(shot.get(), reference.get(), {dst.x - 2, dst.y - 2, dst.w + 4, dst.h + 4}), c.tolerance);
+        EXPECT_LE(
+            LargestDifference(shot.get(), reference.get(), {dst.x - 2, dst.y - 2, dst.w + 4, dst.h + 4}),
+            c.tolerance);
         // And it shows the portrait at all (not the backdrop).
-        EXPECT_GT(Distance(At(shot.get(), kW / 2 - (c.mirrored ? -20 : 20), kH / 2), {0x20, 0x40, 0xA0, 255}), 40);
+        EXPECT_GT(Distance(At(shot.get(), kW / 2 - (c.mirrored ? -20 : 20), kH / 2), {0x20, 0x40, 0xA0, 255}),
+                  40);
     }
 }
 
@@ -110,7 +116,8 @@ TEST(SpriteCopyTest, CopiesFollowTintAndSizeAndGoWhenUnused) {
     EXPECT_NEAR(box.w, 300, 1) << "the new size shows";
 
     o->SetActive(false);
-    for (std::uint64_t i = 0; i < SpriteCache::kKeepFrames + 2; ++i) frames.Render();
+    for (std::uint64_t i = 0; i < SpriteCache::kKeepFrames + 2; ++i)
+        frames.Render();
     EXPECT_EQ(renderer->Sprites().DerivedTextureCount(), 0u) << "copies not drawn for a while are dropped";
 }
 
@@ -121,7 +128,9 @@ struct SeamCase {
 
 TEST(SpriteCopyTest, NineSliceHasNoSeamsAtFractionalScales) {
     FixtureAssets assets;
-    const SeamCase cases[] = {{0.4615f, {333.3f, 177.7f}}, {0.37f, {411, 263}}, {0.73f, {251.5f, 149.1f}},
+    const SeamCase cases[] = {{0.4615f, {333.3f, 177.7f}},
+                              {0.37f, {411, 263}},
+                              {0.73f, {251.5f, 149.1f}},
                               {1.0f / 3.0f, {500, 400}}};
     for (const SeamCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale);
@@ -146,8 +155,10 @@ TEST(SpriteCopyTest, NineSliceHasNoSeamsAtFractionalScales) {
         ASSERT_GT(box.w, 10);
         int seams = 0;
         for (int y = box.y + 2; y < box.y + box.h - 2; ++y)
-            for (int x = box.x + 2; x < box.x + box.w - 2; ++x) seams += Distance(At(shot.get(), x, y), green) > 8;
-        EXPECT_EQ(seams, 0) << "backdrop showing between the cells of " << box.w << " x " << box.h << " pixels";
+            for (int x = box.x + 2; x < box.x + box.w - 2; ++x)
+                seams += Distance(At(shot.get(), x, y), green) > 8;
+        EXPECT_EQ(seams, 0) << "backdrop showing between the cells of " << box.w << " x " << box.h
+                            << " pixels";
     }
 }
 
@@ -171,7 +182,8 @@ TEST(SpriteCopyTest, BordersLargerThanTheSpriteDoNotReadItBackwards) {
         // Down the middle column: green, then red, once.
         int changes = 0;
         bool wasGreen = true;
-        const int top = static_cast<int>(kH / 2.0f - 190 * scale), bottom = static_cast<int>(kH / 2.0f + 190 * scale);
+        const int top = static_cast<int>(kH / 2.0f - 190 * scale),
+                  bottom = static_cast<int>(kH / 2.0f + 190 * scale);
         for (int y = top; y < bottom; ++y) {
             const Rgba p = At(shot.get(), kW / 2, y);
             const bool green = p.g > p.r;

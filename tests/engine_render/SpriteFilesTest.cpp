@@ -48,12 +48,14 @@ protected:
     }
     std::size_t Lines(const std::string& a, const std::string& b = {}) const {
         std::size_t n = 0;
-        for (const std::string& line : *lines_) n += line.find(a) != std::string::npos && line.find(b) != std::string::npos;
+        for (const std::string& line : *lines_)
+            n += line.find(a) != std::string::npos && line.find(b) != std::string::npos;
         return n;
     }
     std::string All() const {
         std::string out;
-        for (const std::string& line : *lines_) out += line + "\n";
+        for (const std::string& line : *lines_)
+            out += line + "\n";
         return out;
     }
     SpriteCache& Sprites() { return renderer_->Sprites(); }
@@ -67,14 +69,16 @@ protected:
 std::string PngHeader(std::uint32_t w, std::uint32_t h) {
     std::string bytes("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
     for (std::uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xFF);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((v >> shift) & 0xFF);
     bytes += std::string("\x08\x06\0\0\0", 5); // 8-bit RGBA
     return bytes + std::string(4, '\0') + std::string(64, '\0');
 }
 
 std::string Shapes(std::size_t count) {
     std::string text = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">)";
-    for (std::size_t i = 0; i < count; ++i) text += R"(<rect width="64" height="64" fill="#123456"/>)";
+    for (std::size_t i = 0; i < count; ++i)
+        text += R"(<rect width="64" height="64" fill="#123456"/>)";
     return text + "</svg>";
 }
 
@@ -97,7 +101,8 @@ TEST_F(SpriteFilesTest, HostileFilesAreRefusedNamingTheFileAndWhy) {
         {"ZeroSize.svg", R"(<svg width="0" height="0"></svg>)", "declares no size"},
         {"Html.svg", "<html><body>hello</body></html>", "not an SVG document"},
         {"Flood.svg", Shapes(SpriteLimits::kMaxSvgElements + 1), "more than 5000 elements"},
-        {"Large.svg", Shapes(10) + std::string(SpriteLimits::kMaxSvgBytes, ' '), "bytes (an SVG document is at most"},
+        {"Large.svg", Shapes(10) + std::string(SpriteLimits::kMaxSvgBytes, ' '),
+         "bytes (an SVG document is at most"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

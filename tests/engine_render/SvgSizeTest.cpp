@@ -19,7 +19,8 @@ TEST(SvgSize, ReadsTheRootElement) {
         std::optional<Vec2> size;
     };
     const Case cases[] = {
-        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="64" viewBox="0 0 256 128">)", Vec2{128, 64}},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="64" viewBox="0 0 256 128">)",
+         Vec2{128, 64}},
         {R"(<?xml version="1.0"?><svg width='40px' height = "30.5px">)", Vec2{40, 30.5f}},
         {R"(<svg viewBox="0,0, 300 100"><rect width="5" height="5"/></svg>)", Vec2{300, 100}},
         // Attributes that merely end in "width" are not the size.

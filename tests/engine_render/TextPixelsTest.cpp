@@ -18,8 +18,8 @@ namespace {
 
 const Rgba kBackdropRgba{0x20, 0x40, 0xA0, 255};
 
-Text* AddText(GameObject* canvas, const std::string& text, int size, HorizontalAlign align = HorizontalAlign::Left,
-              float width = 1000) {
+Text* AddText(GameObject* canvas, const std::string& text, int size,
+              HorizontalAlign align = HorizontalAlign::Left, float width = 1000) {
     auto* t = Place("Label", canvas, {0, 0}, {width, 400})->AddComponent<Text>();
     t->SetText(text);
     t->SetFontSize(size);
@@ -76,7 +76,8 @@ TEST(TextPixelsTest, CachedTextMatchesAFreshRenderAfterEachChange) {
 
 // The ink width of `text` rasterised directly by the font at `pixels`.
 int DirectInkWidth(const std::string& text, int pixels) {
-    SDL_Surface* run = TTF_RenderUTF8_Blended(Fonts::Get(pixels), text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* run =
+        TTF_RenderUTF8_Blended(Fonts::Get(pixels), text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!run) return 0;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(run, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(run);
@@ -95,7 +96,8 @@ TEST(TextPixelsTest, LastGlyphIsWholeAtFractionalPixelSizes) {
     const std::string line = "一二三四五六七八九十一二三四五六";
     for (float scale : scales) {
         for (HorizontalAlign align : {HorizontalAlign::Left, HorizontalAlign::Center}) {
-            SCOPED_TRACE(testing::Message() << "scale " << scale << (align == HorizontalAlign::Left ? " left" : " centred"));
+            SCOPED_TRACE(testing::Message()
+                         << "scale " << scale << (align == HorizontalAlign::Left ? " left" : " centred"));
             auto shot = Frame(scale, [&](GameObject* canvas) { AddText(canvas, line, 40, align, 700); });
             const SDL_Rect ink = InkBox(shot.get(), {0, 0, kW, kH}, kBackdropRgba, 100);
             const int want = DirectInkWidth(line, static_cast<int>(std::lround(40 * scale)));
@@ -114,7 +116,12 @@ TEST(TextPixelsTest, CharactersTheFontLacksDrawTheReplacementMark) {
     ASSERT_FALSE(Fonts::HasGlyph(U'龘')) << "the test needs a character outside the font";
     ASSERT_TRUE(Fonts::HasGlyph(0xFFFD)) << "the font carries the replacement character";
     auto missing = Frame(0.5f, [](GameObject* canvas) { AddText(canvas, "A龘B", 100); });
-    auto replaced = Frame(0.5f, [](GameObject* canvas) { AddText(canvas, "A\xEF\xBF\xBD" "B", 100); });
+    auto replaced = Frame(0.5f, [](GameObject* canvas) {
+        AddText(canvas,
+                "A\xEF\xBF\xBD"
+                "B",
+                100);
+    });
     auto blank = Frame(0.5f, [](GameObject* canvas) { AddText(canvas, "A　B", 100); });
     EXPECT_EQ(LargestDifference(missing.get(), replaced.get(), {0, 0, kW, kH}), 0) << "drawn as U+FFFD";
     // Something is drawn between A and B: the middle of the line differs from a full-width space there.

@@ -16,7 +16,9 @@ public:
     float LineHeight(int size) const override { return size * 1.25f; }
 };
 
-std::string U8(const std::u32string& s) { return RichText::EncodeUtf8(s); }
+std::string U8(const std::u32string& s) {
+    return RichText::EncodeUtf8(s);
+}
 
 std::vector<std::string> Lines(const std::string& markup, float width, int size = 10) {
     TextLayoutOptions options;
@@ -26,9 +28,11 @@ std::vector<std::string> Lines(const std::string& markup, float width, int size 
     std::vector<std::string> lines;
     for (const auto& line : layout.lines) {
         std::u32string text;
-        for (const auto& run : line.runs) text += run.text;
+        for (const auto& run : line.runs)
+            text += run.text;
         // Trailing spaces are part of the line but take no width; drop them for comparison.
-        while (!text.empty() && text.back() == U' ') text.pop_back();
+        while (!text.empty() && text.back() == U' ')
+            text.pop_back();
         lines.push_back(U8(text));
     }
     return lines;
@@ -80,7 +84,8 @@ TEST(RichTextTest, MalformedMarkupStaysLiteral) {
     };
     for (const Case& c : cases) {
         std::string all;
-        for (const auto& span : RichText::Parse(c.markup)) all += U8(span.text);
+        for (const auto& span : RichText::Parse(c.markup))
+            all += U8(span.text);
         EXPECT_EQ(all, c.text) << c.markup;
     }
 }
@@ -109,7 +114,8 @@ TEST(TextLayoutTest, WrapsMixedChineseAndLatin) {
         {"word longer than the line is cut", "abcdefgh", 20, {"abcd", "efgh"}},
         {"no wrapping without width", "今天天气很好", 0, {"今天天气很好"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.name;
 }
 
 TEST(TextLayoutTest, PreferredHeightAndSizeTags) {
@@ -133,8 +139,8 @@ TEST(TextLayoutTest, LinkUnderAPoint) {
     TextLayoutOptions options;
     options.fontSize = 10;
     options.maxWidth = 40;
-    const auto layout =
-        TextLayout::Layout(RichText::Parse("点<link=\"a\">这里</link>看看<link=b>第二</link>"), options, FixedMetrics{});
+    const auto layout = TextLayout::Layout(
+        RichText::Parse("点<link=\"a\">这里</link>看看<link=b>第二</link>"), options, FixedMetrics{});
     // Line 1: 点这里看 (x 0..40), line 2: 看第二.
     EXPECT_EQ(layout.LinkAt({15, 5}), "a");
     EXPECT_EQ(layout.LinkAt({5, 5}), "") << "before the link";

@@ -1,9 +1,9 @@
+#include "engine/resources/Prefabs.h"
 #include "engine/core/Cloneable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TestApp.h"
 #include "engine/resources/ComponentRegistry.h"
-#include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
 
 #include "TestSupport.h"
@@ -69,15 +69,20 @@ void RegisterTestComponents(std::vector<RectCall>& rects) {
             f.count = r.Int("count", 0);
             f.weight = r.Float("weight", 1);
             f.tint = r.Color("tint", f.tint);
-            f.kind = r.Enum<TagKind>("kind", {{"Small", TagKind::Small}, {"Big", TagKind::Big}}, TagKind::Small);
+            f.kind =
+                r.Enum<TagKind>("kind", {{"Small", TagKind::Small}, {"Big", TagKind::Big}}, TagKind::Small);
             return f;
         },
         [](GameObject& object, const TagFields& f) { object.AddComponent<TestTag>(f); });
     ComponentRegistry::Register<LinkFields>(
-        "TestLink", [](FieldReader& r) { return LinkFields{r.Ref("target"), r.OptionalRef("other")}; },
+        "TestLink",
+        [](FieldReader& r) {
+            return LinkFields{r.Ref("target"), r.OptionalRef("other")};
+        },
         [](GameObject& object, const LinkFields& f) { object.AddComponent<TestLink>(f); });
-    ComponentRegistry::SetRectHandler(
-        [&rects](GameObject& object, const PrefabRect& rect) { rects.push_back({object.Name(), rect}); });
+    ComponentRegistry::SetRectHandler([&rects](GameObject& object, const PrefabRect& rect) {
+        rects.push_back({object.Name(), rect});
+    });
 }
 
 class PrefabsTest : public ::testing::Test {
@@ -97,7 +102,8 @@ protected:
 
 std::vector<std::string> ChildNames(const GameObject& object) {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) names.push_back(object.GetChild(i)->Name());
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        names.push_back(object.GetChild(i)->Name());
     return names;
 }
 
@@ -150,7 +156,8 @@ TEST_F(PrefabsTest, NestedPrefabIsMergedWithItsInstanceNode) {
     ASSERT_NE(panel, nullptr);
     GameObject* item = panel->Find("Root/Item");
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(ChildNames(*item), (std::vector<std::string>{"Icon", "Extra"})) << "the prefab's children, then the node's";
+    EXPECT_EQ(ChildNames(*item), (std::vector<std::string>{"Icon", "Extra"}))
+        << "the prefab's children, then the node's";
     EXPECT_FALSE(item->IsActiveSelf()) << "flags not written on the node come from the nested prefab";
     EXPECT_EQ(item->Layer(), 3);
     EXPECT_EQ(item->GetTransform().LocalPosition(), Vec3(0, 40, 0)) << "the node's position overrides";
@@ -170,7 +177,8 @@ TEST_F(PrefabsTest, ReferencesPointIntoEachOwnCopy) {
         auto* link = panel->GetComponent<TestLink>();
         ASSERT_NE(link, nullptr);
         EXPECT_EQ(link->target.Get(), panel->Find("Root/Close"));
-        EXPECT_EQ(link->other.Get(), panel->Find("Root/Item/Icon")) << "references reach into nested instances";
+        EXPECT_EQ(link->other.Get(), panel->Find("Root/Item/Icon"))
+            << "references reach into nested instances";
         EXPECT_TRUE(link->targetHadTagAtAwake) << "Awake runs after the whole tree and its components exist";
         auto* closeLink = panel->Find("Root/Close")->GetComponent<TestLink>();
         EXPECT_EQ(closeLink->target.Get(), panel->Find("Root/Title"));
@@ -202,7 +210,8 @@ TEST_F(PrefabsTest, MissingPrefabAndMissingSceneFailSafely) {
         LogCapture log;
         EXPECT_EQ(Prefabs::Load("UI/NoSuchPanel"), nullptr);
         EXPECT_EQ(log.Lines().size(), 1u) << log.All();
-        EXPECT_EQ(log.CountContaining("--------------没找到资源-------------", "UI/NoSuchPanel"), 1u) << log.All();
+        EXPECT_EQ(log.CountContaining("--------------没找到资源-------------", "UI/NoSuchPanel"), 1u)
+            << log.All();
     }
     LogCapture log;
     EXPECT_EQ(Prefabs::Instantiate("UI/TestPanel"), nullptr) << "no App, no parent: nowhere to put it";
@@ -216,8 +225,10 @@ namespace {
 // A prefab of `levels` objects, each the only child of the one before.
 std::string NestedPrefab(int levels) {
     std::string text;
-    for (int i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
-    for (int i = 0; i < levels; ++i) text += "]}";
+    for (int i = 0; i < levels; ++i)
+        text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < levels; ++i)
+        text += "]}";
     return text;
 }
 } // namespace
@@ -234,23 +245,27 @@ TEST_F(PrefabsTest, MalformedPrefabsNameFileAndJsonLocation) {
          "/children/2/components/0/count", "expected an integer"},
         {R"({"name": "P", "components": [{"type": "TestTag", "label": "x", "count": 1.5}]})",
          "/components/0/count", "expected an integer"},
-        {R"({"name": "P", "components": [{"type": "Nope"}]})", "/components/0/type", "unknown component type \"Nope\""},
-        {R"({"name": "P", "components": [{"label": "x"}]})", "/components/0", "missing required field \"type\""},
-        {R"({"name": "P", "components": [{"type": "TestTag"}]})", "/components/0", "missing required field \"label\""},
+        {R"({"name": "P", "components": [{"type": "Nope"}]})", "/components/0/type",
+         "unknown component type \"Nope\""},
+        {R"({"name": "P", "components": [{"label": "x"}]})", "/components/0",
+         "missing required field \"type\""},
+        {R"({"name": "P", "components": [{"type": "TestTag"}]})", "/components/0",
+         "missing required field \"label\""},
         {R"({"name": "P", "components": [{"type": "TestTag", "label": "x", "colour": "#fff"}]})",
          "/components/0/colour", "unknown field"},
         {R"({"name": "P", "components": [{"type": "TestTag", "label": "x", "tint": "#12"}]})",
          "/components/0/tint", "colour"},
         {R"({"name": "P", "components": [{"type": "TestTag", "label": "x", "kind": "Huge"}]})",
          "/components/0/kind", "unknown value \"Huge\""},
-        {R"({"name": "P", "components": [{"type": "TestLink", "target": "Missing"}]})", "/components/0/target",
-         "\"P\" has no child \"Missing\""},
+        {R"({"name": "P", "components": [{"type": "TestLink", "target": "Missing"}]})",
+         "/components/0/target", "\"P\" has no child \"Missing\""},
         {R"({"name": "P", "children": [{"name": "A", "components": [{"type": "TestLink", "target": "../../X"}]}]})",
          "/children/0/components/0/target", "goes above the prefab's root"},
         {R"({"name": "P", "components": [{"type": "TestLink", "target": ""}]})", "/components/0/target",
          "empty object reference"},
         {R"({"children": []})", "/", "missing required field \"name\""},
-        {R"({"name": "P", "children": [{"active": true}]})", "/children/0", "missing required field \"name\""},
+        {R"({"name": "P", "children": [{"active": true}]})", "/children/0",
+         "missing required field \"name\""},
         {R"({"name": "P/Q"})", "/name", "may not contain \"/\""},
         {R"({"name": "P", "active": 1})", "/active", "expected a boolean"},
         {R"({"name": "P", "layer": 40})", "/layer", "0 to 31"},
@@ -285,15 +300,18 @@ TEST_F(PrefabsTest, MalformedPrefabsNameFileAndJsonLocation) {
 TEST_F(PrefabsTest, NestedPrefabCyclesAreRefused) {
     ScratchDir scratch;
     Resources::SetRoot(scratch.Path());
-    testsupport::WriteFile(scratch.Path() / "UI" / "A.json", R"({"name": "A", "children": [{"prefab": "UI/B"}]})");
-    testsupport::WriteFile(scratch.Path() / "UI" / "B.json", R"({"name": "B", "children": [{"prefab": "UI/A"}]})");
+    testsupport::WriteFile(scratch.Path() / "UI" / "A.json",
+                           R"({"name": "A", "children": [{"prefab": "UI/B"}]})");
+    testsupport::WriteFile(scratch.Path() / "UI" / "B.json",
+                           R"({"name": "B", "children": [{"prefab": "UI/A"}]})");
     testsupport::WriteFile(scratch.Path() / "UI" / "Self.json", R"({"name": "S", "prefab": "UI/Self"})");
     LogCapture log;
     EXPECT_EQ(Prefabs::Load("UI/A"), nullptr);
     EXPECT_EQ(log.CountContaining("UI/B.json: /children/0/prefab", "prefab cycle: UI/A -> UI/B -> UI/A"), 1u)
         << log.All();
     EXPECT_EQ(Prefabs::Load("UI/Self"), nullptr);
-    EXPECT_EQ(log.CountContaining("UI/Self.json: /prefab", "prefab cycle: UI/Self -> UI/Self"), 1u) << log.All();
+    EXPECT_EQ(log.CountContaining("UI/Self.json: /prefab", "prefab cycle: UI/Self -> UI/Self"), 1u)
+        << log.All();
     // The failed loads left nothing half-made behind: a fixed file loads.
     testsupport::WriteFile(scratch.Path() / "UI" / "B.json", R"({"name": "B"})");
     Resources::ClearCache();

@@ -134,7 +134,8 @@ TEST_F(ResourcesTest, LoadsAreCachedUntilUnloadOrClear) {
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded.get(), json.get());
     EXPECT_EQ(*reloaded, *json);
-    EXPECT_EQ(Resources::LoadBytes("ExcleData/Tables").get(), first.get()) << "Unload drops only its own path";
+    EXPECT_EQ(Resources::LoadBytes("ExcleData/Tables").get(), first.get())
+        << "Unload drops only its own path";
 
     Resources::ClearCache();
     auto fresh = Resources::LoadBytes("ExcleData/Tables");
@@ -242,7 +243,8 @@ TEST(AssetRoot, InstalledTreeIsFoundRelativeToTheBinary) {
     fs::create_directories(prefix / "bin");
     fs::create_directories(scratch.Path() / "moved" / "assets");
     std::string error;
-    EXPECT_EQ(Resources::FindAssetRoot(std::nullopt, prefix / "bin", error), scratch.Path() / "moved" / "assets");
+    EXPECT_EQ(Resources::FindAssetRoot(std::nullopt, prefix / "bin", error),
+              scratch.Path() / "moved" / "assets");
 
     fs::create_directories(prefix / "share" / "seatwise");
     EXPECT_EQ(Resources::FindAssetRoot(std::nullopt, prefix / "bin", error), prefix / "share" / "seatwise");

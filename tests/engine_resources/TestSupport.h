@@ -17,9 +17,8 @@ class LogCapture {
 public:
     LogCapture() {
         engine::Log::SetStderrLevel(engine::LogLevel::Error);
-        engine::Log::SetObserver([lines = lines_](engine::LogLevel, std::string_view line) {
-            lines->emplace_back(line);
-        });
+        engine::Log::SetObserver(
+            [lines = lines_](engine::LogLevel, std::string_view line) { lines->emplace_back(line); });
     }
     ~LogCapture() {
         engine::Log::SetObserver(nullptr);
@@ -33,7 +32,8 @@ public:
     }
     std::string All() const {
         std::string out;
-        for (const auto& l : *lines_) out += l + "\n";
+        for (const auto& l : *lines_)
+            out += l + "\n";
         return out;
     }
 
@@ -46,7 +46,8 @@ class ScratchDir {
 public:
     ScratchDir() {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("seatwise-res-" + std::to_string(rd()) + std::to_string(rd()));
+        path_ = std::filesystem::temp_directory_path() /
+                ("seatwise-res-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
     }
     ~ScratchDir() {

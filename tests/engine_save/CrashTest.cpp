@@ -39,7 +39,8 @@ int KillBudget() {
 // so a torn or mixed value cannot pass for a whole one.
 std::string MakeValue(std::uint64_t seq, std::size_t size, char tag) {
     std::string value = fmt::format("{}:{:020}:", tag, seq);
-    for (std::size_t i = value.size(); i < size; ++i) value.push_back(static_cast<char>('a' + (seq * 7 + i) % 26));
+    for (std::size_t i = value.size(); i < size; ++i)
+        value.push_back(static_cast<char>('a' + (seq * 7 + i) % 26));
     return value;
 }
 
@@ -47,7 +48,8 @@ std::optional<std::uint64_t> ParseValue(std::string_view value, std::size_t size
     if (value.size() != size || value[0] != tag || value[1] != ':') return std::nullopt;
     std::uint64_t seq = 0;
     auto [end, ec] = std::from_chars(value.data() + 2, value.data() + 22, seq);
-    if (ec != std::errc() || end != value.data() + 22 || MakeValue(seq, size, tag) != value) return std::nullopt;
+    if (ec != std::errc() || end != value.data() + 22 || MakeValue(seq, size, tag) != value)
+        return std::nullopt;
     return seq;
 }
 
@@ -129,7 +131,8 @@ public:
         if (!fs::exists(dir / "save.txt")) return {};
         std::ifstream in(dir / "save.txt", std::ios::binary);
         std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        if (bytes.size() != kCalendarSize + kPlayerSize) return {0, fmt::format("a torn file of {} bytes", bytes.size())};
+        if (bytes.size() != kCalendarSize + kPlayerSize)
+            return {0, fmt::format("a torn file of {} bytes", bytes.size())};
         return FromValues(bytes.substr(0, kCalendarSize), bytes.substr(kCalendarSize));
     }
 };
@@ -159,9 +162,11 @@ std::string CheckAfterKill(CrashWriter& writer, const fs::path& dir, int status,
     Snapshot found = writer.Inspect(dir);
     if (!found.problem.empty()) return found.problem;
     if (found.seq < lastReported)
-        return fmt::format("save {} was reported finished but the file holds save {}", lastReported, found.seq);
+        return fmt::format("save {} was reported finished but the file holds save {}", lastReported,
+                           found.seq);
     // At most the one save in flight may be there unreported.
-    if (found.seq > std::max(next, lastReported + 1)) return fmt::format("save {} was never written", found.seq);
+    if (found.seq > std::max(next, lastReported + 1))
+        return fmt::format("save {} was never written", found.seq);
     next = std::max(found.seq, lastReported) + 1;
     return {};
 }

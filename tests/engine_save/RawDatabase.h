@@ -35,7 +35,8 @@ public:
         std::optional<std::string> result;
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) return result;
         if (sqlite3_bind_parameter_count(stmt) > 0)
-            sqlite3_bind_text(stmt, 1, parameter.data(), static_cast<int>(parameter.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(stmt, 1, parameter.data(), static_cast<int>(parameter.size()),
+                              SQLITE_TRANSIENT);
         if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
             result.emplace(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));

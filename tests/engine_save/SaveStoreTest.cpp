@@ -1,5 +1,5 @@
-#include "engine/platform/Random.h"
 #include "engine/save/SaveStore.h"
+#include "engine/platform/Random.h"
 
 #include "LogCapture.h"
 #include "RawDatabase.h"
@@ -49,14 +49,16 @@ std::vector<fs::path> KeptCopies(const fs::path& folder) {
 std::string Garbage(std::size_t size, std::uint64_t seed) {
     Random random(seed);
     std::string bytes(size, '\0');
-    for (char& c : bytes) c = static_cast<char>(random.Below(256));
+    for (char& c : bytes)
+        c = static_cast<char>(random.Below(256));
     return bytes;
 }
 
 // A sound save file spread over many pages, closed (so fully checkpointed).
 void WriteSoundSave(const fs::path& file) {
     auto store = OpenOrFail(file);
-    for (int i = 0; i < 24; ++i) ASSERT_TRUE(store->Save(fmt::format("key{}", i), std::string(3000, 'a' + i % 26)));
+    for (int i = 0; i < 24; ++i)
+        ASSERT_TRUE(store->Save(fmt::format("key{}", i), std::string(3000, 'a' + i % 26)));
 }
 
 } // namespace
@@ -76,7 +78,8 @@ TEST(SaveStore, ValuesRoundTripAndSurviveReopen) {
     {
         auto store = OpenOrFail(dir / "save.db");
         ASSERT_TRUE(store);
-        for (const auto& [key, value] : cases) ASSERT_TRUE(store->Save(key, value)) << key;
+        for (const auto& [key, value] : cases)
+            ASSERT_TRUE(store->Save(key, value)) << key;
         for (const auto& [key, value] : cases) {
             EXPECT_TRUE(store->HasKey(key)) << key;
             EXPECT_EQ(store->Load(key), value) << key;
@@ -85,7 +88,8 @@ TEST(SaveStore, ValuesRoundTripAndSurviveReopen) {
     auto store = OpenOrFail(dir / "save.db");
     ASSERT_TRUE(store);
     EXPECT_TRUE(store->RecoveryMessage().empty());
-    for (const auto& [key, value] : cases) EXPECT_EQ(store->Load(key, "default"), value) << key;
+    for (const auto& [key, value] : cases)
+        EXPECT_EQ(store->Load(key, "default"), value) << key;
     // Keys differing only by what follows a NUL, or by case, are distinct.
     EXPECT_FALSE(store->HasKey("nul"));
     EXPECT_FALSE(store->HasKey("gameinfo"));
@@ -180,7 +184,8 @@ TEST(SaveStore, DamagedFileIsKeptReportedOnceAndReplaced) {
          [](const fs::path& f) {
              fs::remove(f);
              RawDatabase other(f, true);
-             other.Exec("CREATE TABLE save_entries(id INTEGER, payload BLOB); INSERT INTO save_entries VALUES(1, x'00')");
+             other.Exec("CREATE TABLE save_entries(id INTEGER, payload BLOB); INSERT INTO save_entries "
+                        "VALUES(1, x'00')");
          }},
     };
     for (const auto& c : cases) {
@@ -299,7 +304,8 @@ TEST(SaveStore, CallsFromSeveralThreadsDoNotCorrupt) {
             }
         });
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     EXPECT_EQ(failures.load(), 0);
     store.reset();
     RawDatabase raw(dir / "save.db");

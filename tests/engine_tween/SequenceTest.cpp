@@ -20,18 +20,20 @@ using tweentest::LogCapture;
 using tweentest::Step;
 using tweentest::Value;
 
-Tween Linear(Value& v, float end, float duration) { return v.To(end, duration).SetEase(Ease::Linear); }
+Tween Linear(Value& v, float end, float duration) {
+    return v.To(end, duration).SetEase(Ease::Linear);
+}
 
 TEST(Sequence, AppendJoinInsertAndIntervalLayOutTheTimeline) {
     TweenRunner runner;
     Value a, b, c, d;
     std::vector<std::string> calls;
     Sequence seq = Sequence::Create();
-    seq.Append(Linear(a, 10.0f, 1.0f))            // 0 .. 1
-        .Join(Linear(b, 10.0f, 0.5f))             // 0 .. 0.5
-        .Append(Linear(c, 10.0f, 1.0f))           // 1 .. 2
-        .Insert(0.25f, Linear(d, 10.0f, 0.5f))    // 0.25 .. 0.75
-        .AppendInterval(0.5f)                     // .. 2.5
+    seq.Append(Linear(a, 10.0f, 1.0f))         // 0 .. 1
+        .Join(Linear(b, 10.0f, 0.5f))          // 0 .. 0.5
+        .Append(Linear(c, 10.0f, 1.0f))        // 1 .. 2
+        .Insert(0.25f, Linear(d, 10.0f, 0.5f)) // 0.25 .. 0.75
+        .AppendInterval(0.5f)                  // .. 2.5
         .AppendCallback([&] { calls.push_back("end"); })
         .InsertCallback(1.5f, [&] { calls.push_back("mid"); });
     EXPECT_EQ(seq.Duration(), 2.5);
@@ -159,10 +161,10 @@ TEST(Sequence, RefusesWhatWouldBreakItsTimeline) {
     Step(runner, 0.25);
 
     Sequence fresh = Sequence::Create();
-    fresh.Append(started);  // already playing
-    fresh.Append(owned);    // belongs to `other`
-    fresh.Append(Tween());  // empty handle
-    fresh.Append(fresh);    // itself
+    fresh.Append(started); // already playing
+    fresh.Append(owned);   // belongs to `other`
+    fresh.Append(Tween()); // empty handle
+    fresh.Append(fresh);   // itself
     fresh.Insert(-1.0f, Linear(c, 1.0f, 1.0f));
     playing.Append(Linear(c, 10.0f, 1.0f)); // already playing
     EXPECT_EQ(fresh.Duration(), 0.0);

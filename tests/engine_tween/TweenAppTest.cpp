@@ -45,20 +45,49 @@ TEST_F(TweenAppTest, TransformTweensMoveScaleAndRotate) {
     auto pos = [](const engine::Transform& t) { return t.Position(); };
     auto local = [](const engine::Transform& t) { return t.LocalPosition(); };
     const std::vector<TransformCase> cases = {
-        {"world move under an offset parent", [](auto& t) { return TransformTweens::Move(t, {10, 20, 0}, 1.0f); }, pos,
-         {5, 10, 0}, {10, 20, 0}},
-        {"local move", [](auto& t) { return TransformTweens::MoveLocal(t, {10, 20, 0}, 1.0f); }, local, {5, 10, 0},
+        {"world move under an offset parent",
+         [](auto& t) {
+             return TransformTweens::Move(t, {10, 20, 0}, 1.0f);
+         },
+         pos,
+         {5, 10, 0},
          {10, 20, 0}},
-        {"local y only", [](auto& t) { return TransformTweens::MoveLocalY(t, 920, 1.0f); }, local, {0, 460, 0},
+        {"local move",
+         [](auto& t) {
+             return TransformTweens::MoveLocal(t, {10, 20, 0}, 1.0f);
+         },
+         local,
+         {5, 10, 0},
+         {10, 20, 0}},
+        {"local y only",
+         [](auto& t) { return TransformTweens::MoveLocalY(t, 920, 1.0f); },
+         local,
+         {0, 460, 0},
          {0, 920, 0}},
-        {"local x only", [](auto& t) { return TransformTweens::MoveLocalX(t, -60, 1.0f); }, local, {-30, 0, 0},
+        {"local x only",
+         [](auto& t) { return TransformTweens::MoveLocalX(t, -60, 1.0f); },
+         local,
+         {-30, 0, 0},
          {-60, 0, 0}},
-        {"uniform scale", [](auto& t) { return TransformTweens::Scale(t, 3.0f, 1.0f); },
-         [](const auto& t) { return t.LocalScale(); }, {2, 2, 2}, {3, 3, 3}},
-        {"local rotation", [](auto& t) { return TransformTweens::RotateLocal(t, 90.0f, 1.0f); },
-         [](const auto& t) { return Vec3{t.LocalRotation(), 0, 0}; }, {45, 0, 0}, {90, 0, 0}},
-        {"world rotation under a turned parent", [](auto& t) { return TransformTweens::Rotate(t, 90.0f, 1.0f); },
-         [](const auto& t) { return Vec3{t.Rotation(), 0, 0}; }, {60, 0, 0}, {90, 0, 0}},
+        {"uniform scale",
+         [](auto& t) { return TransformTweens::Scale(t, 3.0f, 1.0f); },
+         [](const auto& t) { return t.LocalScale(); },
+         {2, 2, 2},
+         {3, 3, 3}},
+        {"local rotation",
+         [](auto& t) { return TransformTweens::RotateLocal(t, 90.0f, 1.0f); },
+         [](const auto& t) {
+             return Vec3{t.LocalRotation(), 0, 0};
+         },
+         {45, 0, 0},
+         {90, 0, 0}},
+        {"world rotation under a turned parent",
+         [](auto& t) { return TransformTweens::Rotate(t, 90.0f, 1.0f); },
+         [](const auto& t) {
+             return Vec3{t.Rotation(), 0, 0};
+         },
+         {60, 0, 0},
+         {90, 0, 0}},
     };
     for (const auto& c : cases) {
         GameObject* parent = GameObject::Create("parent");
@@ -132,7 +161,8 @@ TEST_F(TweenAppTest, ADestroyedComponentEndsItsTweensWhileItsObjectLives) {
     GameObject* bar = GameObject::Create("bar");
     Gauge* gauge = bar->AddComponent<Gauge>();
     // Raw pointers on purpose: a step after the component is freed would be caught by the sanitizers.
-    Tween fill = Tween::To(gauge, [gauge] { return gauge->fill; }, [gauge](float v) { gauge->fill = v; }, 1.0f, 1.0f);
+    Tween fill = Tween::To(
+        gauge, [gauge] { return gauge->fill; }, [gauge](float v) { gauge->fill = v; }, 1.0f, 1.0f);
     app.RunFrames(1);
     engine::Destroy(gauge);
     app.RunFrames(4); // a setter into the freed component would crash under the sanitizers
@@ -158,11 +188,14 @@ TEST_F(TweenAppTest, KillAndCompleteByTargetReachOnlyThatTarget) {
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b");
     int aCompletes = 0, bCompletes = 0;
-    TransformTweens::MoveLocalX(a->GetTransform(), 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++aCompletes; });
-    TransformTweens::Scale(a->GetTransform(), 2.0f, 1.0f).SetEase(Ease::Linear);
-    Tween bMove = TransformTweens::MoveLocalX(b->GetTransform(), 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
-        ++bCompletes;
+    TransformTweens::MoveLocalX(a->GetTransform(), 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+        ++aCompletes;
     });
+    TransformTweens::Scale(a->GetTransform(), 2.0f, 1.0f).SetEase(Ease::Linear);
+    Tween bMove =
+        TransformTweens::MoveLocalX(b->GetTransform(), 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
+            ++bCompletes;
+        });
     app.RunFrames(2);
 
     EXPECT_EQ(Tweens::Kill(a), 2);

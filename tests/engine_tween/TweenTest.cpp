@@ -40,15 +40,37 @@ struct TimingCase {
 // 0 → 10 over 1 s, read at chosen times (steps of 0.25 s are exact in binary).
 const std::vector<TimingCase> kTimingCases = {
     {"default ease is OutQuad", 0.0f, 1, LoopType::Restart, Ease::OutQuad, {{0.5, 7.5f}, {1.0, 10.0f}}},
-    {"delay holds the start", 0.5f, 1, LoopType::Restart, Ease::Linear,
+    {"delay holds the start",
+     0.5f,
+     1,
+     LoopType::Restart,
+     Ease::Linear,
      {{0.25, 0.0f}, {0.5, 0.0f}, {0.75, 2.5f}, {1.25, 7.5f}, {1.5, 10.0f}}},
-    {"restart", 0.0f, 2, LoopType::Restart, Ease::Linear, {{0.5, 5.0f}, {1.25, 2.5f}, {1.75, 7.5f}, {2.0, 10.0f}}},
+    {"restart",
+     0.0f,
+     2,
+     LoopType::Restart,
+     Ease::Linear,
+     {{0.5, 5.0f}, {1.25, 2.5f}, {1.75, 7.5f}, {2.0, 10.0f}}},
     {"yoyo", 0.0f, 2, LoopType::Yoyo, Ease::Linear, {{0.5, 5.0f}, {1.25, 7.5f}, {1.75, 2.5f}, {2.0, 0.0f}}},
-    {"incremental", 0.0f, 3, LoopType::Incremental, Ease::Linear,
+    {"incremental",
+     0.0f,
+     3,
+     LoopType::Incremental,
+     Ease::Linear,
      {{0.5, 5.0f}, {1.25, 12.5f}, {2.5, 25.0f}, {3.0, 30.0f}}},
-    {"delay comes once before loops", 0.5f, 2, LoopType::Restart, Ease::Linear,
+    {"delay comes once before loops",
+     0.5f,
+     2,
+     LoopType::Restart,
+     Ease::Linear,
      {{0.5, 0.0f}, {1.0, 5.0f}, {1.75, 2.5f}, {2.5, 10.0f}}},
-    {"endless yoyo", 0.0f, -1, LoopType::Yoyo, Ease::Linear, {{0.25, 2.5f}, {1.25, 7.5f}, {2.25, 2.5f}, {9.75, 2.5f}}},
+    {"endless yoyo",
+     0.0f,
+     -1,
+     LoopType::Yoyo,
+     Ease::Linear,
+     {{0.25, 2.5f}, {1.25, 7.5f}, {2.25, 2.5f}, {9.75, 2.5f}}},
 };
 
 TEST(Tween, ValueFollowsDelayLoopsAndEase) {
@@ -56,8 +78,10 @@ TEST(Tween, ValueFollowsDelayLoopsAndEase) {
         TweenRunner runner;
         Value value;
         int completes = 0;
-        Tween t = value.To(10.0f, 1.0f).SetDelay(c.delay).SetLoops(c.loops, c.type).SetEase(c.ease).OnComplete(
-            [&] { ++completes; });
+        Tween t =
+            value.To(10.0f, 1.0f).SetDelay(c.delay).SetLoops(c.loops, c.type).SetEase(c.ease).OnComplete([&] {
+                ++completes;
+            });
         double now = 0.0;
         for (const auto& s : c.samples) {
             while (now < s.at - 1e-9) {
@@ -98,11 +122,15 @@ TEST(Tween, OtherValueKindsInterpolateAndLandExactly) {
     engine::Vec3 pos{1, 2, 3};
     engine::Color colour{1, 0, 0, 1};
     int whole = 1000;
-    Tween::To({}, [&] { return pos; }, [&](engine::Vec3 p) { pos = p; }, engine::Vec3{3, 6, 3}, 1.0f)
+    Tween::To(
+        {}, [&] { return pos; }, [&](engine::Vec3 p) { pos = p; }, engine::Vec3{3, 6, 3}, 1.0f)
         .SetEase(Ease::Linear);
-    Tween::To({}, [&] { return colour; }, [&](engine::Color c) { colour = c; }, engine::Color{0, 1, 0, 0.5f}, 1.0f)
+    Tween::To(
+        {}, [&] { return colour; }, [&](engine::Color c) { colour = c; }, engine::Color{0, 1, 0, 0.5f}, 1.0f)
         .SetEase(Ease::Linear);
-    Tween::To({}, [&] { return whole; }, [&](int v) { whole = v; }, 130, 1.0f).SetEase(Ease::Linear);
+    Tween::To(
+        {}, [&] { return whole; }, [&](int v) { whole = v; }, 130, 1.0f)
+        .SetEase(Ease::Linear);
     Step(runner, 0.25);
     EXPECT_EQ(pos, (engine::Vec3{1.5f, 3.0f, 3.0f}));
     EXPECT_EQ(colour, (engine::Color{0.75f, 0.25f, 0.0f, 0.875f}));
@@ -115,7 +143,9 @@ TEST(Tween, OtherValueKindsInterpolateAndLandExactly) {
 TEST(Tween, FadeChangesOnlyTheAlpha) {
     TweenRunner runner;
     engine::Color colour{0.2f, 0.4f, 0.6f, 1.0f};
-    Tween::Fade({}, [&] { return colour; }, [&](engine::Color c) { colour = c; }, 0.0f, 1.0f).SetEase(Ease::Linear);
+    Tween::Fade(
+        {}, [&] { return colour; }, [&](engine::Color c) { colour = c; }, 0.0f, 1.0f)
+        .SetEase(Ease::Linear);
     Step(runner, 0.5);
     colour.r = 0.9f; // someone recolours the graphic mid-fade: the fade keeps the new colour
     Step(runner, 0.25);
@@ -136,7 +166,7 @@ TEST(Tween, CallbacksFireInOrderAndAsOftenAsPromised) {
         .OnComplete([&] { journal.push_back("complete"); });
     Step(runner, 0.5, 6);
     // A step that crosses a round's end reports that end first, then the position in the new round.
-    const std::vector<std::string> expected = {"start",  "update", "step",   "update", "update", "step",
+    const std::vector<std::string> expected = {"start",  "update", "step",   "update", "update",  "step",
                                                "update", "update", "update", "step",   "complete"};
     EXPECT_EQ(journal, expected);
     Step(runner, 0.5, 2);

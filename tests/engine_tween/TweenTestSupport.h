@@ -43,7 +43,8 @@ public:
 
 // Steps the runner by `seconds` in scaled and real time alike.
 inline void Step(engine::TweenRunner& runner, double seconds, int times = 1) {
-    for (int i = 0; i < times; ++i) runner.Update(seconds, seconds);
+    for (int i = 0; i < times; ++i)
+        runner.Update(seconds, seconds);
 }
 
 } // namespace tweentest

@@ -299,7 +299,8 @@ TEST(Boot, UnusableTablesStopStartUpAndTheSavedLevelSurvives) {
             h.Start();
             h.Run(240); // long enough for a home screen, were there one
             auto* boot = h.App().Scenes().FindObjectOfType<S0>();
-            EXPECT_TRUE(boot && boot->CurrentStage() == S0::Stage::Failed) << "start-up stops behind the loading screen";
+            EXPECT_TRUE(boot && boot->CurrentStage() == S0::Stage::Failed)
+                << "start-up stops behind the loading screen";
             EXPECT_EQ(DataContral::CurrentWorld(), nullptr);
             EXPECT_EQ(problems.Count("start-up stopped"), 1);
             EXPECT_EQ(problems.Count(c.reason), 1) << ::testing::PrintToString(problems.lines);

@@ -137,7 +137,9 @@ TEST_F(WindowResizeTest, AWideWindowShowsAColumnAndTheFingerFindsItsButtons) {
     app_->RunFrames(1);
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_TRUE(frame);
-    ASSERT_EQ(SDL_RenderReadPixels(window_->GetRenderer().Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch), 0);
+    ASSERT_EQ(SDL_RenderReadPixels(window_->GetRenderer().Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                   frame->pixels, frame->pitch),
+              0);
     const auto* px = static_cast<const Uint8*>(frame->pixels) + 450 * frame->pitch + 20 * 4;
     EXPECT_EQ(engine::Color::FromBytes(px[0], px[1], px[2]), engine::Pillarbox::kBackdrop);
     SDL_FreeSurface(frame);

@@ -33,14 +33,18 @@ TEST_F(DevelopmentTables, EveryPlayedMapHasItsRowAndClues) {
     ASSERT_TRUE(data_);
     ASSERT_GT(data_->m_leveldata_size(), 10) << "story chapters open after level 10";
     std::vector<std::int32_t> played;
-    for (const auto& level : data_->m_leveldata()) played.push_back(level.mapid());
-    for (const auto& level : data_->m_plotleveldata()) played.push_back(level.mapid());
-    for (const auto& day : data_->m_dayleveldata()) played.push_back(day.mapid());
+    for (const auto& level : data_->m_leveldata())
+        played.push_back(level.mapid());
+    for (const auto& level : data_->m_plotleveldata())
+        played.push_back(level.mapid());
+    for (const auto& day : data_->m_dayleveldata())
+        played.push_back(day.mapid());
     for (std::int32_t mapId : played) {
         const auto* map = TableLookups::FindMap(*data_, mapId);
         ASSERT_NE(map, nullptr) << "map " << mapId;
         EXPECT_FALSE(map->mapname().empty()) << "map " << mapId;
-        EXPECT_TRUE(!map->isdifficult() || map->gametime() > 0) << "difficult map " << mapId << " needs a countdown";
+        EXPECT_TRUE(!map->isdifficult() || map->gametime() > 0)
+            << "difficult map " << mapId << " needs a countdown";
         EXPECT_FALSE(TableLookups::CluesOfMap(*data_, mapId).empty()) << "map " << mapId;
     }
 }
@@ -61,13 +65,15 @@ TEST_F(DevelopmentTables, DailyChaptersSkinsAndTasksAreUsable) {
         EXPECT_LE(day.value(0), day.value(1));
     }
     for (const auto& plot : data_->m_plotdata()) {
-        EXPECT_FALSE(TableLookups::LevelsOfPlot(*data_, plot.plotid()).empty()) << "chapter " << plot.plotid();
+        EXPECT_FALSE(TableLookups::LevelsOfPlot(*data_, plot.plotid()).empty())
+            << "chapter " << plot.plotid();
         EXPECT_TRUE(engine::Resources::Exists("Icon/Plot/" + plot.iconname(), engine::ResourceKind::Sprite))
             << plot.iconname();
     }
     for (int kind = 0; kind < 3; ++kind)
         EXPECT_NE(TableLookups::FindSkin(*data_, kind, 1), nullptr) << "skin 1 is every kind's default";
-    for (const auto& name : TableLookups::NamesByType(*data_)) EXPECT_FALSE(name.second.empty());
+    for (const auto& name : TableLookups::NamesByType(*data_))
+        EXPECT_FALSE(name.second.empty());
     EXPECT_GE(data_->m_weektaskdata_size(), 5) << "the week has five task slots";
 }
 

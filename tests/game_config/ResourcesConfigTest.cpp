@@ -1,5 +1,5 @@
-#include "engine/platform/Log.h"
 #include "game/config/ResourcesConfig.h"
+#include "engine/platform/Log.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -46,8 +46,10 @@ TEST(ResourcesConfig, MalformedAssetIsRefusedNamingTheField) {
     };
     for (const auto& c : cases) {
         json value = Valid();
-        if (c.value.is_null()) value.erase(c.field);
-        else value[c.field] = c.value;
+        if (c.value.is_null())
+            value.erase(c.field);
+        else
+            value[c.field] = c.value;
         std::string error;
         EXPECT_FALSE(ResourcesConfig::FromJson(value, error)) << c.field << " " << c.value;
         EXPECT_NE(error.find(c.field), std::string::npos) << error;

@@ -1,7 +1,7 @@
+#include "game/config/Settings.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/config/Const.h"
-#include "game/config/Settings.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -61,7 +61,8 @@ TEST_F(SettingsTest, OverridesMergeOverDefaultsKeyByKey) {
 TEST_F(SettingsTest, BrokenUserFileFallsBackToDefaults) {
     Write("assets/Config/Settings.json", R"({"ads": {"AppId": "aaaaaaaaaaaaaa"}})");
     std::string deep;
-    for (int i = 0; i < 50000; ++i) deep += "{\"a\": ";
+    for (int i = 0; i < 50000; ++i)
+        deep += "{\"a\": ";
     deep += "1" + std::string(50000, '}');
     const struct {
         const char* what;
@@ -73,7 +74,8 @@ TEST_F(SettingsTest, BrokenUserFileFallsBackToDefaults) {
         {"not UTF-8", "\xC4\xE3", "not valid JSON"},
         // Merging walks the objects one level per call: the depth is refused before it.
         {"nested 50,000 deep", deep, "nested deeper than"},
-        {"larger than a settings file", "{\"pad\": \"" + std::string(2u << 20, 'x') + "\"}", "more than a settings file"},
+        {"larger than a settings file", "{\"pad\": \"" + std::string(2u << 20, 'x') + "\"}",
+         "more than a settings file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,7 +101,8 @@ TEST_F(SettingsTest, SettingsFileThatIsNoRegularFileIsLeftOut) {
     const Settings fromFolder = LoadFromScratch();
     EXPECT_EQ(fromFolder.GetString("ads.AppId"), "aaaaaaaaaaaaaa");
     ASSERT_EQ(warnings_.size(), 2u);
-    for (const std::string& line : warnings_) EXPECT_NE(line.find("not a regular file"), std::string::npos) << line;
+    for (const std::string& line : warnings_)
+        EXPECT_NE(line.find("not a regular file"), std::string::npos) << line;
 }
 
 TEST_F(SettingsTest, MissingFilesGiveAnEmptyButUsableSet) {
@@ -109,7 +112,8 @@ TEST_F(SettingsTest, MissingFilesGiveAnEmptyButUsableSet) {
 }
 
 TEST_F(SettingsTest, WrongTypesGiveTheFallbackWithAWarning) {
-    const Settings s = Settings::FromJson(json::parse(R"({"a": 1, "b": "x", "c": 1.5, "d": {"e": true}})"), nullptr);
+    const Settings s =
+        Settings::FromJson(json::parse(R"({"a": 1, "b": "x", "c": 1.5, "d": {"e": true}})"), nullptr);
     EXPECT_EQ(s.GetString("a", "fb"), "fb");
     EXPECT_EQ(s.GetInt("b", 3), 3);
     EXPECT_EQ(s.GetInt("c", 3), 3) << "a fraction is not a whole number";
@@ -122,7 +126,8 @@ TEST_F(SettingsTest, WrongTypesGiveTheFallbackWithAWarning) {
 
 TEST_F(SettingsTest, ConstTakesTheAdvertAccountFromSettings) {
     Const::UseSettings(Settings::FromJson(
-        json::parse(R"({"ads": {"AppId": "12345678901234", "AppKey": "short", "RewardedVideoID": "rv345678901234"}})"),
+        json::parse(
+            R"({"ads": {"AppId": "12345678901234", "AppKey": "short", "RewardedVideoID": "rv345678901234"}})"),
         nullptr));
     EXPECT_EQ(Const::AppId(), "12345678901234");
     EXPECT_EQ(Const::AppKey(), "short");

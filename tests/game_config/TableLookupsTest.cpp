@@ -1,5 +1,5 @@
-#include "GameConfigurations.pb.h"
 #include "game/config/TableLookups.h"
+#include "GameConfigurations.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,8 @@ TEST(TableLookups, MapsAndCluesTakeTheFirstRowInFileOrder) {
 
 TEST(TableLookups, MainLevelsArePositions) {
     GameConfigurations data;
-    for (int mapId : {30, 10, 20}) data.add_m_leveldata()->set_mapid(mapId);
+    for (int mapId : {30, 10, 20})
+        data.add_m_leveldata()->set_mapid(mapId);
     EXPECT_EQ(TableLookups::MainLevel(data, 0), nullptr);
     EXPECT_EQ(TableLookups::MainLevel(data, 1)->mapid(), 30);
     EXPECT_EQ(TableLookups::MainLevel(data, 3)->mapid(), 20);
@@ -90,7 +91,8 @@ TEST(TableLookups, DailyRowIsDayOfYearModuloRows) {
     GameConfigurations data;
     EXPECT_EQ(TableLookups::DayLevelIndex(data, 1), -1);
     EXPECT_EQ(TableLookups::DayLevelFor(data, 1), nullptr);
-    for (int i = 0; i < 7; ++i) data.add_m_dayleveldata()->set_mapid(100 + i);
+    for (int i = 0; i < 7; ++i)
+        data.add_m_dayleveldata()->set_mapid(100 + i);
     const std::pair<int, int> cases[] = {{1, 1}, {7, 0}, {8, 1}, {365, 1}, {366, 2}};
     for (auto [day, index] : cases) {
         EXPECT_EQ(TableLookups::DayLevelIndex(data, day), index) << "day " << day;
@@ -100,7 +102,8 @@ TEST(TableLookups, DailyRowIsDayOfYearModuloRows) {
 
 TEST(TableLookups, SkinsAreKeyedPerKind) {
     GameConfigurations data;
-    const std::tuple<int, int, const char*> rows[] = {{0, 1, "培根"}, {1, 1, "铁锅"}, {0, 2, "厚切"}, {1, 1, "重复"}};
+    const std::tuple<int, int, const char*> rows[] = {
+        {0, 1, "培根"}, {1, 1, "铁锅"}, {0, 2, "厚切"}, {1, 1, "重复"}};
     for (auto [kind, id, name] : rows) {
         auto* row = data.add_m_skindata();
         row->set_skintype(kind);
@@ -117,7 +120,8 @@ TEST(TableLookups, SkinsAreKeyedPerKind) {
 
 TEST(TableLookups, WeeklyTaskById) {
     GameConfigurations data;
-    for (int id : {3, 1, 3}) data.add_m_weektaskdata()->set_id(id);
+    for (int id : {3, 1, 3})
+        data.add_m_weektaskdata()->set_id(id);
     data.mutable_m_weektaskdata(0)->set_info("first");
     EXPECT_EQ(TableLookups::FindWeekTask(data, 3)->info(), "first");
     EXPECT_EQ(TableLookups::FindWeekTask(data, 1), &data.m_weektaskdata(1));

@@ -1,8 +1,8 @@
 // Decoding the tables file from hand-made wire bytes, so that the encodings a
 // designer's tool or another writer may produce are pinned down exactly.
+#include "game/config/TablesFile.h"
 #include "GameConfigurations.pb.h"
 #include "engine/platform/Log.h"
-#include "game/config/TablesFile.h"
 
 #include <gtest/gtest.h>
 #include <utf8.h>
@@ -29,12 +29,15 @@ public:
         return *this;
     }
     // int32 is written as the 64-bit two's complement: ten bytes when negative.
-    Wire& Int(int field, std::int32_t v) { return Tag(field, Varint).Raw(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
+    Wire& Int(int field, std::int32_t v) {
+        return Tag(field, Varint).Raw(static_cast<std::uint64_t>(static_cast<std::int64_t>(v)));
+    }
     Wire& Float(int field, float v) {
         Tag(field, Fixed32);
         std::uint32_t u;
         std::memcpy(&u, &v, 4);
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
         return *this;
     }
     Wire& Bytes(int field, const std::string& s) {
@@ -46,7 +49,8 @@ public:
     // A fixed-width field with a payload of n bytes 1, 2, 3 …
     Wire& Fixed(int field, Type type, int n) {
         Tag(field, type);
-        for (int i = 1; i <= n; ++i) bytes.push_back(static_cast<std::uint8_t>(i));
+        for (int i = 1; i <= n; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(i));
         return *this;
     }
     std::string Str() const { return std::string(bytes.begin(), bytes.end()); }
@@ -86,7 +90,8 @@ TEST_F(TablesFileTest, PackedAndUnpackedListsDecodeAlike) {
         ASSERT_EQ(data->m_infodata_size(), 1);
         const auto& clue = data->m_infodata(0);
         EXPECT_EQ(clue.mapid(), 3);
-        EXPECT_EQ(std::vector<int>(clue.namepersonid().begin(), clue.namepersonid().end()), (std::vector<int>{1, 2, -5}));
+        EXPECT_EQ(std::vector<int>(clue.namepersonid().begin(), clue.namepersonid().end()),
+                  (std::vector<int>{1, 2, -5}));
         EXPECT_EQ(std::vector<int>(clue.conditionpersonid().begin(), clue.conditionpersonid().end()),
                   (std::vector<int>{2, 1}));
     }
@@ -96,7 +101,8 @@ TEST_F(TablesFileTest, PackedAndUnpackedListsDecodeAlike) {
     for (float f : {0.25f, 0.75f}) {
         std::uint32_t u;
         std::memcpy(&u, &f, 4);
-        for (int i = 0; i < 4; ++i) floats.bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            floats.bytes.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
     }
     auto day = DecodeOk(Wire().Message(kDayLevelData, Wire().Int(2, 4).Bytes(3, floats.Str())));
     ASSERT_TRUE(day);
@@ -127,7 +133,9 @@ TEST_F(TablesFileTest, UnknownFieldsAreSkippedAndRowsKeepFileOrder) {
     root.Int(99, -3) // unknown fields of every wire type in the root
         .Fixed(100, Wire::Fixed64, 8)
         .Fixed(101, Wire::Fixed32, 4)
-        .Tag(102, Wire::StartGroup).Int(1, 5).Tag(102, Wire::EndGroup)
+        .Tag(102, Wire::StartGroup)
+        .Int(1, 5)
+        .Tag(102, Wire::EndGroup)
         .Message(kLevelData, Wire().Int(1, 1).Int(2, 10))
         .Message(kMapData, Wire().Int(1, 10))
         .Message(kLevelData, unknownInRow) // rows of one table may be interleaved with other tables
@@ -196,7 +204,8 @@ TEST_F(TablesFileTest, UndecodableBytesAreRefused) {
     for (const auto& c : cases) {
         std::string error;
         EXPECT_EQ(TablesFile::Decode(c.bytes, error), nullptr) << c.what;
-        EXPECT_NE(error.find("not a GameConfigurations message"), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find("not a GameConfigurations message"), std::string::npos)
+            << c.what << ": " << error;
     }
 }
 

@@ -56,9 +56,10 @@ TEST(BackKey, TakesEachPanelsLeastCostlyWayOut) {
              s.H().RunSeconds(1.1); // the fireworks, then the card
          },
          [](LevelSession& s, float, float diamonds) {
-             EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Diamond), diamonds + 20) << "the plain reward";
-             ASSERT_TRUE(s.H().RunUntil([] { return LevelSession::InLevel() && !Harness::IsOpen("FinishPanel"); },
-                                        600))
+             EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Diamond), diamonds + 20)
+                 << "the plain reward";
+             ASSERT_TRUE(s.H().RunUntil(
+                 [] { return LevelSession::InLevel() && !Harness::IsOpen("FinishPanel"); }, 600))
                  << ::testing::PrintToString(Harness::Panels());
              EXPECT_EQ(DataContral::CurrentLevelModel()->ID(), 4) << "on to the next level, as \"Next\" goes";
          }},
@@ -75,13 +76,15 @@ TEST(BackKey, TakesEachPanelsLeastCostlyWayOut) {
          },
          [](LevelSession&, float energy, float) {
              EXPECT_EQ(Top(), "DeathPanel") << "continue: back to the question it came from";
-             EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Coin), energy) << "continuing costs nothing";
+             EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Coin), energy)
+                 << "continuing costs nothing";
          }},
         {"FailPanel", GiveUp,
          [](LevelSession& s, float energy, float) {
              ASSERT_TRUE(s.H().RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 600))
                  << ::testing::PrintToString(Harness::Panels());
-             EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Coin), energy) << "home, not a paid restart";
+             EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Coin), energy)
+                 << "home, not a paid restart";
          }},
         {"SettingPanel",
          [](LevelSession& s) {

@@ -9,7 +9,9 @@
 namespace seatwise::level_panel {
 namespace {
 
-float Currency(CurrencyType type) { return LevelSession::World().GetCurrency(type); }
+float Currency(CurrencyType type) {
+    return LevelSession::World().GetCurrency(type);
+}
 
 // The first main level on a difficult map.
 int FirstDifficultLevel(WorldModel& world) {
@@ -98,7 +100,8 @@ TEST(DeathPanel, GivingUpCostsOneEnergyAndTheFailPanelRestartsTheSameLevel) {
 
     const std::size_t loadsBefore = s.H().loads.size();
     s.Tap("FailPanel", "Root/Restart");
-    ASSERT_TRUE(s.H().RunUntil([&] { return s.H().loads.size() >= loadsBefore + 2 && LevelSession::InLevel(); }, 600));
+    ASSERT_TRUE(s.H().RunUntil(
+        [&] { return s.H().loads.size() >= loadsBefore + 2 && LevelSession::InLevel(); }, 600));
     EXPECT_EQ(DataContral::CurrentLevelModel()->ID(), 4) << "the same level again";
     EXPECT_EQ(LevelSession::Panel().HPNum, 2);
     EXPECT_FALSE(Harness::IsOpen("FailPanel"));
@@ -113,7 +116,8 @@ TEST(DeathPanel, TheFailPanelsBackGoesHome) {
     ConfirmLeaving(s);
     ASSERT_TRUE(s.H().RunUntil([] { return Harness::IsOpen("FailPanel"); }, 30));
     s.Tap("FailPanel", "Root/Back");
-    ASSERT_TRUE(s.H().RunUntil([&] { return s.ActiveScene() == "ReadyScene" && Harness::Panels() == Names{"MainPanel"}; }, 300))
+    ASSERT_TRUE(s.H().RunUntil(
+        [&] { return s.ActiveScene() == "ReadyScene" && Harness::Panels() == Names{"MainPanel"}; }, 300))
         << ::testing::PrintToString(Harness::Panels());
     EXPECT_EQ(DataContral::CurrentLevel(), 4) << "a lost level is not passed";
 }

@@ -7,7 +7,9 @@
 namespace seatwise::level_panel {
 namespace {
 
-float Diamonds() { return LevelSession::World().GetCurrency(CurrencyType::Diamond); }
+float Diamonds() {
+    return LevelSession::World().GetCurrency(CurrencyType::Diamond);
+}
 
 struct FinishCase {
     int level;
@@ -18,22 +20,25 @@ struct FinishCase {
 };
 
 TEST(FinishPanel, StoryProgressAndFirstRewardFollowTheLevelWon) {
-    for (const FinishCase& c : {FinishCase{3, true, "3 / 10", ">7<", false}, FinishCase{4, true, "4 / 10", ">6<", true},
-                                FinishCase{11, false, "", "", true}}) {
+    for (const FinishCase& c :
+         {FinishCase{3, true, "3 / 10", ">7<", false}, FinishCase{4, true, "4 / 10", ">6<", true},
+          FinishCase{11, false, "", "", true}}) {
         SCOPED_TRACE(c.level);
         LevelSession s;
         s.StartLevel(c.level);
         const float before = Diamonds();
         s.WinLevel();
         EXPECT_EQ(DataContral::CurrentLevel(), c.level + 1) << "advanced once, as the panel opened";
-        EXPECT_EQ(s.LevelEnds(), (std::vector<std::pair<std::string, std::string>>{{std::to_string(c.level), "true"}}));
+        EXPECT_EQ(s.LevelEnds(),
+                  (std::vector<std::pair<std::string, std::string>>{{std::to_string(c.level), "true"}}));
         EXPECT_FALSE(LevelSession::Shown("FinishPanel", "Root")) << "fireworks first";
         s.H().RunSeconds(1.1);
         EXPECT_TRUE(LevelSession::Shown("FinishPanel", "Root"));
         EXPECT_EQ(LevelSession::Shown("FinishPanel", "Root/Plot"), c.plotShown);
         if (c.plotShown) {
             EXPECT_EQ(LevelSession::TextOf("FinishPanel", "Root/Plot/PlotScale"), c.scale);
-            EXPECT_NE(LevelSession::TextOf("FinishPanel", "Root/Plot/PlotInfo").find(c.left), std::string::npos);
+            EXPECT_NE(LevelSession::TextOf("FinishPanel", "Root/Plot/PlotInfo").find(c.left),
+                      std::string::npos);
         }
         EXPECT_EQ(LevelSession::Shown("FinishPanel", "Root/ADButton"), c.advertFirst);
         EXPECT_EQ(LevelSession::Shown("FinishPanel", "Root/Get"), !c.advertFirst);
@@ -59,7 +64,8 @@ TEST(FinishPanel, PlainRewardLandsTwentyDiamondsThenGoesHome) {
     s.H().RunSeconds(0.3);
     EXPECT_FALSE(Harness::IsOpen("FinishPanel"));
     EXPECT_FALSE(Harness::IsOpen("GamePanel"));
-    ASSERT_TRUE(s.H().RunUntil([&] { return s.ActiveScene() == "ReadyScene" && Harness::Panels() == Names{"MainPanel"}; }, 240))
+    ASSERT_TRUE(s.H().RunUntil(
+        [&] { return s.ActiveScene() == "ReadyScene" && Harness::Panels() == Names{"MainPanel"}; }, 240))
         << ::testing::PrintToString(Harness::Panels());
     EXPECT_FLOAT_EQ(Diamonds(), before + 20) << "paid once";
     EXPECT_EQ(DataContral::CurrentLevel(), 4);
@@ -72,9 +78,11 @@ TEST(FinishPanel, AdvertRewardPaysOneHundred) {
     s.H().RunSeconds(1.1);
     const float before = Diamonds();
     s.Tap("FinishPanel", "Root/ADButton");
-    ASSERT_TRUE(s.H().RunUntil([&] { return Diamonds() > before; }, 600)) << "the advert pays and the diamonds land";
+    ASSERT_TRUE(s.H().RunUntil([&] { return Diamonds() > before; }, 600))
+        << "the advert pays and the diamonds land";
     EXPECT_FLOAT_EQ(Diamonds(), before + 100);
-    ASSERT_TRUE(s.H().RunUntil([&] { return s.ActiveScene() == "ReadyScene" && Harness::IsOpen("MainPanel"); }, 300));
+    ASSERT_TRUE(
+        s.H().RunUntil([&] { return s.ActiveScene() == "ReadyScene" && Harness::IsOpen("MainPanel"); }, 300));
     EXPECT_FLOAT_EQ(Diamonds(), before + 100);
 }
 
@@ -106,7 +114,8 @@ TEST(FinishPanel, NextStartsTheNextLevelWithoutReward) {
     const std::size_t loadsBefore = s.H().loads.size();
     s.Tap("FinishPanel", "Root/Next");
     EXPECT_FALSE(Harness::IsOpen("FinishPanel"));
-    ASSERT_TRUE(s.H().RunUntil([&] { return s.H().loads.size() >= loadsBefore + 2 && LevelSession::InLevel(); }, 600))
+    ASSERT_TRUE(
+        s.H().RunUntil([&] { return s.H().loads.size() >= loadsBefore + 2 && LevelSession::InLevel(); }, 600))
         << "home, which starts the level by itself";
     EXPECT_EQ(s.H().loads[loadsBefore].scene, "ReadyScene");
     EXPECT_EQ(s.H().loads[loadsBefore + 1].scene, "MainScene");

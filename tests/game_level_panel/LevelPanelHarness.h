@@ -24,12 +24,14 @@ class LevelSession {
 public:
     // `fillRate` 1: every advert loads at once and pays at once; 0: no advert is ever ready.
     explicit LevelSession(double fillRate = 1.0) {
-        std::ofstream(dir_.Path() / "settings.json")
-            << nlohmann::json{{"ads",
-                               {{"local",
-                                 {{"FillRate", fillRate}, {"LoadDelay", 0}, {"RetryDelay", 0}, {"Length", 0},
-                                  {"AutoClose", true}}}}}}
-                   .dump();
+        std::ofstream(dir_.Path() / "settings.json") << nlohmann::json{
+            {"ads",
+             {{"local",
+               {{"FillRate", fillRate},
+                {"LoadDelay", 0},
+                {"RetryDelay", 0},
+                {"Length", 0},
+                {"AutoClose", true}}}}}}.dump();
         h_ = std::make_unique<Harness>(dir_.Path());
     }
 
@@ -45,7 +47,9 @@ public:
     static WorldModel& World() { return *DataContral::CurrentWorld(); }
     static float Currency(CurrencyType type) { return World().GetCurrency(type); }
     // Sets a currency to `amount` through the model's own credit/debit path.
-    static void SetCurrency(CurrencyType type, float amount) { World().SetCurrency(type, amount - Currency(type)); }
+    static void SetCurrency(CurrencyType type, float amount) {
+        World().SetCurrency(type, amount - Currency(type));
+    }
 
     // A player who finished the first-run tutorial, on the home screen.
     void ReachHome() {
@@ -70,7 +74,8 @@ public:
         World().SetLevel(level);
         World().SetCurrency(CurrencyType::Coin, 3);
         h_->Tap(*Harness::PanelChild("MainPanel", "Root/Middle/Start"));
-        ASSERT_TRUE(h_->RunUntil([] { return InLevel(); }, 240)) << ::testing::PrintToString(Harness::Panels());
+        ASSERT_TRUE(h_->RunUntil([] { return InLevel(); }, 240))
+            << ::testing::PrintToString(Harness::Panels());
         h_->RunSeconds(0.6); // the fade in
     }
 
@@ -88,8 +93,10 @@ public:
         MainGameControl* control = MainGameControl::Inst();
         ASSERT_TRUE(control);
         std::vector<int> ids;
-        for (const auto& p : control->AllPerson()) ids.push_back(p->ID());
-        for (int id : ids) control->FinishPerson(id);
+        for (const auto& p : control->AllPerson())
+            ids.push_back(p->ID());
+        for (int id : ids)
+            control->FinishPerson(id);
     }
 
     void WinLevel() {

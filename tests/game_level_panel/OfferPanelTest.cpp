@@ -8,7 +8,6 @@
 namespace seatwise::level_panel {
 namespace {
 
-
 TEST(NoHPPanel, AnAdvertGivesThreeEnergyEvenAboveTheUsualMaximum) {
     LevelSession s;
     s.ReachHome();
@@ -53,8 +52,9 @@ TEST(PropPanel, BuyingWithDiamondsOrAnAdvertGivesOnePropAndReportsIt) {
         const char* button;
         float diamonds, diamondsAfter;
     };
-    for (const Case& c : {Case{CurrencyType::Prop_Seat, PropPanel::kSeatInfo, "Root/Buy", 200, 50},
-                          Case{CurrencyType::Prop_Condition, PropPanel::kConditionInfo, "Root/Get", 200, 200}}) {
+    for (const Case& c :
+         {Case{CurrencyType::Prop_Seat, PropPanel::kSeatInfo, "Root/Buy", 200, 50},
+          Case{CurrencyType::Prop_Condition, PropPanel::kConditionInfo, "Root/Get", 200, 200}}) {
         SCOPED_TRACE(c.button);
         LevelSession s;
         s.StartLevel(3);
@@ -66,7 +66,8 @@ TEST(PropPanel, BuyingWithDiamondsOrAnAdvertGivesOnePropAndReportsIt) {
         EXPECT_EQ(LevelSession::TextOf("PropPanel", "Root/Info"), c.info);
         EXPECT_EQ(LevelSession::TextOf("PropPanel", "Root/Reward/Num"), "+1");
         EXPECT_EQ(LevelSession::TextOf("PropPanel", "Root/Buy/DiamondNum"), "150");
-        EXPECT_EQ(LevelSession::Shown("PropPanel", "Root/Reward/Icons/Prop_Seat"), c.prop == CurrencyType::Prop_Seat);
+        EXPECT_EQ(LevelSession::Shown("PropPanel", "Root/Reward/Icons/Prop_Seat"),
+                  c.prop == CurrencyType::Prop_Seat);
         s.Tap("PropPanel", c.button);
         ASSERT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("PropPanel"); }, 600));
         EXPECT_FLOAT_EQ(LevelSession::Currency(c.prop), 1);

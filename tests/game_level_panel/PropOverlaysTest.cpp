@@ -9,19 +9,22 @@
 namespace seatwise::level_panel {
 namespace {
 
-
-PropOverlays& Props() { return *LevelSession::Panel().GetComponent<PropOverlays>(); }
+PropOverlays& Props() {
+    return *LevelSession::Panel().GetComponent<PropOverlays>();
+}
 
 int Waiting() {
     int n = 0;
-    for (const auto& p : MainGameControl::Inst()->AllPerson()) n += p->IsComplete() ? 0 : 1;
+    for (const auto& p : MainGameControl::Inst()->AllPerson())
+        n += p->IsComplete() ? 0 : 1;
     return n;
 }
 
 // Counts an event while it lives.
 struct EventCount {
     explicit EventCount(Events id) : id_(id) {
-        EvtDispatcher::AddListener(id_, EvtListener::Callable(this, [this](const EvtArgs&) { ++count; }, life_));
+        EvtDispatcher::AddListener(id_, EvtListener::Callable(
+                                            this, [this](const EvtArgs&) { ++count; }, life_));
     }
     int count = 0;
 
@@ -60,7 +63,8 @@ TEST(PropOverlays, AClueRowSeatsEveryPersonItNeedsAndChargesOnePropEach) {
             ConditionItem* c = r.Get();
             if (!c || c->IsFinish || !c->Data || c->Data->conditionpersonid_size() < 2) continue;
             bool bothWaiting = true;
-            for (int id : c->Data->conditionpersonid()) bothWaiting &= !MainGameControl::Inst()->GetPerson(id)->IsComplete();
+            for (int id : c->Data->conditionpersonid())
+                bothWaiting &= !MainGameControl::Inst()->GetPerson(id)->IsComplete();
             if (bothWaiting) row = c;
             if (row) break;
         }
@@ -72,7 +76,8 @@ TEST(PropOverlays, AClueRowSeatsEveryPersonItNeedsAndChargesOnePropEach) {
         ASSERT_TRUE(LevelSession::Shown("GamePanel", "Root/Prop/Condition"));
         ASSERT_TRUE(row->ClickBtn() && row->ClickBtn()->GetGameObject()->IsActiveInHierarchy());
         s.H().Tap(*row->ClickBtn()->GetGameObject());
-        for (int id : row->Data->conditionpersonid()) EXPECT_TRUE(MainGameControl::Inst()->GetPerson(id)->IsComplete());
+        for (int id : row->Data->conditionpersonid())
+            EXPECT_TRUE(MainGameControl::Inst()->GetPerson(id)->IsComplete());
         EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Prop_Condition), left);
         EXPECT_FALSE(LevelSession::Shown("GamePanel", "Root/Prop/Condition"));
         EXPECT_EQ(used.count, 1);
@@ -103,7 +108,8 @@ TEST(PropOverlays, TheLastPersonByPropWinsTheLevel) {
     for (const auto& p : control->AllPerson())
         if (!p->IsComplete()) waiting.push_back(p->ID());
     ASSERT_FALSE(waiting.empty());
-    for (std::size_t i = 0; i + 1 < waiting.size(); ++i) control->FinishPerson(waiting[i]);
+    for (std::size_t i = 0; i + 1 < waiting.size(); ++i)
+        control->FinishPerson(waiting[i]);
     LevelSession::SetCurrency(CurrencyType::Prop_Seat, 1);
     s.Tap("GamePanel", "Root/PropList/Seat");
     ASSERT_EQ(Props().TempUnknowItemList.size(), 1u);

@@ -16,8 +16,8 @@
 #include "game/ui/RedPointTree.h"
 #include "game/util/GameRandom.h"
 
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>

@@ -1,10 +1,10 @@
 // The level camera rig: placing at once or over time, zoom relative to the
 // last size applied at once, and the endless shake stopping still.
+#include "game/puzzle/CameraControl.h"
 #include "engine/core/TestApp.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/puzzle/CameraControl.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,8 @@ int DifferingPixels(const SDL_Surface* a, const SDL_Surface* b) {
     for (int y = 0; y < a->h; ++y) {
         const auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
         const auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
-        for (int x = 0; x < a->w; ++x) n += ra[x] != rb[x];
+        for (int x = 0; x < a->w; ++x)
+            n += ra[x] != rb[x];
     }
     return n;
 }
@@ -27,7 +28,8 @@ TEST(ChangedArea, ADraggedCardRedrawsPartOfTheScreenAndLooksAsAWholeRedraw) {
     const engine::Vec2 screen{540, 1170};
     LevelWorld w(6, screen);
     std::string error;
-    auto renderer = engine::Renderer::CreateHeadless(static_cast<int>(screen.x), static_cast<int>(screen.y), error);
+    auto renderer =
+        engine::Renderer::CreateHeadless(static_cast<int>(screen.x), static_cast<int>(screen.y), error);
     ASSERT_TRUE(renderer) << error;
     engine::FrameRenderer frames(*renderer);
     frames.Render();

@@ -13,13 +13,15 @@ engine::Vec2 OnScreen(engine::Vec3 world) {
     engine::Camera* cam = CameraControl::Inst()->Cam();
     const engine::Vec3 at = cam->GetTransform()->Position();
     const float ppu = cam->ScreenSize().y / (2 * cam->OrthographicSize());
-    return {cam->ScreenSize().x / 2 + (world.x - at.x) * ppu, cam->ScreenSize().y / 2 - (world.y - at.y) * ppu};
+    return {cam->ScreenSize().x / 2 + (world.x - at.x) * ppu,
+            cam->ScreenSize().y / 2 - (world.y - at.y) * ppu};
 }
 
 TEST(LevelStart, BuildsSeatsPersonsAndCardsAndSeatsGivenPersonsSilently) {
     LevelWorld w(1); // 8 seats, 8 persons, 6 of them given
     int sits = 0;
-    EvtDispatcher::AddListener(Events::OnPersonSit, EvtListener::Callable(&sits, [&](const EvtArgs&) { ++sits; }));
+    EvtDispatcher::AddListener(Events::OnPersonSit,
+                               EvtListener::Callable(&sits, [&](const EvtArgs&) { ++sits; }));
     ASSERT_NE(MainGameControl::Inst(), nullptr);
     ASSERT_NE(w.Control().Map(), nullptr);
     EXPECT_EQ(w.Control().AllSeatList().size(), 8u);
@@ -44,7 +46,8 @@ TEST(LevelStart, BuildsSeatsPersonsAndCardsAndSeatsGivenPersonsSilently) {
     EXPECT_EQ(w.Count("sfx 放对位置"), 0);
     EXPECT_EQ(w.CountPrefix("effect "), 0);
     EXPECT_EQ(sits, 0);
-    EXPECT_EQ(w.Control().FinishCount(), 0) << "given persons seated while cards are made do not end the level";
+    EXPECT_EQ(w.Control().FinishCount(), 0)
+        << "given persons seated while cards are made do not end the level";
     // Authoring objects are hidden once their records exist.
     for (const auto& s : w.Control().AllSeatList())
         if (auto* obj = s.Get()->GetGameObject()->Find("Person")) {
@@ -52,7 +55,8 @@ TEST(LevelStart, BuildsSeatsPersonsAndCardsAndSeatsGivenPersonsSilently) {
         }
 
     CameraControl* rig = CameraControl::Inst();
-    EXPECT_FLOAT_EQ(rig->DefaultSize, rig->Cam()->OrthographicSize()) << "the fitted size is the one zooming is relative to";
+    EXPECT_FLOAT_EQ(rig->DefaultSize, rig->Cam()->OrthographicSize())
+        << "the fitted size is the one zooming is relative to";
     EXPECT_FLOAT_EQ(rig->GetGameObject()->GetTransform().Position().z, -20);
     EXPECT_TRUE(w.problems.empty()) << w.problems.front();
 }
@@ -74,8 +78,9 @@ TEST(LevelStart, EverySeatShowsBetweenTheHudAndTheTrayOnEveryScreen) {
         const float ppu = c.screen.y / (2 * CameraControl::Inst()->Cam()->OrthographicSize());
         for (const auto& s : w.Control().AllSeatList()) {
             const engine::Vec2 at = OnScreen(s.Get()->Pos());
-            const std::string where = "level " + std::to_string(c.level) + " seat " + std::to_string(s.Get()->ID) + " at " +
-                                      std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));
+            const std::string where = "level " + std::to_string(c.level) + " seat " +
+                                      std::to_string(s.Get()->ID) + " at " + std::to_string(int(c.screen.x)) +
+                                      "x" + std::to_string(int(c.screen.y));
             EXPECT_GE(at.x - 0.75f * ppu, 0) << where;
             EXPECT_LE(at.x + 0.75f * ppu, c.screen.x) << where;
             EXPECT_GE(at.y - 0.75f * ppu, top) << where << " is under the HUD";
@@ -123,7 +128,8 @@ TEST(LevelStart, ASecondPlayInTheSameRunReusesThePersonListOfTheFirst) {
     w.Restart(6);
     ASSERT_EQ(w.Level().PersonDatas->size(), kept.size());
     EXPECT_EQ(w.Level().PersonDatas->front().Icon, "Icon/Character/Nv/Nv_1");
-    EXPECT_EQ(w.Panel().PersonDictionary.at(first.PersonID).Get()->IconImg()->Sprite(), "Icon/Character/Nv/Nv_1");
+    EXPECT_EQ(w.Panel().PersonDictionary.at(first.PersonID).Get()->IconImg()->Sprite(),
+              "Icon/Character/Nv/Nv_1");
     for (const auto& s : w.Control().AllSeatList())
         if (auto* obj = s.Get()->GetGameObject()->Find("Person")) {
             EXPECT_FALSE(obj->IsActiveSelf()) << "the authoring objects are hidden on every play";

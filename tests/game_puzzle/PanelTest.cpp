@@ -30,9 +30,9 @@ TEST(GamePanel, ClueNamesAreColouredUnderlinedLinksWithThisPlaysNames) {
     ConditionItem* row = w.Panel().ConditionItems[0].Get();
     const std::string n7 = w.Level().GetPersionName(7), n5 = w.Level().GetPersionName(5);
     ASSERT_FALSE(n7.empty());
-    EXPECT_EQ(row->TextComponent()->GetText(),
-              "<link=\"0\"><color=#6051ff><u>" + n7 + "</u></color></link>坐在<link=\"1\"><color=#6051ff><u>" + n5 +
-                  "</u></color></link>的左手边");
+    EXPECT_EQ(row->TextComponent()->GetText(), "<link=\"0\"><color=#6051ff><u>" + n7 +
+                                                   "</u></color></link>坐在<link=\"1\"><color=#6051ff><u>" +
+                                                   n5 + "</u></color></link>的左手边");
     EXPECT_FALSE(row->IsFinish) << "a clue is not complete while one of its persons waits";
     EXPECT_FALSE(row->FinishImg()->GetGameObject()->IsActiveSelf());
     // The same names are on the cards.
@@ -49,7 +49,8 @@ TEST(GamePanel, TappingANameLinkPulsesThatPersonsCard) {
     w.app.RunSeconds(0.3);
     EXPECT_FLOAT_EQ(card->GetTransform().LocalScale().x, 1.0f);
     // Ids that name no person of the clue are refused, not guessed.
-    for (const char* bad : {"2", "-1", "x", ""}) row->OnLinkClicked(bad);
+    for (const char* bad : {"2", "-1", "x", ""})
+        row->OnLinkClicked(bad);
     EXPECT_EQ(w.problems.size(), 4u);
 }
 

@@ -20,7 +20,8 @@ bool IconIsHome(const BasePerson& p) {
 TEST(Placement, RightSeatSeatsThePersonWithSoundEffectAndOneSitEvent) {
     LevelWorld w(6); // 6 persons, 1 given
     int sits = 0;
-    EvtDispatcher::AddListener(Events::OnPersonSit, EvtListener::Callable(&sits, [&](const EvtArgs&) { ++sits; }));
+    EvtDispatcher::AddListener(Events::OnPersonSit,
+                               EvtListener::Callable(&sits, [&](const EvtArgs&) { ++sits; }));
     auto person = w.Waiting().front();
     GameSeat* own = w.Control().GetSeat(person->SeatID());
     ASSERT_NE(own, nullptr);

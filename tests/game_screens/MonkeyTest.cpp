@@ -54,7 +54,8 @@ protected:
         if (!TutorialManager::IsShowTutorial()) {
             TutorialPanel* tutorial = UIRoot::Inst()->Add<TutorialPanel>();
             TutorialManager::ShowCustomTutorial(
-                {std::make_shared<ClickTutorial>(tutorial, true, engine::Vec3{0, 0, 0}, [settings] { return settings; })},
+                {std::make_shared<ClickTutorial>(tutorial, true, engine::Vec3{0, 0, 0},
+                                                 [settings] { return settings; })},
                 nullptr);
         }
         return settings;
@@ -101,8 +102,8 @@ TEST_F(MonkeyTest, ShortRunReachesTheLevelAndItsResults) {
     Play(monkey);
     EXPECT_FALSE(monkey.GetFailure().has_value()) << monkey.Summary();
     const std::set<std::string>& reached = monkey.Coverage().PanelsReached();
-    for (const char* panel : {"PrivacyPanel", "MainPanel", "GamePanel", "FinishPanel", "DeathPanel", "BackPanel",
-                              "SettingPanel"})
+    for (const char* panel :
+         {"PrivacyPanel", "MainPanel", "GamePanel", "FinishPanel", "DeathPanel", "BackPanel", "SettingPanel"})
         EXPECT_TRUE(reached.count(panel)) << panel << " not reached; " << monkey.Coverage().Report();
     EXPECT_GE(monkey.Coverage().EventsPerLevel().size(), 2u) << monkey.Coverage().Report();
 }
@@ -149,8 +150,8 @@ TEST_F(MonkeyTest, AClueWithoutNamesIsNotAFault) {
 TEST(MonkeyLog, OnlyScreensStillToBeBuiltMayLackTheirPrefab) {
     EXPECT_TRUE(Monkey::IsAllowedLogLine("panel resource not found: \"UI/ShopPanel\""));
     EXPECT_TRUE(Monkey::IsAllowedLogLine("panel resource not found: \"UI/WeekTaskPanel\""));
-    for (const char* built : {"PlotPanel", "PlotEnterPanel", "LevelPanel", "DayChallengePanel", "BaconBoxPanel",
-                              "BaconEmptyPanel", "SettingPanel"})
+    for (const char* built : {"PlotPanel", "PlotEnterPanel", "LevelPanel", "DayChallengePanel",
+                              "BaconBoxPanel", "BaconEmptyPanel", "SettingPanel"})
         EXPECT_FALSE(Monkey::IsAllowedLogLine(std::string("panel resource not found: \"UI/") + built + "\""))
             << built;
 }
@@ -198,7 +199,9 @@ TEST_F(MonkeyTest, ReportsEachBrokenLevelInvariant) {
         {"tutorial tap on a hidden control", [] { TutorialTapOnSettings()->SetActive(false); },
          "a tutorial waits for a tap on Setting, which is hidden"},
         {"tutorial tap on a control off screen",
-         [] { TutorialTapOnSettings()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-20000, 0}); },
+         [] {
+             TutorialTapOnSettings()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-20000, 0});
+         },
          "a tutorial waits for a tap on Setting, which is off screen", true},
         {"lost after the win",
          [] {

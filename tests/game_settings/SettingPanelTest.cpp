@@ -6,11 +6,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/save/SaveStore.h"
+#include "engine/ui/Canvas.h"
 #include "game/audio/AudioControl.h"
 #include "game/model/PlayerInfo.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/SettingPanel.h"
-#include "engine/ui/Canvas.h"
 
 #include <functional>
 #include <optional>
@@ -19,9 +19,9 @@
 namespace seatwise::settings {
 namespace {
 
-using level_panel::LevelSession;
 using boot::Harness;
 using boot::Names;
+using level_panel::LevelSession;
 
 constexpr const char* kPanel = "SettingPanel";
 
@@ -62,7 +62,9 @@ void ExpectKnob(const std::string& toggle, bool on) {
     EXPECT_FLOAT_EQ(k.offAlpha, on ? 0.0f : 1.0f) << toggle;
 }
 
-PlayerInfo& Player() { return *DataContral::playerData(); }
+PlayerInfo& Player() {
+    return *DataContral::playerData();
+}
 
 struct SwitchCase {
     const char* toggle;
@@ -74,12 +76,14 @@ struct SwitchCase {
 };
 
 const SwitchCase kSwitches[] = {
-    {"Root/Music/MusicBtn", "MusicScale", 0.5f, [](PlayerInfo& p, float v) { p.MusicScale = v; }, [] { return Player().MusicScale; },
-     [] { return AudioControl::Inst()->Music()->Volume(); }},
-    {"Root/SFX/SFXBtn", "SFXScale", 0.5f, [](PlayerInfo& p, float v) { p.SFXScale = v; }, [] { return Player().SFXScale; },
-     [] { return AudioControl::Inst()->SFXScale; }},
-    {"Root/Vibrationt/VibrationtBtn", "HasVibrations", 0.0f, [](PlayerInfo& p, float v) { p.HasVibrations = v != 0; },
-     [] { return Player().HasVibrations ? 1.0f : 0.0f; }, [] { return Player().HasVibrations ? 1.0f : 0.0f; }},
+    {"Root/Music/MusicBtn", "MusicScale", 0.5f, [](PlayerInfo& p, float v) { p.MusicScale = v; },
+     [] { return Player().MusicScale; }, [] { return AudioControl::Inst()->Music()->Volume(); }},
+    {"Root/SFX/SFXBtn", "SFXScale", 0.5f, [](PlayerInfo& p, float v) { p.SFXScale = v; },
+     [] { return Player().SFXScale; }, [] { return AudioControl::Inst()->SFXScale; }},
+    {"Root/Vibrationt/VibrationtBtn", "HasVibrations", 0.0f,
+     [](PlayerInfo& p, float v) { p.HasVibrations = v != 0; },
+     [] { return Player().HasVibrations ? 1.0f : 0.0f; },
+     [] { return Player().HasVibrations ? 1.0f : 0.0f; }},
 };
 
 TEST(SettingPanel, EachSwitchFlipsItsSavedSettingAndTheSoundFollows) {
@@ -118,7 +122,6 @@ TEST(SettingPanel, EachSwitchFlipsItsSavedSettingAndTheSoundFollows) {
     }
 }
 
-
 TEST(SettingPanel, FiveTapsInOneOpeningResetTheSavedData) {
     LevelSession s;
     s.ReachHome();
@@ -127,15 +130,18 @@ TEST(SettingPanel, FiveTapsInOneOpeningResetTheSavedData) {
 
     // Four taps, then the panel closes: the count does not carry over to the next opening.
     OpenFromHome(s);
-    for (int i = 0; i < 4; ++i) s.Tap(kPanel, "Root/Debug1");
+    for (int i = 0; i < 4; ++i)
+        s.Tap(kPanel, "Root/Debug1");
     s.Tap(kPanel, "Root/Close");
     OpenFromHome(s);
     s.Tap(kPanel, "Root/Debug1");
     EXPECT_EQ(DataContral::playerData(), before) << "five taps over two openings reset the data";
-    EXPECT_TRUE(nlohmann::json::parse(*s.H().GetGame().Store().Load("PlayerInfo")).at("IsAgreePrivacy").get<bool>());
+    EXPECT_TRUE(
+        nlohmann::json::parse(*s.H().GetGame().Store().Load("PlayerInfo")).at("IsAgreePrivacy").get<bool>());
 
     // Four more in this opening make five.
-    for (int i = 0; i < 4; ++i) s.Tap(kPanel, "Root/Debug1");
+    for (int i = 0; i < 4; ++i)
+        s.Tap(kPanel, "Root/Debug1");
     EXPECT_NE(DataContral::playerData(), before);
     const nlohmann::json stored = nlohmann::json::parse(*s.H().GetGame().Store().Load("PlayerInfo"));
     EXPECT_FALSE(stored.at("IsAgreePrivacy").get<bool>()) << "the stored record is the default one";

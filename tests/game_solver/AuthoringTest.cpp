@@ -13,15 +13,19 @@ namespace {
 
 // A 2 × 3 grid, listed in a shuffled hierarchy order, numbered by position.
 std::vector<int> NumberGrid(double columnStep) {
-    const std::vector<std::pair<int, int>> cells = {{1, 1}, {0, 0}, {2, 0}, {0, 1}, {1, 0}, {2, 1}}; // (column, row)
+    const std::vector<std::pair<int, int>> cells = {{1, 1}, {0, 0}, {2, 0},
+                                                    {0, 1}, {1, 0}, {2, 1}}; // (column, row)
     std::vector<std::pair<double, double>> positions;
-    for (auto [c, r] : cells) positions.emplace_back(c * columnStep, -r * 1.0);
+    for (auto [c, r] : cells)
+        positions.emplace_back(c * columnStep, -r * 1.0);
     std::vector<int> order = SeatNumbering::Order(positions);
     // Seat number of each grid cell, read row by row: upper row then lower row.
     std::vector<int> numberOf(cells.size());
-    for (std::size_t k = 0; k < order.size(); ++k) numberOf[order[k]] = static_cast<int>(k) + 1;
+    for (std::size_t k = 0; k < order.size(); ++k)
+        numberOf[order[k]] = static_cast<int>(k) + 1;
     std::vector<int> grid(6);
-    for (std::size_t i = 0; i < cells.size(); ++i) grid[cells[i].second * 3 + cells[i].first] = numberOf[i];
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        grid[cells[i].second * 3 + cells[i].first] = numberOf[i];
     return grid;
 }
 
@@ -60,9 +64,9 @@ TEST(SeatLabel, TurnedAndMirroredSeatsKeepTheNumberUprightAbove) {
         float x, y, labelRot;
     };
     const std::vector<Case> cases = {
-        {180, 1, 1, 0, -1, -180},  // facing down: the label's local spot is below
-        {90, 1, 1, 1, 0, -90},     // facing left
-        {0, -1, 1, 0, 1, 0},       // mirrored: the label mirrors back
+        {180, 1, 1, 0, -1, -180}, // facing down: the label's local spot is below
+        {90, 1, 1, 1, 0, -90},    // facing left
+        {0, -1, 1, 0, 1, 0},      // mirrored: the label mirrors back
     };
     for (const auto& c : cases) {
         Seat seat;
@@ -80,12 +84,14 @@ TEST(SeatLabel, TurnedAndMirroredSeatsKeepTheNumberUprightAbove) {
 
 TEST(Portraits, DistinctWithinALevel) {
     PortraitAssigner::Catalogue catalogue{{"Mao", {"Mao_1", "Mao_2", "Mao_3"}}, {"Nan", {"Nan_1"}}};
-    std::vector<Person> persons = {P(1, UnitType::猫), P(2, UnitType::猫), P(3, UnitType::猫), P(4, UnitType::男)};
+    std::vector<Person> persons = {P(1, UnitType::猫), P(2, UnitType::猫), P(3, UnitType::猫),
+                                   P(4, UnitType::男)};
     engine::Random random(7);
     std::string why;
     ASSERT_TRUE(PortraitAssigner::Assign(persons, catalogue, random, why)) << why;
     std::set<std::string> icons;
-    for (const auto& p : persons) icons.insert(p.icon);
+    for (const auto& p : persons)
+        icons.insert(p.icon);
     EXPECT_EQ(icons.size(), 4u);
     EXPECT_EQ(persons[3].icon, "Nan_1");
 }

@@ -39,8 +39,11 @@ TEST(Check, MalformedLevelsAreRejectedWithAReason) {
         const char* expect;
     };
     const std::vector<Case> cases = {
-        {"a person on a missing seat", R"({"mapId":1,"mapName":"M","scene":"row3","persons":[{"seat":4,"kind":"男"}]})", "does not have"},
-        {"two persons on one seat", R"({"mapId":1,"mapName":"M","scene":"row3","persons":[{"seat":1,"kind":"男"},{"seat":1,"kind":"女"}]})", "two persons"},
+        {"a person on a missing seat",
+         R"({"mapId":1,"mapName":"M","scene":"row3","persons":[{"seat":4,"kind":"男"}]})", "does not have"},
+        {"two persons on one seat",
+         R"({"mapId":1,"mapName":"M","scene":"row3","persons":[{"seat":1,"kind":"男"},{"seat":1,"kind":"女"}]})",
+         "two persons"},
         {"a clue about a missing person",
          R"({"mapId":1,"mapName":"M","scene":"row3","persons":[{"seat":1,"kind":"男"}],"clues":[{"kind":"NextTo","persons":[1,3]}]})",
          "not in the level"},
@@ -50,13 +53,15 @@ TEST(Check, MalformedLevelsAreRejectedWithAReason) {
         {"a clue only about given persons",
          R"({"mapId":1,"mapName":"M","scene":"row3","persons":[{"seat":1,"kind":"男","given":true},{"seat":2,"kind":"女","given":true}],"clues":[{"kind":"NextTo","persons":[1,2]}]})",
          "never be completed"},
-        {"a special character without a name", R"({"mapId":1,"mapName":"M","scene":"row3","persons":[{"seat":1,"kind":"特殊"}]})", "no name"},
+        {"a special character without a name",
+         R"({"mapId":1,"mapName":"M","scene":"row3","persons":[{"seat":1,"kind":"特殊"}]})", "no name"},
     };
     for (const auto& c : cases) {
         LevelFile level = LevelSource::ParseLevel(nlohmann::json::parse(c.json), "case.json", scene);
         CheckReport report = LevelChecker::Check(level.puzzle);
         ASSERT_FALSE(report.Passed()) << c.what;
-        EXPECT_NE(report.errors.front().find(c.expect), std::string::npos) << c.what << ": " << report.errors.front();
+        EXPECT_NE(report.errors.front().find(c.expect), std::string::npos)
+            << c.what << ": " << report.errors.front();
     }
 }
 
@@ -70,8 +75,10 @@ TEST(Check, BrokenFilesGiveTheFileAndTheProblem) {
     } catch (const SourceError& e) {
         EXPECT_NE(std::string(e.what()).find("without gaps"), std::string::npos) << e.what();
     }
-    nlohmann::json badKind = nlohmann::json::parse(R"({"mapId":1,"mapName":"M","scene":"row3","persons":[{"seat":1,"kind":"龙"}]})");
-    EXPECT_THROW(LevelSource::ParseLevel(badKind, "k.json", LevelSource::LoadScene(kData + "/row3.json")), SourceError);
+    nlohmann::json badKind = nlohmann::json::parse(
+        R"({"mapId":1,"mapName":"M","scene":"row3","persons":[{"seat":1,"kind":"龙"}]})");
+    EXPECT_THROW(LevelSource::ParseLevel(badKind, "k.json", LevelSource::LoadScene(kData + "/row3.json")),
+                 SourceError);
 }
 
 // A random seating on a small real scene.
@@ -79,10 +86,13 @@ Puzzle RandomSeating(const SceneFile& scene, engine::Random& random, int persons
     Puzzle p;
     p.map = scene.map;
     std::vector<int> seats(scene.map.SeatCount());
-    for (std::size_t i = 0; i < seats.size(); ++i) seats[i] = static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < seats.size(); ++i)
+        seats[i] = static_cast<int>(i) + 1;
     random.Shuffle(seats);
-    const UnitType kinds[] = {UnitType::男, UnitType::女, UnitType::猫, UnitType::狗, UnitType::老奶, UnitType::男孩};
-    for (int i = 0; i < persons; ++i) p.persons.push_back(P(seats[i], kinds[random.Below(6)], i < given));
+    const UnitType kinds[] = {UnitType::男, UnitType::女,   UnitType::猫,
+                              UnitType::狗, UnitType::老奶, UnitType::男孩};
+    for (int i = 0; i < persons; ++i)
+        p.persons.push_back(P(seats[i], kinds[random.Below(6)], i < given));
     return p;
 }
 
@@ -106,7 +116,8 @@ RC_GTEST_PROP(Generator, OutputAlwaysPassesCheck, ()) {
     RC_ASSERT(report.Passed());
     RC_ASSERT(report.rating.tier <= options.maxTier);
     std::set<ClueKind> kinds;
-    for (const Clue& c : seated.clues) kinds.insert(c.kind);
+    for (const Clue& c : seated.clues)
+        kinds.insert(c.kind);
     RC_ASSERT(kinds.size() >= std::min<std::size_t>(2, seated.clues.size()));
     // No clue can be left out: without any one, the seating is no longer the only one.
     for (std::size_t i = 0; i < seated.clues.size(); ++i) {

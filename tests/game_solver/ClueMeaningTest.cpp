@@ -14,8 +14,9 @@ Puzzle Seated() {
     Puzzle p;
     p.map = RowAndTable();
     const UnitType kinds[] = {UnitType::男孩, UnitType::老奶, UnitType::猫, UnitType::女孩,
-                              UnitType::男, UnitType::女, UnitType::狗, UnitType::老头};
-    for (int i = 0; i < 8; ++i) p.persons.push_back(P(i + 1, kinds[i]));
+                              UnitType::男,   UnitType::女,   UnitType::狗, UnitType::老头};
+    for (int i = 0; i < 8; ++i)
+        p.persons.push_back(P(i + 1, kinds[i]));
     return p;
 }
 
@@ -75,16 +76,24 @@ TEST(ClueMeaning, EachKindOnRowsAndTables) {
         {"at the end of the row", At(ClueKind::AtPlace, 4, Place::End), true},
         {"not at an end", At(ClueKind::NotAtPlace, 2, Place::End), true},
         {"at the door", At(ClueKind::AtPlace, 8, Place::Door), true},
-        {"the cat has an old woman beside it", Kinds(ClueKind::KindNextTo, KindClass::Cat, KindClass::OldWoman), true},
+        {"the cat has an old woman beside it",
+         Kinds(ClueKind::KindNextTo, KindClass::Cat, KindClass::OldWoman), true},
         {"the dog has none", Kinds(ClueKind::KindNextTo, KindClass::Dog, KindClass::OldWoman), false},
-        {"every child: only one of two has one", Kinds(ClueKind::KindNextTo, KindClass::Child, KindClass::OldWoman), false},
-        {"every elder has an animal beside", Kinds(ClueKind::KindNextTo, KindClass::Elder, KindClass::Animal), true},
+        {"every child: only one of two has one",
+         Kinds(ClueKind::KindNextTo, KindClass::Child, KindClass::OldWoman), false},
+        {"every elder has an animal beside", Kinds(ClueKind::KindNextTo, KindClass::Elder, KindClass::Animal),
+         true},
         {"no cat beside a dog", Kinds(ClueKind::KindNotNextTo, KindClass::Cat, KindClass::Dog), true},
-        {"the dog sits beside the old man", Kinds(ClueKind::KindNotNextTo, KindClass::Dog, KindClass::OldMan), false},
-        {"no two children together", Kinds(ClueKind::KindNotNextTo, KindClass::Child, KindClass::Child), true},
-        {"children at the ends", Kinds(ClueKind::KindNotAtPlace, KindClass::Child, KindClass::Child, Place::End), false},
-        {"no animal at an end", Kinds(ClueKind::KindNotAtPlace, KindClass::Animal, KindClass::Animal, Place::End), true},
-        {"the old man at the door", Kinds(ClueKind::KindNotAtPlace, KindClass::OldMan, KindClass::OldMan, Place::Door), false},
+        {"the dog sits beside the old man", Kinds(ClueKind::KindNotNextTo, KindClass::Dog, KindClass::OldMan),
+         false},
+        {"no two children together", Kinds(ClueKind::KindNotNextTo, KindClass::Child, KindClass::Child),
+         true},
+        {"children at the ends",
+         Kinds(ClueKind::KindNotAtPlace, KindClass::Child, KindClass::Child, Place::End), false},
+        {"no animal at an end",
+         Kinds(ClueKind::KindNotAtPlace, KindClass::Animal, KindClass::Animal, Place::End), true},
+        {"the old man at the door",
+         Kinds(ClueKind::KindNotAtPlace, KindClass::OldMan, KindClass::OldMan, Place::Door), false},
     };
     const Puzzle p = Seated();
     const Seating seating = p.Intended();
@@ -99,9 +108,11 @@ TEST(ClueMeaning, PartialSeatingsRefuteOnlyWhatIsSettled) {
     const Puzzle p = Seated();
     Seating partial(p.PersonCount(), p.map.SeatCount());
     partial.Place(0, 0); // the boy on seat 1, an end
-    EXPECT_TRUE(Kinds(ClueKind::KindNotAtPlace, KindClass::Child, KindClass::Child, Place::End).Refuted(p, partial));
+    EXPECT_TRUE(
+        Kinds(ClueKind::KindNotAtPlace, KindClass::Child, KindClass::Child, Place::End).Refuted(p, partial));
     EXPECT_FALSE(C(ClueKind::LeftOf, {2, 1}).Refuted(p, partial)) << "person 2 is still open";
-    EXPECT_FALSE(Kinds(ClueKind::KindNextTo, KindClass::Child, KindClass::OldWoman).Refuted(p, partial)) << "seat 2 is still free";
+    EXPECT_FALSE(Kinds(ClueKind::KindNextTo, KindClass::Child, KindClass::OldWoman).Refuted(p, partial))
+        << "seat 2 is still free";
     partial.Place(2, 1); // the cat beside him, and the row's other child still open
     EXPECT_TRUE(Kinds(ClueKind::KindNextTo, KindClass::Child, KindClass::OldWoman).Refuted(p, partial));
 }
@@ -118,7 +129,8 @@ TEST(ClueMeaning, TextsNameTheSittersOwnHand) {
         {Kinds(ClueKind::KindNextTo, KindClass::Cat, KindClass::OldWoman), "猫的旁边坐着一位老奶奶"},
         {Kinds(ClueKind::KindNextTo, KindClass::Child, KindClass::OldWoman), "每个孩子的旁边都坐着老奶奶"},
         {Kinds(ClueKind::KindNotNextTo, KindClass::Child, KindClass::Child), "没有两个孩子挨着坐"},
-        {Kinds(ClueKind::KindNotAtPlace, KindClass::Child, KindClass::Child, Place::End), "没有孩子坐在一排的最边上"},
+        {Kinds(ClueKind::KindNotAtPlace, KindClass::Child, KindClass::Child, Place::End),
+         "没有孩子坐在一排的最边上"},
     };
     for (const auto& [clue, text] : cases) {
         EXPECT_EQ(ClueText::Render(clue, p), text);
@@ -130,8 +142,10 @@ TEST(ClueMeaning, TextsNameTheSittersOwnHand) {
 
 TEST(ClueMeaning, ConditionPersonsOfKindClues) {
     const Puzzle p = Seated();
-    EXPECT_EQ(Kinds(ClueKind::KindNextTo, KindClass::Cat, KindClass::OldWoman).ConditionPersonIDs(p), (std::vector<int>{2, 3}));
-    EXPECT_EQ(Kinds(ClueKind::KindNotAtPlace, KindClass::Child, KindClass::OldWoman).ConditionPersonIDs(p), (std::vector<int>{1, 4}));
+    EXPECT_EQ(Kinds(ClueKind::KindNextTo, KindClass::Cat, KindClass::OldWoman).ConditionPersonIDs(p),
+              (std::vector<int>{2, 3}));
+    EXPECT_EQ(Kinds(ClueKind::KindNotAtPlace, KindClass::Child, KindClass::OldWoman).ConditionPersonIDs(p),
+              (std::vector<int>{1, 4}));
     EXPECT_TRUE(Kinds(ClueKind::KindNotAtPlace, KindClass::Child, KindClass::Child).NamePersonIDs().empty());
 }
 

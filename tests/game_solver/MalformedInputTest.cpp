@@ -55,13 +55,15 @@ TEST(MalformedInput, EverySolverRefusesTheBrokenLevels) {
 TEST(MalformedInput, RateReportsTheBrokenLevelsAndFails) {
     levels::CommandOptions o;
     o.levelsDir = kCampaignDir;
-    for (const auto& broken : kBrokenLevels) o.levels.push_back(kFixtureDir + "/" + broken.file);
+    for (const auto& broken : kBrokenLevels)
+        o.levels.push_back(kFixtureDir + "/" + broken.file);
     testing::internal::CaptureStdout();
     const int code = levels::RunRate(o);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 1);
     for (const auto& broken : kBrokenLevels) {
-        EXPECT_NE(out.find(std::string("FAIL  ") + kFixtureDir + "/" + broken.file), std::string::npos) << out;
+        EXPECT_NE(out.find(std::string("FAIL  ") + kFixtureDir + "/" + broken.file), std::string::npos)
+            << out;
         EXPECT_NE(out.find(broken.expect), std::string::npos) << out;
     }
 }

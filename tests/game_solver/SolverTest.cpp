@@ -44,7 +44,8 @@ TEST(Solver, TwoSolutionsFoundAndDeductionStalls) {
 
 TEST(Solver, NoSolutionNamesTheContradictingClues) {
     // Clue 2 is harmless; clues 1 and 3 cannot both hold.
-    Puzzle p = RowOfThree({C(ClueKind::LeftOf, {1, 2}), C(ClueKind::NotAtPlace, {3}), C(ClueKind::LeftOf, {2, 1})});
+    Puzzle p =
+        RowOfThree({C(ClueKind::LeftOf, {1, 2}), C(ClueKind::NotAtPlace, {3}), C(ClueKind::LeftOf, {2, 1})});
     p.map.seats[2].tags = 1u << static_cast<int>(Place::Door);
     p.map.Finalize();
     p.clues[1].place = Place::Door;
@@ -93,7 +94,8 @@ TEST(Solver, TierFollowsTheReasoningNeeded) {
     direct.clues = {window};
     std::vector<Case> cases = {
         {"one seat clue and a taken seat", direct, 1},
-        {"a chain of left-of clues", RowOfThree({C(ClueKind::LeftOf, {1, 2}), C(ClueKind::LeftOf, {2, 3})}), 2},
+        {"a chain of left-of clues", RowOfThree({C(ClueKind::LeftOf, {1, 2}), C(ClueKind::LeftOf, {2, 3})}),
+         2},
     };
     for (const auto& c : cases) {
         DeductionResult d = DeductionSolver(c.puzzle).Solve();
@@ -101,13 +103,15 @@ TEST(Solver, TierFollowsTheReasoningNeeded) {
         DifficultyRating r = DifficultyRating::FromTrace(d);
         EXPECT_EQ(r.tier, c.tier) << c.what;
         EXPECT_GT(r.score, 0) << c.what;
-        for (const auto& round : d.rounds) EXPECT_GT(round.openMoves, 0) << c.what;
+        for (const auto& round : d.rounds)
+            EXPECT_GT(round.openMoves, 0) << c.what;
     }
 }
 
 int Eliminated(const DeductionResult& d, Rule rule) {
     int total = 0;
-    for (const auto& round : d.rounds) total += round.eliminated[static_cast<int>(rule)];
+    for (const auto& round : d.rounds)
+        total += round.eliminated[static_cast<int>(rule)];
     return total;
 }
 
@@ -125,12 +129,16 @@ TEST(Solver, EachHigherRuleIsNeededBySomePuzzle) {
     Puzzle pigeonhole;
     pigeonhole.map = Row(6);
     pigeonhole.map.seats[0].tags = pigeonhole.map.seats[5].tags = 1u << static_cast<int>(Place::End);
-    for (int s : {2, 3, 4}) pigeonhole.map.seats[s].tags = 1u << static_cast<int>(Place::Window);
+    for (int s : {2, 3, 4})
+        pigeonhole.map.seats[s].tags = 1u << static_cast<int>(Place::Window);
     pigeonhole.map.Finalize();
     pigeonhole.persons = {P(1, UnitType::男), P(2, UnitType::女), P(4, UnitType::猫), P(6, UnitType::狗)};
-    pigeonhole.clues = {AtPlace(ClueKind::AtPlace, 1, Place::End), AtPlace(ClueKind::AtPlace, 6, Place::End),
-                        AtPlace(ClueKind::NotAtPlace, 2, Place::Window), C(ClueKind::NotNextTo, {6, 2}),
-                        C(ClueKind::NotNextTo, {4, 2}), C(ClueKind::NotNextTo, {4, 6})};
+    pigeonhole.clues = {AtPlace(ClueKind::AtPlace, 1, Place::End),
+                        AtPlace(ClueKind::AtPlace, 6, Place::End),
+                        AtPlace(ClueKind::NotAtPlace, 2, Place::Window),
+                        C(ClueKind::NotNextTo, {6, 2}),
+                        C(ClueKind::NotNextTo, {4, 2}),
+                        C(ClueKind::NotNextTo, {4, 6})};
 
     // "Every man has a woman beside him": the given man on seat 4 has seat 3 taken by the dog.
     Puzzle kind;
@@ -146,9 +154,11 @@ TEST(Solver, EachHigherRuleIsNeededBySomePuzzle) {
     // a seat and following it to a contradiction settles the row.
     Puzzle refutation;
     refutation.map = Row(5);
-    refutation.persons = {P(1, UnitType::女), P(2, UnitType::男), P(3, UnitType::男), P(4, UnitType::男), P(5, UnitType::女)};
-    refutation.clues = {C(ClueKind::NotNextTo, {1, 5}), C(ClueKind::NextTo, {2, 3}), C(ClueKind::RightOf, {4, 3}),
-                        C(ClueKind::NotNextTo, {2, 5}), C(ClueKind::RightOf, {5, 4})};
+    refutation.persons = {P(1, UnitType::女), P(2, UnitType::男), P(3, UnitType::男), P(4, UnitType::男),
+                          P(5, UnitType::女)};
+    refutation.clues = {C(ClueKind::NotNextTo, {1, 5}), C(ClueKind::NextTo, {2, 3}),
+                        C(ClueKind::RightOf, {4, 3}), C(ClueKind::NotNextTo, {2, 5}),
+                        C(ClueKind::RightOf, {5, 4})};
 
     struct Case {
         const char* what;

@@ -52,7 +52,8 @@ TEST(DailyChallenge, LockedThenUnlockedByAnAdvertThenPlayedAndDoneUntilTheNextDa
     EXPECT_GE(rate, day.value(0) * 100 - 0.01);
     EXPECT_LE(rate, day.value(1) * 100 + 0.01);
     const DayLevelModel& level = *world.DayLevel;
-    EXPECT_EQ(LevelSession::TextOf("DayChallengePanel", "Root/Reward/Num"), "+" + std::to_string(level.RewardNum()));
+    EXPECT_EQ(LevelSession::TextOf("DayChallengePanel", "Root/Reward/Num"),
+              "+" + std::to_string(level.RewardNum()));
 
     s.Tap("DayChallengePanel", "Root/ADButton");
     ASSERT_TRUE(s.H().RunUntil([&] { return world.DayLevelState() == 0; }, 240));

@@ -7,7 +7,9 @@
 namespace seatwise::story {
 namespace {
 
-float Energy() { return LevelSession::Currency(CurrencyType::Coin); }
+float Energy() {
+    return LevelSession::Currency(CurrencyType::Coin);
+}
 
 TEST(EnergyScreens, TheEnergyBoxGivesThirtyEnergyAboveTheRefillCap) {
     MetaSession s;
@@ -78,8 +80,8 @@ TEST(EnergyScreens, BackOnTheEmptyEnergyPanelLeavesTheLevelForHome) {
     LoseWithLastEnergy(s);
     s.TapAndSettle("FailPanel", "Root/Restart");
     s.Tap("BaconEmptyPanel", "Root/Back");
-    ASSERT_TRUE(s.H().RunUntil([&] { return s.ActiveScene() == "ReadyScene" && Harness::Panels() == Names{"MainPanel"}; },
-                               300))
+    ASSERT_TRUE(s.H().RunUntil(
+        [&] { return s.ActiveScene() == "ReadyScene" && Harness::Panels() == Names{"MainPanel"}; }, 300))
         << ::testing::PrintToString(Harness::Panels());
     EXPECT_FLOAT_EQ(Energy(), 0);
 }

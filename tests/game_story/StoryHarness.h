@@ -12,9 +12,9 @@
 
 namespace seatwise::story {
 
-using level_panel::LevelSession;
 using boot::Harness;
 using boot::Names;
+using level_panel::LevelSession;
 
 class MetaSession : public LevelSession {
 public:
@@ -25,7 +25,8 @@ public:
         ReachHome();
         World().Info->CurrentLevel = level;
         World().Info->MaxLevel = std::max(World().Info->MaxLevel, level);
-        for (int l = 1; l <= level; ++l) World().SetLevelState(l, 1);
+        for (int l = 1; l <= level; ++l)
+            World().SetLevelState(l, 1);
         SetCurrency(CurrencyType::Coin, static_cast<float>(energy));
         ReenterHome();
     }
@@ -87,7 +88,9 @@ public:
     }
 
     static PlotModel& Chapter(int index) { return *World().Plots.at(static_cast<std::size_t>(index)); }
-    static void SetCounter(const std::string& key, int value) { DataContral::playerData()->EventNum[key] = value; }
+    static void SetCounter(const std::string& key, int value) {
+        DataContral::playerData()->EventNum[key] = value;
+    }
 };
 
 } // namespace seatwise::story

@@ -37,7 +37,8 @@ void OpenChapter(MetaSession& s, int index) {
 void WatchUnlockAdvert(MetaSession& s, PlotModel& chapter) {
     const int before = chapter.FinishADNum();
     s.Tap("PlotEnterPanel", "Root/ADButton");
-    ASSERT_TRUE(s.H().RunUntil([&] { return chapter.FinishADNum() == before + 1; }, 240)) << "the advert paid";
+    ASSERT_TRUE(s.H().RunUntil([&] { return chapter.FinishADNum() == before + 1; }, 240))
+        << "the advert paid";
     s.H().Run(2);
 }
 
@@ -65,7 +66,8 @@ TEST(StoryScreens, TheStoryTileOpensTheChaptersLockedUntilLevelTenIsWon) {
             const PlotModel& chapter = MetaSession::Chapter(i);
             EXPECT_EQ(MetaSession::ShownAt(ChapterRow(i, "Lock")), c.locked);
             EXPECT_EQ(MetaSession::TextAt(ChapterRow(i, "Name")), chapter.Title());
-            EXPECT_EQ(MetaSession::TextAt(ChapterRow(i, "Info")), "0/" + std::to_string(chapter.Levels.size()));
+            EXPECT_EQ(MetaSession::TextAt(ChapterRow(i, "Info")),
+                      "0/" + std::to_string(chapter.Levels.size()));
             EXPECT_EQ(MetaSession::TextAt(ChapterRow(i, "Reward/RewardList/Prop_Seat/Num")),
                       "X" + std::to_string(chapter.Data->prop_seat()));
             EXPECT_FALSE(MetaSession::Clickable(ChapterRow(i, "Reward"))) << "nothing finished yet";
@@ -108,13 +110,16 @@ TEST(StoryScreens, AChapterUnlockedByAnAdvertPlaysItsLevelsInOrderAndComesBackTo
     EXPECT_TRUE(s.LevelEnds().empty()) << "a story level sends no levelend";
     EXPECT_EQ(DataContral::CurrentLevel(), mainLevel) << "the main line stays";
     s.H().RunSeconds(1.1);
-    EXPECT_FALSE(LevelSession::Shown("FinishPanel", "Root/Plot")) << "no way-to-the-story bar on a story level";
+    EXPECT_FALSE(LevelSession::Shown("FinishPanel", "Root/Plot"))
+        << "no way-to-the-story bar on a story level";
 
     // "Next" goes on in the chapter.
     s.Tap("FinishPanel", "Root/Next");
-    ASSERT_TRUE(s.H().RunUntil([&] { return LevelSession::InLevel() && DataContral::CurrentLevelModel() ==
-                                                                           chapter.Levels[1].get(); },
-                               240));
+    ASSERT_TRUE(s.H().RunUntil(
+        [&] {
+            return LevelSession::InLevel() && DataContral::CurrentLevelModel() == chapter.Levels[1].get();
+        },
+        240));
     s.H().RunSeconds(0.6);
 
     // The plain reward leads back to the chapter's screen, one level further.
@@ -132,7 +137,8 @@ TEST(StoryScreens, AChapterUnlockedByAnAdvertPlaysItsLevelsInOrderAndComesBackTo
     EXPECT_TRUE(MetaSession::ShownAt(LevelRow(0, "Finish")));
     EXPECT_TRUE(MetaSession::ShownAt(LevelRow(1, "Finish")));
     EXPECT_TRUE(MetaSession::ShownAt(LevelRow(2, "Start")));
-    EXPECT_EQ(LevelSession::World().levelType, LevelType::Main) << "the start button plays the main line again";
+    EXPECT_EQ(LevelSession::World().levelType, LevelType::Main)
+        << "the start button plays the main line again";
 }
 
 TEST(StoryScreens, ReplayingAFinishedLevelLeavesTheChapterAsItWas) {
@@ -143,7 +149,8 @@ TEST(StoryScreens, ReplayingAFinishedLevelLeavesTheChapterAsItWas) {
     MetaSession::SetCounter("PlotFinishADNum1", 1);
     MetaSession::SetCounter("PlotFinishIndex1", levels);
     OpenChapter(s, 0);
-    for (int i = 0; i < levels; ++i) EXPECT_FALSE(MetaSession::ShownAt(LevelRow(i, "Start"))) << i;
+    for (int i = 0; i < levels; ++i)
+        EXPECT_FALSE(MetaSession::ShownAt(LevelRow(i, "Start"))) << i;
     s.TapObject(LevelRow(levels - 1, "Finish/ReStart"), "replay of the last level");
     ASSERT_TRUE(s.H().RunUntil([] { return LevelSession::InLevel(); }, 240));
     s.WinLevel();
@@ -154,7 +161,8 @@ TEST(StoryScreens, ReplayingAFinishedLevelLeavesTheChapterAsItWas) {
     ASSERT_TRUE(s.H().RunUntil([] { return Harness::IsOpen("PlotEnterPanel"); }, 240));
     s.H().RunSeconds(0.7);
     EXPECT_EQ(Harness::Panels(), (Names{"MainPanel", "PlotPanel", "PlotEnterPanel"}));
-    EXPECT_EQ(MetaSession::TextAt(ChapterRow(0, "Info")), std::to_string(levels) + "/" + std::to_string(levels));
+    EXPECT_EQ(MetaSession::TextAt(ChapterRow(0, "Info")),
+              std::to_string(levels) + "/" + std::to_string(levels));
 }
 
 TEST(StoryScreens, TheChapterRewardIsGrantedOnceAndWholeEvenWhenTheScreenClosesAtOnce) {
@@ -168,13 +176,17 @@ TEST(StoryScreens, TheChapterRewardIsGrantedOnceAndWholeEvenWhenTheScreenClosesA
     EXPECT_TRUE(MetaSession::ShownAt(ChapterRow(1, "Reward/Tip")));
     EXPECT_FALSE(MetaSession::Clickable(ChapterRow(0, "Reward")));
 
-    const CurrencyType kinds[] = {CurrencyType::ADTicket, CurrencyType::Prop_Seat, CurrencyType::Prop_Condition};
-    const int amounts[] = {chapter.Data->adticket(), chapter.Data->prop_seat(), chapter.Data->prop_condition()};
+    const CurrencyType kinds[] = {CurrencyType::ADTicket, CurrencyType::Prop_Seat,
+                                  CurrencyType::Prop_Condition};
+    const int amounts[] = {chapter.Data->adticket(), chapter.Data->prop_seat(),
+                           chapter.Data->prop_condition()};
     float before[3];
-    for (int i = 0; i < 3; ++i) before[i] = LevelSession::Currency(kinds[i]);
+    for (int i = 0; i < 3; ++i)
+        before[i] = LevelSession::Currency(kinds[i]);
 
     s.TapObject(ChapterRow(1, "Reward"), "the chapter reward");
-    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(LevelSession::Currency(kinds[i]), before[i] + amounts[i]) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(LevelSession::Currency(kinds[i]), before[i] + amounts[i]) << i;
     EXPECT_TRUE(chapter.HasGetReward());
     EXPECT_FALSE(MetaSession::ShownAt(ChapterRow(1, "Reward"))) << "taken: the button goes";
     // Already in the save while the tips still rise.
@@ -186,7 +198,8 @@ TEST(StoryScreens, TheChapterRewardIsGrantedOnceAndWholeEvenWhenTheScreenClosesA
 
     s.Tap("PlotPanel", "Root/Close");
     s.H().RunSeconds(1.5);
-    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(LevelSession::Currency(kinds[i]), before[i] + amounts[i]) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(LevelSession::Currency(kinds[i]), before[i] + amounts[i]) << i;
     s.TapAndSettle("MainPanel", "Root/Middle/Special");
     EXPECT_FALSE(MetaSession::ShownAt(ChapterRow(1, "Reward"))) << "the reward is offered once";
 }

@@ -17,18 +17,27 @@ using nlohmann::json;
 class TinyCampaign : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("seatwise-campaign-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+               ("seatwise-campaign-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "scenes");
         fs::create_directories(dir_ / "main");
         WriteScene(4);
-        Write("names.json", {{"男人", {"李明", "张伟"}}, {"女人", {"王芳"}}, {"猫", {"咪咪", "小花", "橘子", "雪球", "煤球", "布丁", "团子"}}, {"custom", {"机器人小七"}}});
-        Write("campaign.json", {{"main", {"main/001"}},
-                                {"chapters", {{{"id", 1}, {"title", "家庭, 聚餐"}, {"icon", "Plot_1"}, {"adNum", 2},
-                                               {"reward", {{"ADTicket", 1}, {"Prop_Seat", 2}, {"Prop_Condition", 3}}},
-                                               {"levels", {{{"level", "main/001"}, {"name", "第一关"}}}}}}},
-                                {"daily", {{{"level", "main/001"}, {"rate", {0.3, 0.5}}, {"reward", {{"Prop_Seat", 2}}}}}}});
+        Write("names.json", {{"男人", {"李明", "张伟"}},
+                             {"女人", {"王芳"}},
+                             {"猫", {"咪咪", "小花", "橘子", "雪球", "煤球", "布丁", "团子"}},
+                             {"custom", {"机器人小七"}}});
+        Write("campaign.json",
+              {{"main", {"main/001"}},
+               {"chapters",
+                {{{"id", 1},
+                  {"title", "家庭, 聚餐"},
+                  {"icon", "Plot_1"},
+                  {"adNum", 2},
+                  {"reward", {{"ADTicket", 1}, {"Prop_Seat", 2}, {"Prop_Condition", 3}}},
+                  {"levels", {{{"level", "main/001"}, {"name", "第一关"}}}}}}},
+               {"daily", {{{"level", "main/001"}, {"rate", {0.3, 0.5}}, {"reward", {{"Prop_Seat", 2}}}}}}});
         WriteLevel(false);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -41,7 +50,8 @@ protected:
             seats.push_back({{"id", i}, {"pos", {(i - 1) % perRow * 2.0, (i - 1) / perRow * -2.0}}});
             line.push_back(i);
         }
-        Write("scenes/row8.json", {{"name", "row8"}, {"seats", seats}, {"lines", {{{"kind", "row"}, {"seats", line}}}}});
+        Write("scenes/row8.json",
+              {{"name", "row8"}, {"seats", seats}, {"lines", {{{"kind", "row"}, {"seats", line}}}}});
     }
     // Persons 1-6 given, 7 and 8 to place; `sevenGiven` breaks the drag tutorial's rule.
     void WriteLevel(bool sevenGiven, int men = 1) {
@@ -51,7 +61,10 @@ protected:
             if (i <= 6 || (i == 7 && sevenGiven)) p["given"] = true;
             persons.push_back(p);
         }
-        Write("main/001.json", {{"mapId", 101}, {"mapName", "Main_001"}, {"scene", "row8"}, {"persons", persons},
+        Write("main/001.json", {{"mapId", 101},
+                                {"mapName", "Main_001"},
+                                {"scene", "row8"},
+                                {"persons", persons},
                                 {"clues", {{{"kind", "LeftOf"}, {"persons", {7, 8}}}}}});
     }
     std::string Read(const fs::path& file) {
@@ -69,12 +82,17 @@ TEST_F(TinyCampaign, ValidCampaignExportsSheetsAndPrefabs) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     levels::ContentExport::WriteSheets(c, (dir_ / "sheets").string());
     EXPECT_EQ(Read(dir_ / "sheets/LevelData.csv"), "ID,MapID\n1,101\n");
-    EXPECT_EQ(Read(dir_ / "sheets/InfoData.csv"), "MapID,ID,ConditionInfo,NamePersonID,ConditionPersonID\n101,1,*坐在*的左手边,7|8,7|8\n");
-    EXPECT_EQ(Read(dir_ / "sheets/MapData.csv"), "MapID,MapName,IsDifficult,GameTime\n101,Main_001,false,0\n");
-    EXPECT_EQ(Read(dir_ / "sheets/PlotData.csv"),
-              "PlotID,PlotTatle,ADNum,IconName,ADTicket,Prop_Seat,Prop_Condition\n1,\"家庭, 聚餐\",2,Plot_1,1,2,3\n");
-    EXPECT_EQ(Read(dir_ / "sheets/DayLevelData.csv"), "ID,MapID,Value,RewardType,RewardNum\n1,101,0.3|0.5,3,2\n");
-    EXPECT_EQ(Read(dir_ / "sheets/NameData.csv"), "ID,Type,Name\n1,1,李明\n2,1,张伟\n3,2,王芳\n4,3,咪咪\n5,3,小花\n6,3,橘子\n7,3,雪球\n8,3,煤球\n9,3,布丁\n10,3,团子\n") << "custom names stay out of the pool";
+    EXPECT_EQ(Read(dir_ / "sheets/InfoData.csv"),
+              "MapID,ID,ConditionInfo,NamePersonID,ConditionPersonID\n101,1,*坐在*的左手边,7|8,7|8\n");
+    EXPECT_EQ(Read(dir_ / "sheets/MapData.csv"),
+              "MapID,MapName,IsDifficult,GameTime\n101,Main_001,false,0\n");
+    EXPECT_EQ(Read(dir_ / "sheets/PlotData.csv"), "PlotID,PlotTatle,ADNum,IconName,ADTicket,Prop_Seat,Prop_"
+                                                  "Condition\n1,\"家庭, 聚餐\",2,Plot_1,1,2,3\n");
+    EXPECT_EQ(Read(dir_ / "sheets/DayLevelData.csv"),
+              "ID,MapID,Value,RewardType,RewardNum\n1,101,0.3|0.5,3,2\n");
+    EXPECT_EQ(Read(dir_ / "sheets/NameData.csv"), "ID,Type,Name\n1,1,李明\n2,1,张伟\n3,2,王芳\n4,3,咪咪\n5,3,"
+                                                  "小花\n6,3,橘子\n7,3,雪球\n8,3,煤球\n9,3,布丁\n10,3,团子\n")
+        << "custom names stay out of the pool";
 
     levels::ContentExport::WritePrefabs(c, (dir_ / "assets").string());
     json map = json::parse(Read(dir_ / "assets/Map/Main_001.json"));
@@ -132,7 +150,8 @@ TEST_F(TinyCampaign, RulesAcrossLevels) {
         auto errors = levels::Campaign::Load(dir_.string()).Validate("");
         ASSERT_FALSE(errors.empty()) << c.what;
         bool found = false;
-        for (const auto& e : errors) found = found || e.find(c.expect) != std::string::npos;
+        for (const auto& e : errors)
+            found = found || e.find(c.expect) != std::string::npos;
         EXPECT_TRUE(found) << c.what << ": " << errors.front();
     }
 }

@@ -20,7 +20,8 @@ using nlohmann::json;
 namespace {
 
 template <typename T> T Field(const json& obj, const char* key, const std::string& file) {
-    if (!obj.is_object() || !obj.contains(key)) throw SourceError(fmt::format("{}: \"{}\" is missing", file, key));
+    if (!obj.is_object() || !obj.contains(key))
+        throw SourceError(fmt::format("{}: \"{}\" is missing", file, key));
     try {
         return obj.at(key).get<T>();
     } catch (const json::exception&) {
@@ -44,7 +45,9 @@ bool Exists(const std::string& root, const std::string& resource) {
 
 } // namespace
 
-std::string Campaign::LevelPath(const std::string& level) const { return (fs::path(levelsDir) / (level + ".json")).string(); }
+std::string Campaign::LevelPath(const std::string& level) const {
+    return (fs::path(levelsDir) / (level + ".json")).string();
+}
 
 Campaign Campaign::Load(const std::string& levelsDir) {
     Campaign c;
@@ -63,7 +66,8 @@ Campaign Campaign::Load(const std::string& levelsDir) {
         chapter.propSeat = Field<int>(reward, "Prop_Seat", file);
         chapter.propCondition = Field<int>(reward, "Prop_Condition", file);
         for (const auto& l : Field<json>(ch, "levels", file))
-            chapter.levels.push_back({Field<std::string>(l, "level", file), Field<std::string>(l, "name", file)});
+            chapter.levels.push_back(
+                {Field<std::string>(l, "level", file), Field<std::string>(l, "name", file)});
         c.chapters.push_back(std::move(chapter));
     }
     for (const auto& d : Field<json>(doc, "daily", file)) {
@@ -88,16 +92,20 @@ Campaign Campaign::Load(const std::string& levelsDir) {
             continue;
         }
         auto type = PersonKinds::ParseNameType(it.key());
-        if (!type || *type == NameType::自定义) throw SourceError(fmt::format("{}: \"{}\" is not a name pool type", namesFile, it.key()));
+        if (!type || *type == NameType::自定义)
+            throw SourceError(fmt::format("{}: \"{}\" is not a name pool type", namesFile, it.key()));
         c.names[static_cast<int>(*type)] = it.value().get<std::vector<std::string>>();
     }
     std::vector<std::string> all = c.main;
     for (const auto& ch : c.chapters)
-        for (const auto& l : ch.levels) all.push_back(l.level);
-    for (const auto& d : c.daily) all.push_back(d.level);
+        for (const auto& l : ch.levels)
+            all.push_back(l.level);
+    for (const auto& d : c.daily)
+        all.push_back(d.level);
     const std::string scenes = (fs::path(levelsDir) / "scenes").string();
     for (const auto& level : all)
-        if (!c.levels.count(level)) c.levels.emplace(level, LevelSource::LoadLevel(c.LevelPath(level), scenes));
+        if (!c.levels.count(level))
+            c.levels.emplace(level, LevelSource::LoadLevel(c.LevelPath(level), scenes));
     return c;
 }
 
@@ -110,7 +118,8 @@ std::vector<std::string> Campaign::Validate(const std::string& assetRoot) const 
         std::set<std::string> seen;
         for (const auto& n : list) {
             if (n.empty()) errors.push_back(fmt::format("names.json: an empty name in pool {}", type));
-            if (!seen.insert(n).second) errors.push_back(fmt::format("names.json: \"{}\" appears twice in one pool", n));
+            if (!seen.insert(n).second)
+                errors.push_back(fmt::format("names.json: \"{}\" appears twice in one pool", n));
             pool.insert(n);
         }
     }
@@ -125,25 +134,32 @@ std::vector<std::string> Campaign::Validate(const std::string& assetRoot) const 
         for (const auto& p : level.puzzle.persons) {
             if (p.nameType == NameType::自定义) {
                 if (!custom.insert(p.customName).second)
-                    errors.push_back(fmt::format("{}: the custom name \"{}\" is used twice", key, p.customName));
+                    errors.push_back(
+                        fmt::format("{}: the custom name \"{}\" is used twice", key, p.customName));
                 if (pool.count(p.customName))
-                    errors.push_back(fmt::format("{}: the custom name \"{}\" is also in the name pool", key, p.customName));
+                    errors.push_back(fmt::format("{}: the custom name \"{}\" is also in the name pool", key,
+                                                 p.customName));
             } else {
                 ++need[static_cast<int>(p.nameType)];
             }
             if (!assetRoot.empty() && !p.icon.empty()) {
                 std::string folder{PersonKinds::PortraitFolder(static_cast<int>(p.kind))};
                 if (!Exists(assetRoot, "Icon/Character/" + folder + "/" + p.icon))
-                    errors.push_back(fmt::format("{}: person {} has portrait \"{}\", which is not in Icon/Character/{}", key, p.number, p.icon, folder));
+                    errors.push_back(
+                        fmt::format("{}: person {} has portrait \"{}\", which is not in Icon/Character/{}",
+                                    key, p.number, p.icon, folder));
             }
-            if (p.icon.empty()) errors.push_back(fmt::format("{}: person {} has no portrait (run assign-portraits)", key, p.number));
+            if (p.icon.empty())
+                errors.push_back(
+                    fmt::format("{}: person {} has no portrait (run assign-portraits)", key, p.number));
         }
         for (const auto& [type, count] : need) {
             auto it = names.find(type);
             int have = it == names.end() ? 0 : static_cast<int>(it->second.size());
             if (have < count)
-                errors.push_back(fmt::format("{}: {} persons draw names of type {} but the pool has {}", key, count,
-                                             PersonKinds::NameTypeName(static_cast<NameType>(type)), have));
+                errors.push_back(fmt::format("{}: {} persons draw names of type {} but the pool has {}", key,
+                                             count, PersonKinds::NameTypeName(static_cast<NameType>(type)),
+                                             have));
         }
     }
     // The first-time tutorials name persons and seats of the first three main levels.
@@ -154,10 +170,12 @@ std::vector<std::string> Campaign::Validate(const std::string& assetRoot) const 
         for (const auto& p : first->puzzle.persons) {
             bool toPlace = p.number == 7 || p.number == 8;
             if (p.given == toPlace)
-                errors.push_back(fmt::format("main level 1: person {} must be {} (the drag tutorial places persons 7 and 8)",
-                                             p.number, toPlace ? "still to place" : "given"));
+                errors.push_back(fmt::format(
+                    "main level 1: person {} must be {} (the drag tutorial places persons 7 and 8)", p.number,
+                    toPlace ? "still to place" : "given"));
         }
-        if (first->puzzle.IndexOf(7) < 0 || first->puzzle.IndexOf(8) < 0) errors.push_back("main level 1 needs persons 7 and 8");
+        if (first->puzzle.IndexOf(7) < 0 || first->puzzle.IndexOf(8) < 0)
+            errors.push_back("main level 1 needs persons 7 and 8");
     } else {
         errors.push_back("there are no main levels");
     }
@@ -166,25 +184,32 @@ std::vector<std::string> Campaign::Validate(const std::string& assetRoot) const 
         if (!third->puzzle.clues.empty())
             for (int n : third->puzzle.clues.front().ConditionPersonIDs(third->puzzle))
                 open = open || !third->puzzle.persons[third->puzzle.IndexOf(n)].given;
-        if (!open) errors.push_back("main level 3: its first clue must involve a person still to place (clue-prop tutorial)");
+        if (!open)
+            errors.push_back(
+                "main level 3: its first clue must involve a person still to place (clue-prop tutorial)");
     }
     std::set<int> chapterIds;
     for (const auto& ch : chapters) {
-        if (!chapterIds.insert(ch.id).second) errors.push_back(fmt::format("chapter id {} is used twice", ch.id));
+        if (!chapterIds.insert(ch.id).second)
+            errors.push_back(fmt::format("chapter id {} is used twice", ch.id));
         if (ch.levels.empty()) errors.push_back(fmt::format("chapter {} has no levels", ch.id));
         if (ch.adNum < 0 || ch.adTicket < 0 || ch.propSeat < 0 || ch.propCondition < 0)
             errors.push_back(fmt::format("chapter {}: advert count and rewards may not be negative", ch.id));
         if (!assetRoot.empty() && !Exists(assetRoot, "Icon/Plot/" + ch.icon))
-            errors.push_back(fmt::format("chapter {}: picture \"Icon/Plot/{}\" does not exist", ch.id, ch.icon));
+            errors.push_back(
+                fmt::format("chapter {}: picture \"Icon/Plot/{}\" does not exist", ch.id, ch.icon));
     }
     if (daily.empty()) errors.push_back("the daily challenge needs at least one row");
     for (const auto& d : daily) {
         if (!(d.low >= 0 && d.low <= d.high && d.high <= 1))
-            errors.push_back(fmt::format("daily row {}: the clear-rate range must satisfy 0 <= low <= high <= 1", d.level));
-        if (d.rewardNum <= 0) errors.push_back(fmt::format("daily row {}: the reward must be above 0", d.level));
+            errors.push_back(fmt::format(
+                "daily row {}: the clear-rate range must satisfy 0 <= low <= high <= 1", d.level));
+        if (d.rewardNum <= 0)
+            errors.push_back(fmt::format("daily row {}: the reward must be above 0", d.level));
         int mapId = levels.at(d.level).mapId;
         if (!assetRoot.empty() && !Exists(assetRoot, "LevelIcon/" + std::to_string(mapId)))
-            errors.push_back(fmt::format("daily row {}: picture \"LevelIcon/{}\" does not exist", d.level, mapId));
+            errors.push_back(
+                fmt::format("daily row {}: picture \"LevelIcon/{}\" does not exist", d.level, mapId));
     }
     return errors;
 }

@@ -35,8 +35,8 @@ struct Campaign {
     std::vector<std::string> main;
     std::vector<Chapter> chapters;
     std::vector<DailyRow> daily;
-    std::map<int, std::vector<std::string>> names; // NameType value → names
-    std::vector<std::string> specialNames;         // custom names for special characters
+    std::map<int, std::vector<std::string>> names;         // NameType value → names
+    std::vector<std::string> specialNames;                 // custom names for special characters
     std::map<std::string, game::solver::LevelFile> levels; // every level the campaign names
 
     static Campaign Load(const std::string& levelsDir);

@@ -40,11 +40,13 @@ std::vector<std::string> ContactSheet::LevelPerScene(const Campaign& campaign) {
     std::map<std::string, std::string> best; // scene → level key
     for (const auto& [key, level] : campaign.levels) {
         auto it = best.find(level.scene);
-        if (it == best.end() || level.puzzle.PersonCount() > campaign.levels.at(it->second).puzzle.PersonCount())
+        if (it == best.end() ||
+            level.puzzle.PersonCount() > campaign.levels.at(it->second).puzzle.PersonCount())
             best[level.scene] = key;
     }
     std::vector<std::string> out;
-    for (const auto& [scene, key] : best) out.push_back(key);
+    for (const auto& [scene, key] : best)
+        out.push_back(key);
     return out;
 }
 
@@ -55,29 +57,38 @@ Surface ContactSheet::PortraitRows(float width, float pixelsPerUnit) {
     for (int kind = 0; kind < kinds; ++kind) {
         const std::string folder{game::solver::PersonKinds::PortraitFolder(kind)};
         folders.push_back(engine::Resources::List("Icon/Character/" + folder, engine::ResourceKind::Sprite));
-        if (folders.back().empty()) throw game::solver::SourceError(fmt::format("no portraits in \"Icon/Character/{}/\"", folder));
-        width = std::max(width, kLabelWidth + 0.4f + kPortraitPitch * static_cast<float>(folders.back().size()));
+        if (folders.back().empty())
+            throw game::solver::SourceError(fmt::format("no portraits in \"Icon/Character/{}/\"", folder));
+        width =
+            std::max(width, kLabelWidth + 0.4f + kPortraitPitch * static_cast<float>(folders.back().size()));
     }
     float top = 0;
     for (int kind = 0; kind < kinds; ++kind) {
         const std::string folder{game::solver::PersonKinds::PortraitFolder(kind)};
         const std::vector<std::string>& portraits = folders[kind];
         const float y = top - kRowHeight / 2;
-        const std::string label = fmt::format("{}\n{}", folder, game::solver::PersonKinds::UnitTypeName(static_cast<game::solver::UnitType>(kind)));
-        rows["children"].push_back(Placed(folder, kLabelWidth / 2 + 0.1f, y, Label(label, 36, kLabelWidth, 1.2f, "Left")));
+        const std::string label =
+            fmt::format("{}\n{}", folder,
+                        game::solver::PersonKinds::UnitTypeName(static_cast<game::solver::UnitType>(kind)));
+        rows["children"].push_back(
+            Placed(folder, kLabelWidth / 2 + 0.1f, y, Label(label, 36, kLabelWidth, 1.2f, "Left")));
         for (std::size_t i = 0; i < portraits.size(); ++i) {
             const float x = kLabelWidth + 0.2f + kPortraitPitch * (static_cast<float>(i) + 0.5f);
             rows["children"].push_back(Placed(folder + "_icon", x, y + 0.25f,
-                                              json{{"type", "SpriteRenderer"}, {"sprite", portraits[i]}, {"size", {kPortrait, kPortrait}}}));
+                                              json{{"type", "SpriteRenderer"},
+                                                   {"sprite", portraits[i]},
+                                                   {"size", {kPortrait, kPortrait}}}));
             const std::string file = std::filesystem::path(portraits[i]).filename().string();
-            rows["children"].push_back(Placed(folder + "_name", x, y - 0.75f, Label(file, 24, kPortraitPitch, 0.35f, "Center")));
+            rows["children"].push_back(
+                Placed(folder + "_name", x, y - 0.75f, Label(file, 24, kPortraitPitch, 0.35f, "Center")));
         }
         top -= kRowHeight;
     }
     return WorldSnapshot::Render(rows, WorldRect{0, top, width, 0}, pixelsPerUnit, "#FFFFFF");
 }
 
-Surface ContactSheet::Render(const Campaign& campaign, const ContactSheetOptions& options, std::vector<std::string>& warnings) {
+Surface ContactSheet::Render(const Campaign& campaign, const ContactSheetOptions& options,
+                             std::vector<std::string>& warnings) {
     const std::vector<std::string> keys = options.levels.empty() ? LevelPerScene(campaign) : options.levels;
     if (keys.empty()) throw game::solver::SourceError("no levels to put on the contact sheet");
     const std::string scenesDir = (std::filesystem::path(campaign.levelsDir) / "scenes").string();
@@ -85,12 +96,16 @@ Surface ContactSheet::Render(const Campaign& campaign, const ContactSheetOptions
     std::vector<Surface> tiles;
     for (const auto& key : keys) {
         const auto it = campaign.levels.find(key);
-        if (it == campaign.levels.end()) throw game::solver::SourceError(fmt::format("\"{}\" is not a level of the campaign", key));
-        const auto scene = game::solver::LevelSource::LoadScene((std::filesystem::path(scenesDir) / (it->second.scene + ".json")).string());
+        if (it == campaign.levels.end())
+            throw game::solver::SourceError(fmt::format("\"{}\" is not a level of the campaign", key));
+        const auto scene = game::solver::LevelSource::LoadScene(
+            (std::filesystem::path(scenesDir) / (it->second.scene + ".json")).string());
         engine::Random random(options.seed);
         const auto names = LevelPreview::DrawNames(it->second.puzzle, campaign.names, random);
-        PreviewResult preview = LevelPreview::Render(it->second, scene, names, PreviewOptions{options.solution, kSheetPixelsPerUnit});
-        for (const auto& w : preview.warnings) warnings.push_back(key + ": " + w);
+        PreviewResult preview = LevelPreview::Render(it->second, scene, names,
+                                                     PreviewOptions{options.solution, kSheetPixelsPerUnit});
+        for (const auto& w : preview.warnings)
+            warnings.push_back(key + ": " + w);
         tiles.push_back(std::move(preview.image));
     }
 
@@ -100,18 +115,22 @@ Surface ContactSheet::Render(const Campaign& campaign, const ContactSheetOptions
     std::vector<int> rowHeights;
     for (std::size_t i = 0; i < tiles.size(); i += columns) {
         int h = 0;
-        for (std::size_t k = i; k < std::min(tiles.size(), i + columns); ++k) h = std::max(h, tiles[k]->h);
+        for (std::size_t k = i; k < std::min(tiles.size(), i + columns); ++k)
+            h = std::max(h, tiles[k]->h);
         rowHeights.push_back(h);
     }
     Surface portraits = PortraitRows((sheetW - 2 * kGap) / kSheetPixelsPerUnit, kSheetPixelsPerUnit);
     sheetW = std::max(sheetW, portraits->w + 2 * kGap);
     int sheetH = kGap;
-    for (int h : rowHeights) sheetH += h + kGap;
+    for (int h : rowHeights)
+        sheetH += h + kGap;
     const int portraitsY = sheetH;
     sheetH += portraits->h + kGap;
 
     Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, sheetW, sheetH, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!sheet) throw std::runtime_error(fmt::format("cannot make a {}x{} image: {}", sheetW, sheetH, SDL_GetError()));
+    if (!sheet)
+        throw std::runtime_error(
+            fmt::format("cannot make a {}x{} image: {}", sheetW, sheetH, SDL_GetError()));
     SDL_FillRect(sheet.get(), nullptr, SDL_MapRGB(sheet->format, 0x80, 0x80, 0x80));
     int y = kGap;
     for (std::size_t row = 0; row < rowHeights.size(); ++row) {

@@ -26,7 +26,8 @@ public:
     // folder needs it). Throws when a folder has no portrait.
     static Surface PortraitRows(float width, float pixelsPerUnit);
     // Renders the sheet; `warnings` collects what the previews reported, each prefixed with its level.
-    static Surface Render(const Campaign& campaign, const ContactSheetOptions& options, std::vector<std::string>& warnings);
+    static Surface Render(const Campaign& campaign, const ContactSheetOptions& options,
+                          std::vector<std::string>& warnings);
 };
 
 } // namespace levels

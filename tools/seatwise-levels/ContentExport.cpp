@@ -32,11 +32,14 @@ constexpr float kCardAbove = 0.9f, kCardBelow = 1.2f, kCardHalfWidth = 0.82f;
 
 std::string Join(const std::vector<int>& values) {
     std::string out;
-    for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "|" : "") + std::to_string(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out += (i ? "|" : "") + std::to_string(values[i]);
     return out;
 }
 
-std::string Number(float v) { return fmt::format("{}", v); }
+std::string Number(float v) {
+    return fmt::format("{}", v);
+}
 
 void WriteFile(const fs::path& file, const std::string& text, std::vector<std::string>& written) {
     fs::create_directories(file.parent_path());
@@ -52,26 +55,33 @@ void WriteFile(const fs::path& file, const std::string& text, std::vector<std::s
 
 std::vector<const LevelFile*> ByMapId(const Campaign& c) {
     std::vector<const LevelFile*> out;
-    for (const auto& [key, level] : c.levels) out.push_back(&level);
+    for (const auto& [key, level] : c.levels)
+        out.push_back(&level);
     std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->mapId < b->mapId; });
     return out;
 }
 
 // Floats widened to double print as 2.121000051498413; keep four decimals.
 void RoundFloats(ordered_json& j) {
-    if (j.is_number_float()) j = std::round(j.get<double>() * 10000.0) / 10000.0;
+    if (j.is_number_float())
+        j = std::round(j.get<double>() * 10000.0) / 10000.0;
     else if (j.is_structured())
-        for (auto& item : j) RoundFloats(item);
+        for (auto& item : j)
+            RoundFloats(item);
 }
 
-ordered_json Node(const std::string& name) { return ordered_json{{"name", name}}; }
+ordered_json Node(const std::string& name) {
+    return ordered_json{{"name", name}};
+}
 
 ordered_json Sprite(const std::string& sprite, float w, float h, int order) {
-    return ordered_json{{"type", "SpriteRenderer"}, {"sprite", sprite}, {"size", {w, h}}, {"sortingOrder", order}};
+    return ordered_json{
+        {"type", "SpriteRenderer"}, {"sprite", sprite}, {"size", {w, h}}, {"sortingOrder", order}};
 }
 
 // World-space text in a box of w × h world units.
-ordered_json Text(const std::string& text, int fontSize, float w, float h, const std::string& color, int order) {
+ordered_json Text(const std::string& text, int fontSize, float w, float h, const std::string& color,
+                  int order) {
     return ordered_json{{"type", "WorldText"}, {"text", text},   {"fontSize", fontSize},
                         {"color", color},      {"size", {w, h}}, {"sortingOrder", order}};
 }
@@ -93,7 +103,8 @@ ordered_json PersonNode(const Person& p, const Seat& seat) {
     iconNode["components"] = ordered_json::array({Sprite(icon, kPortraitSize, kPortraitSize, 2)});
     ordered_json info = Node("Info");
     info["position"] = {0, -0.95};
-    info["components"] = ordered_json::array({Text(p.info, 28, 2.0f, 0.5f, p.given ? kGivenInfo : kOpenInfo, 3)});
+    info["components"] =
+        ordered_json::array({Text(p.info, 28, 2.0f, 0.5f, p.given ? kGivenInfo : kOpenInfo, 3)});
     person["children"] = ordered_json::array({iconNode, info});
     return person;
 }
@@ -103,7 +114,8 @@ ordered_json PersonNode(const Person& p, const Seat& seat) {
 std::string ContentExport::CsvCell(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string out = "\"";
-    for (char ch : text) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    for (char ch : text)
+        out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
     return out + "\"";
 }
 
@@ -111,17 +123,20 @@ std::vector<std::string> ContentExport::WriteSheets(const Campaign& c, const std
     std::vector<std::string> written;
     const fs::path dir(outDir);
     std::string level = "ID,MapID\n";
-    for (std::size_t i = 0; i < c.main.size(); ++i) level += fmt::format("{},{}\n", i + 1, c.levels.at(c.main[i]).mapId);
+    for (std::size_t i = 0; i < c.main.size(); ++i)
+        level += fmt::format("{},{}\n", i + 1, c.levels.at(c.main[i]).mapId);
     WriteFile(dir / "LevelData.csv", level, written);
 
     std::string map = "MapID,MapName,IsDifficult,GameTime\n";
     std::string info = "MapID,ID,ConditionInfo,NamePersonID,ConditionPersonID\n";
     for (const LevelFile* l : ByMapId(c)) {
-        map += fmt::format("{},{},{},{}\n", l->mapId, CsvCell(l->mapName), l->difficult ? "true" : "false", Number(l->gameTime));
+        map += fmt::format("{},{},{},{}\n", l->mapId, CsvCell(l->mapName), l->difficult ? "true" : "false",
+                           Number(l->gameTime));
         for (std::size_t k = 0; k < l->puzzle.clues.size(); ++k) {
             const Clue& clue = l->puzzle.clues[k];
-            info += fmt::format("{},{},{},{},{}\n", l->mapId, k + 1, CsvCell(ClueText::Render(clue, l->puzzle)),
-                                Join(clue.NamePersonIDs()), Join(clue.ConditionPersonIDs(l->puzzle)));
+            info +=
+                fmt::format("{},{},{},{},{}\n", l->mapId, k + 1, CsvCell(ClueText::Render(clue, l->puzzle)),
+                            Join(clue.NamePersonIDs()), Join(clue.ConditionPersonIDs(l->puzzle)));
         }
     }
     WriteFile(dir / "MapData.csv", map, written);
@@ -130,15 +145,17 @@ std::vector<std::string> ContentExport::WriteSheets(const Campaign& c, const std
     std::string names = "ID,Type,Name\n";
     int row = 0;
     for (const auto& [type, list] : c.names)
-        for (const auto& n : list) names += fmt::format("{},{},{}\n", ++row, type, CsvCell(n));
+        for (const auto& n : list)
+            names += fmt::format("{},{},{}\n", ++row, type, CsvCell(n));
     WriteFile(dir / "NameData.csv", names, written);
 
     std::string plot = "PlotID,PlotTatle,ADNum,IconName,ADTicket,Prop_Seat,Prop_Condition\n";
     std::string plotLevels = "PlotID,MapID,Name\n";
     for (const auto& ch : c.chapters) {
-        plot += fmt::format("{},{},{},{},{},{},{}\n", ch.id, CsvCell(ch.title), ch.adNum, CsvCell(ch.icon), ch.adTicket, ch.propSeat,
-                            ch.propCondition);
-        for (const auto& l : ch.levels) plotLevels += fmt::format("{},{},{}\n", ch.id, c.levels.at(l.level).mapId, CsvCell(l.name));
+        plot += fmt::format("{},{},{},{},{},{},{}\n", ch.id, CsvCell(ch.title), ch.adNum, CsvCell(ch.icon),
+                            ch.adTicket, ch.propSeat, ch.propCondition);
+        for (const auto& l : ch.levels)
+            plotLevels += fmt::format("{},{},{}\n", ch.id, c.levels.at(l.level).mapId, CsvCell(l.name));
     }
     WriteFile(dir / "PlotData.csv", plot, written);
     WriteFile(dir / "PlotLevelData.csv", plotLevels, written);
@@ -146,8 +163,8 @@ std::vector<std::string> ContentExport::WriteSheets(const Campaign& c, const std
     std::string day = "ID,MapID,Value,RewardType,RewardNum\n";
     for (std::size_t i = 0; i < c.daily.size(); ++i) {
         const DailyRow& d = c.daily[i];
-        day += fmt::format("{},{},{}|{},{},{}\n", i + 1, c.levels.at(d.level).mapId, Number(d.low), Number(d.high),
-                           d.rewardType, d.rewardNum);
+        day += fmt::format("{},{},{}|{},{},{}\n", i + 1, c.levels.at(d.level).mapId, Number(d.low),
+                           Number(d.high), d.rewardType, d.rewardNum);
     }
     WriteFile(dir / "DayLevelData.csv", day, written);
     return written;
@@ -156,12 +173,13 @@ std::vector<std::string> ContentExport::WriteSheets(const Campaign& c, const std
 std::vector<RoomBox> ContentExport::RoomBoxes(const LevelFile& level, const SceneFile& scene) {
     std::vector<RoomBox> boxes;
     for (const auto& piece : scene.art)
-        if (piece.order > kBackdropOrder) boxes.push_back(RoomFit::Turned(piece.x, piece.y, piece.w, piece.h, piece.rot, piece.name));
+        if (piece.order > kBackdropOrder)
+            boxes.push_back(RoomFit::Turned(piece.x, piece.y, piece.w, piece.h, piece.rot, piece.name));
     for (const RoomSign& sign : RoomSigns::Of(scene))
         boxes.push_back(RoomFit::Turned(sign.x, sign.y, sign.w, sign.h, 0, "sign \"" + sign.text + "\""));
     for (const Seat& seat : level.puzzle.map.seats)
-        boxes.push_back({seat.x - kCardHalfWidth, seat.y - kCardBelow, seat.x + kCardHalfWidth, seat.y + kCardAbove,
-                         fmt::format("seat {}", seat.id)});
+        boxes.push_back({seat.x - kCardHalfWidth, seat.y - kCardBelow, seat.x + kCardHalfWidth,
+                         seat.y + kCardAbove, fmt::format("seat {}", seat.id)});
     return boxes;
 }
 
@@ -170,8 +188,10 @@ std::vector<std::string> ContentExport::FitProblems(const LevelFile& level, cons
     const std::vector<RoomBox> boxes = RoomBoxes(level, scene);
     const CameraInfo authored = level.camera.value_or(scene.camera);
     for (const auto& [shape, aspect] : RoomFit::CheckedAspects())
-        for (const std::string& cut : authored.size > 0 ? RoomFit::Check(boxes, {authored.pos[0], authored.pos[1], authored.size}, aspect)
-                                                         : RoomFit::Check(boxes, aspect))
+        for (const std::string& cut :
+             authored.size > 0
+                 ? RoomFit::Check(boxes, {authored.pos[0], authored.pos[1], authored.size}, aspect)
+                 : RoomFit::Check(boxes, aspect))
             problems.push_back(fmt::format("map {} ({}) at {}: {}", level.mapName, level.path, shape, cut));
     return problems;
 }
@@ -210,9 +230,11 @@ std::string ContentExport::MapPrefab(const LevelFile& level, const SceneFile& sc
         const RoomSign& sign = signs[i];
         ordered_json n = Node(fmt::format("Sign_{}", i + 1));
         n["position"] = {sign.x, sign.y};
-        n["components"] = ordered_json::array({Sprite(sign.tall ? kTallPlate : kPlate, sign.w, sign.h, kSignOrder)});
+        n["components"] =
+            ordered_json::array({Sprite(sign.tall ? kTallPlate : kPlate, sign.w, sign.h, kSignOrder)});
         ordered_json words = Node("Text");
-        words["components"] = ordered_json::array({Text(sign.text, 36, sign.w, sign.h, "#5A3A22FF", kSignOrder + 1)});
+        words["components"] =
+            ordered_json::array({Text(sign.text, 36, sign.w, sign.h, "#5A3A22FF", kSignOrder + 1)});
         n["children"] = ordered_json::array({words});
         art["children"].push_back(n);
     }
@@ -226,14 +248,17 @@ std::string ContentExport::MapPrefab(const LevelFile& level, const SceneFile& sc
         n["position"] = {seat.x, seat.y};
         if (seat.rot != 0) n["rotation"] = seat.rot;
         if (seat.scaleX != 1 || seat.scaleY != 1) n["scale"] = {seat.scaleX, seat.scaleY};
-        n["components"] = ordered_json::array({ordered_json{{"type", "GameSeat"}, {"ID", seat.id}},
-                                               ordered_json{{"type", "BoxCollider2D"}, {"size", {kSeatSize, kSeatSize}}},
-                                               Sprite(scene.chair, kSeatSize, kSeatSize, 0)});
+        n["components"] =
+            ordered_json::array({ordered_json{{"type", "GameSeat"}, {"ID", seat.id}},
+                                 ordered_json{{"type", "BoxCollider2D"}, {"size", {kSeatSize, kSeatSize}}},
+                                 Sprite(scene.chair, kSeatSize, kSeatSize, 0)});
         ordered_json label = Node("ID");
         label["position"] = {seat.label.x, seat.label.y};
         if (seat.label.rot != 0) label["rotation"] = seat.label.rot;
-        if (seat.label.scaleX != 1 || seat.label.scaleY != 1) label["scale"] = {seat.label.scaleX, seat.label.scaleY};
-        label["components"] = ordered_json::array({Text(std::to_string(seat.id), 40, 1.2f, 0.6f, "#5A3A22FF", 4)});
+        if (seat.label.scaleX != 1 || seat.label.scaleY != 1)
+            label["scale"] = {seat.label.scaleX, seat.label.scaleY};
+        label["components"] =
+            ordered_json::array({Text(std::to_string(seat.id), 40, 1.2f, 0.6f, "#5A3A22FF", 4)});
         n["children"] = ordered_json::array({label});
         int p = level.puzzle.IndexOf(seat.id);
         if (p >= 0) n["children"].push_back(PersonNode(level.puzzle.persons[p], seat));
@@ -250,10 +275,12 @@ std::vector<std::string> ContentExport::WritePrefabs(const Campaign& c, const st
     std::vector<std::string> problems;
     for (const LevelFile* l : ByMapId(c)) {
         SceneFile scene = LevelSource::LoadScene((fs::path(scenesDir) / (l->scene + ".json")).string());
-        for (std::string& p : FitProblems(*l, scene)) problems.push_back(std::move(p));
+        for (std::string& p : FitProblems(*l, scene))
+            problems.push_back(std::move(p));
     }
     if (!problems.empty())
-        throw SourceError(fmt::format("{} rooms do not fit the screen:\n  {}", problems.size(), fmt::join(problems, "\n  ")));
+        throw SourceError(fmt::format("{} rooms do not fit the screen:\n  {}", problems.size(),
+                                      fmt::join(problems, "\n  ")));
     for (const LevelFile* l : ByMapId(c)) {
         SceneFile scene = LevelSource::LoadScene((fs::path(scenesDir) / (l->scene + ".json")).string());
         WriteFile(fs::path(assetDir) / "Map" / (l->mapName + ".json"), MapPrefab(*l, scene), written);

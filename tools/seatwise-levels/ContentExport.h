@@ -24,9 +24,11 @@ public:
     // What the camera must show of a level: every seat with its seated card and name, every sign and
     // every piece of art but the backdrop (the floor at the lowest draw order, which may run under
     // the HUD and the tray).
-    static std::vector<game::solver::RoomBox> RoomBoxes(const game::solver::LevelFile& level, const game::solver::SceneFile& scene);
+    static std::vector<game::solver::RoomBox> RoomBoxes(const game::solver::LevelFile& level,
+                                                        const game::solver::SceneFile& scene);
     // One line per cut box and screen shape, naming the map; empty when the room fits.
-    static std::vector<std::string> FitProblems(const game::solver::LevelFile& level, const game::solver::SceneFile& scene);
+    static std::vector<std::string> FitProblems(const game::solver::LevelFile& level,
+                                                const game::solver::SceneFile& scene);
 };
 
 } // namespace levels

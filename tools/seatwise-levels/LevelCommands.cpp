@@ -22,17 +22,21 @@ using namespace game::solver;
 
 namespace {
 
-std::string ScenesDir(const CommandOptions& o) { return (fs::path(o.levelsDir) / "scenes").string(); }
+std::string ScenesDir(const CommandOptions& o) {
+    return (fs::path(o.levelsDir) / "scenes").string();
+}
 
 // The named level files, or every level of the campaign.
 std::vector<std::pair<std::string, LevelFile>> SelectLevels(const CommandOptions& o, Campaign* campaign) {
     std::vector<std::pair<std::string, LevelFile>> out;
     if (!o.levels.empty()) {
-        for (const auto& path : o.levels) out.emplace_back(path, LevelSource::LoadLevel(path, ScenesDir(o)));
+        for (const auto& path : o.levels)
+            out.emplace_back(path, LevelSource::LoadLevel(path, ScenesDir(o)));
         return out;
     }
     *campaign = Campaign::Load(o.levelsDir);
-    for (const auto& [key, level] : campaign->levels) out.emplace_back(key, level);
+    for (const auto& [key, level] : campaign->levels)
+        out.emplace_back(key, level);
     return out;
 }
 
@@ -45,10 +49,12 @@ void WriteStamp(const std::string& stamp, std::size_t count) {
 std::string RuleSummary(const DeductionResult& d) {
     std::array<int, kRuleCount> total{};
     for (const auto& r : d.rounds)
-        for (int k = 0; k < kRuleCount; ++k) total[k] += r.eliminated[k];
+        for (int k = 0; k < kRuleCount; ++k)
+            total[k] += r.eliminated[k];
     std::vector<std::string> parts;
     for (int k = 0; k < kRuleCount; ++k)
-        if (total[k]) parts.push_back(fmt::format("{} {}", DeductionSolver::RuleName(static_cast<Rule>(k)), total[k]));
+        if (total[k])
+            parts.push_back(fmt::format("{} {}", DeductionSolver::RuleName(static_cast<Rule>(k)), total[k]));
     return fmt::format("{}", fmt::join(parts, ", "));
 }
 
@@ -63,15 +69,20 @@ void SeatAtRandom(const CommandOptions& o, const SceneFile& scene, engine::Rando
                   const PortraitAssigner::Catalogue* catalogue) {
     const int seats = scene.map.SeatCount();
     const int count = o.persons > 0 ? o.persons : seats;
-    if (count > seats) throw SourceError(fmt::format("the scene has {} seats, fewer than {} persons", seats, count));
+    if (count > seats)
+        throw SourceError(fmt::format("the scene has {} seats, fewer than {} persons", seats, count));
     std::vector<int> numbers(seats);
-    for (int i = 0; i < seats; ++i) numbers[i] = i + 1;
+    for (int i = 0; i < seats; ++i)
+        numbers[i] = i + 1;
     random.Shuffle(numbers);
     numbers.resize(count);
     std::sort(numbers.begin(), numbers.end());
     std::vector<UnitType> kinds;
-    for (const auto& k : o.kinds) kinds.push_back(ParseKindOrThrow(k));
-    if (kinds.empty()) kinds = {UnitType::男, UnitType::女, UnitType::猫, UnitType::狗, UnitType::老头, UnitType::老奶, UnitType::男孩, UnitType::女孩};
+    for (const auto& k : o.kinds)
+        kinds.push_back(ParseKindOrThrow(k));
+    if (kinds.empty())
+        kinds = {UnitType::男,   UnitType::女,   UnitType::猫,   UnitType::狗,
+                 UnitType::老头, UnitType::老奶, UnitType::男孩, UnitType::女孩};
     std::map<UnitType, int> used;
     for (int number : numbers) {
         Person p;
@@ -79,7 +90,12 @@ void SeatAtRandom(const CommandOptions& o, const SceneFile& scene, engine::Rando
         // A kind whose portrait folder is used up is not drawn again.
         for (int tries = 0; tries < 100; ++tries) {
             p.kind = kinds[random.Below(kinds.size())];
-            int cap = catalogue ? static_cast<int>(catalogue->at(std::string(PersonKinds::PortraitFolder(static_cast<int>(p.kind)))).size()) : 6;
+            int cap =
+                catalogue
+                    ? static_cast<int>(
+                          catalogue->at(std::string(PersonKinds::PortraitFolder(static_cast<int>(p.kind))))
+                              .size())
+                    : 6;
             if (used[p.kind] < cap) break;
         }
         ++used[p.kind];
@@ -87,7 +103,8 @@ void SeatAtRandom(const CommandOptions& o, const SceneFile& scene, engine::Rando
         level.puzzle.persons.push_back(p);
     }
     std::vector<int> order(count);
-    for (int i = 0; i < count; ++i) order[i] = i;
+    for (int i = 0; i < count; ++i)
+        order[i] = i;
     random.Shuffle(order);
     if (o.givenPerGroup > 0) {
         for (const auto& g : scene.map.groups) {
@@ -95,13 +112,15 @@ void SeatAtRandom(const CommandOptions& o, const SceneFile& scene, engine::Rando
             for (auto& p : level.puzzle.persons)
                 if (scene.map.seats[p.number - 1].group == g.id) members.push_back(&p);
             random.Shuffle(members);
-            for (int i = 0; i < std::min<int>(o.givenPerGroup, static_cast<int>(members.size())); ++i) members[i]->given = true;
+            for (int i = 0; i < std::min<int>(o.givenPerGroup, static_cast<int>(members.size())); ++i)
+                members[i]->given = true;
         }
     } else if (!o.givenSeats.empty()) {
         for (auto& p : level.puzzle.persons)
             p.given = std::find(o.givenSeats.begin(), o.givenSeats.end(), p.number) != o.givenSeats.end();
     } else {
-        for (int i = 0; i < std::min(o.given, count); ++i) level.puzzle.persons[order[i]].given = true;
+        for (int i = 0; i < std::min(o.given, count); ++i)
+            level.puzzle.persons[order[i]].given = true;
     }
 }
 
@@ -110,7 +129,9 @@ void NameSpecials(LevelFile& level, const Campaign* campaign, engine::Random& ra
     random.Shuffle(pool);
     for (auto& p : level.puzzle.persons) {
         if (p.nameType != NameType::自定义) continue;
-        if (pool.empty()) throw SourceError("a special character needs a custom name, and names.json has no more \"custom\" names");
+        if (pool.empty())
+            throw SourceError(
+                "a special character needs a custom name, and names.json has no more \"custom\" names");
         p.customName = pool.back();
         pool.pop_back();
     }
@@ -125,14 +146,16 @@ int RunCheck(const CommandOptions& o) {
     for (const auto& [key, level] : levels) {
         CheckReport report = LevelChecker::Check(level.puzzle);
         if (report.Passed()) {
-            std::cout << fmt::format("ok    {}  ({} persons, {} clues, tier {} {}, score {})\n", key, level.puzzle.PersonCount(),
-                                     level.puzzle.clues.size(), report.rating.tier, DifficultyRating::TierName(report.rating.tier),
+            std::cout << fmt::format("ok    {}  ({} persons, {} clues, tier {} {}, score {})\n", key,
+                                     level.puzzle.PersonCount(), level.puzzle.clues.size(),
+                                     report.rating.tier, DifficultyRating::TierName(report.rating.tier),
                                      report.rating.score);
             continue;
         }
         ++failed;
         std::cout << fmt::format("FAIL  {}\n", key);
-        for (const auto& e : report.errors) std::cout << "  " << e << "\n";
+        for (const auto& e : report.errors)
+            std::cout << "  " << e << "\n";
     }
     if (o.levels.empty()) {
         for (const auto& e : campaign.Validate(o.assets)) {
@@ -156,20 +179,23 @@ int RunRate(const CommandOptions& o) {
         if (d.outcome == DeductionResult::Outcome::Invalid) {
             ++failed;
             std::cout << fmt::format("FAIL  {}\n", key);
-            for (const auto& e : d.errors) std::cout << "  " << e << "\n";
+            for (const auto& e : d.errors)
+                std::cout << "  " << e << "\n";
             continue;
         }
         DifficultyRating r = DifficultyRating::FromTrace(d);
-        std::cout << fmt::format("{:<20}  {} {:<6}  {:>5}  {:>6}  {}\n", key, r.tier, DifficultyRating::TierName(r.tier), r.score, r.rounds,
-                                 RuleSummary(d));
+        std::cout << fmt::format("{:<20}  {} {:<6}  {:>5}  {:>6}  {}\n", key, r.tier,
+                                 DifficultyRating::TierName(r.tier), r.score, r.rounds, RuleSummary(d));
         if (!o.trace) continue;
         for (std::size_t i = 0; i < d.rounds.size(); ++i) {
             const auto& round = d.rounds[i];
             std::vector<std::string> steps;
             for (int k = 0; k < kRuleCount; ++k)
-                if (round.eliminated[k]) steps.push_back(fmt::format("{}×{}", DeductionSolver::RuleName(static_cast<Rule>(k)), round.eliminated[k]));
-            std::cout << fmt::format("    round {:>2}: tier {}, {} open, {}; placed {}\n", i + 1, round.tier, round.openMoves,
-                                     fmt::join(steps, " "), fmt::join(round.placed, " "));
+                if (round.eliminated[k])
+                    steps.push_back(fmt::format("{}×{}", DeductionSolver::RuleName(static_cast<Rule>(k)),
+                                                round.eliminated[k]));
+            std::cout << fmt::format("    round {:>2}: tier {}, {} open, {}; placed {}\n", i + 1, round.tier,
+                                     round.openMoves, fmt::join(steps, " "), fmt::join(round.placed, " "));
         }
     }
     if (!failed) return 0;
@@ -187,7 +213,8 @@ int RunGenerate(const CommandOptions& o) {
         campaign.emplace();
         campaign->levelsDir = o.levelsDir;
         nlohmann::json names = LevelSource::ReadJson((fs::path(o.levelsDir) / "names.json").string());
-        if (names.contains("custom")) campaign->specialNames = names.at("custom").get<std::vector<std::string>>();
+        if (names.contains("custom"))
+            campaign->specialNames = names.at("custom").get<std::vector<std::string>>();
     }
 
     LevelFile level;
@@ -222,16 +249,21 @@ int RunGenerate(const CommandOptions& o) {
     }
     CheckReport report = LevelChecker::Check(level.puzzle);
     if (!report.Passed()) {
-        for (const auto& e : report.errors) std::cerr << "seatwise-levels: generate: " << e << "\n";
+        for (const auto& e : report.errors)
+            std::cerr << "seatwise-levels: generate: " << e << "\n";
         return 1;
     }
-    if (!o.out.empty()) LevelSource::WriteJson(o.out, LevelSource::LevelToJson(level));
-    else std::cout << LevelSource::LevelToJson(level).dump(2) << "\n";
-    std::cerr << fmt::format("{} persons, {} clues, tier {} {}, score {}\n", level.puzzle.PersonCount(), level.puzzle.clues.size(),
-                             report.rating.tier, DifficultyRating::TierName(report.rating.tier), report.rating.score);
+    if (!o.out.empty())
+        LevelSource::WriteJson(o.out, LevelSource::LevelToJson(level));
+    else
+        std::cout << LevelSource::LevelToJson(level).dump(2) << "\n";
+    std::cerr << fmt::format("{} persons, {} clues, tier {} {}, score {}\n", level.puzzle.PersonCount(),
+                             level.puzzle.clues.size(), report.rating.tier,
+                             DifficultyRating::TierName(report.rating.tier), report.rating.score);
     for (std::size_t k = 0; k < level.puzzle.clues.size(); ++k) {
         const Clue& c = level.puzzle.clues[k];
-        std::cerr << fmt::format("  {},{},{},{},{}\n", level.mapId, k + 1, ClueText::Render(c, level.puzzle), fmt::join(c.NamePersonIDs(), "|"),
+        std::cerr << fmt::format("  {},{},{},{},{}\n", level.mapId, k + 1, ClueText::Render(c, level.puzzle),
+                                 fmt::join(c.NamePersonIDs(), "|"),
                                  fmt::join(c.ConditionPersonIDs(level.puzzle), "|"));
     }
     return 0;
@@ -240,14 +272,17 @@ int RunGenerate(const CommandOptions& o) {
 int RunNumberSeats(const CommandOptions& o) {
     SceneFile scene = LevelSource::ParseScene(LevelSource::ReadJson(o.scene), o.scene, false);
     std::vector<LevelFile> levels;
-    for (const auto& path : o.levels) levels.push_back(LevelSource::ParseLevel(LevelSource::ReadJson(path), path, scene));
+    for (const auto& path : o.levels)
+        levels.push_back(LevelSource::ParseLevel(LevelSource::ReadJson(path), path, scene));
     std::vector<LevelFile*> pointers;
-    for (auto& l : levels) pointers.push_back(&l);
+    for (auto& l : levels)
+        pointers.push_back(&l);
     SeatNumbering::Renumber(scene, pointers);
     auto errors = scene.map.Finalize();
     if (!errors.empty()) throw SourceError(o.scene + ": after numbering: " + errors.front());
     LevelSource::WriteJson(o.scene, LevelSource::SceneToJson(scene));
-    for (auto& l : levels) LevelSource::WriteJson(l.path, LevelSource::LevelToJson(l));
+    for (auto& l : levels)
+        LevelSource::WriteJson(l.path, LevelSource::LevelToJson(l));
     std::cout << fmt::format("{}: numbered {} seats\n", o.scene, scene.map.SeatCount());
     return 0;
 }
@@ -289,7 +324,8 @@ int RunSaveCamera(const CommandOptions& o) {
     // Parse before writing, so a broken file is never produced.
     if (doc.contains("seats")) LevelSource::ParseScene(doc, o.scene);
     LevelSource::WriteJson(o.scene, doc);
-    std::cout << fmt::format("{}: camera at ({}) size {}\n", o.scene, fmt::join(o.cameraPos, ", "), o.cameraSize);
+    std::cout << fmt::format("{}: camera at ({}) size {}\n", o.scene, fmt::join(o.cameraPos, ", "),
+                             o.cameraSize);
     return 0;
 }
 
@@ -299,7 +335,8 @@ int RunExport(const CommandOptions& o) {
     if (!errors.empty()) throw SourceError("the campaign is not valid: " + errors.front());
     auto sheets = ContentExport::WriteSheets(campaign, o.sheetsDir);
     auto prefabs = ContentExport::WritePrefabs(campaign, o.assets);
-    std::cout << fmt::format("seatwise-levels: wrote {} sheets and {} map prefabs\n", sheets.size(), prefabs.size());
+    std::cout << fmt::format("seatwise-levels: wrote {} sheets and {} map prefabs\n", sheets.size(),
+                             prefabs.size());
     WriteStamp(o.stamp, sheets.size() + prefabs.size());
     return 0;
 }

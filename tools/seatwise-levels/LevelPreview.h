@@ -36,9 +36,11 @@ public:
     // The names of one play, drawn as the game draws them: persons in list order, a random unused
     // name of the person's pool, or the custom name. Throws SourceError when a pool runs out.
     static std::vector<std::string> DrawNames(const game::solver::Puzzle& puzzle,
-                                              const std::map<int, std::vector<std::string>>& pools, engine::Random& random);
+                                              const std::map<int, std::vector<std::string>>& pools,
+                                              engine::Random& random);
     // The clue texts with the persons' names in place of the "*".
-    static std::vector<std::string> ClueTexts(const game::solver::Puzzle& puzzle, const std::vector<std::string>& names);
+    static std::vector<std::string> ClueTexts(const game::solver::Puzzle& puzzle,
+                                              const std::vector<std::string>& names);
     // Renders the level; the asset root (with the game's font) must be set. Throws on failure.
     static PreviewResult Render(const game::solver::LevelFile& level, const game::solver::SceneFile& scene,
                                 const std::vector<std::string>& names, const PreviewOptions& options);

@@ -29,12 +29,14 @@ void UseAssets(const std::string& flag) {
     engine::Resources::SetRoot(*root);
     engine::Fonts::Clear();
     if (!engine::Fonts::CheckDefault(error))
-        throw std::runtime_error(fmt::format("{} (the asset root {} needs the built font {}; pass the build's asset tree with --assets)",
-                                             error, root->string(), engine::Fonts::kRegular));
+        throw std::runtime_error(fmt::format(
+            "{} (the asset root {} needs the built font {}; pass the build's asset tree with --assets)",
+            error, root->string(), engine::Fonts::kRegular));
 }
 
 void PrintWarnings(const std::vector<std::string>& warnings) {
-    for (const auto& w : warnings) std::cerr << "warning: " << w << "\n";
+    for (const auto& w : warnings)
+        std::cerr << "warning: " << w << "\n";
 }
 
 } // namespace
@@ -43,7 +45,8 @@ int RunPreview(const PreviewCommandOptions& o) {
     UseAssets(o.assets);
     const std::string scenesDir = (fs::path(o.levelsDir) / "scenes").string();
     const auto level = game::solver::LevelSource::LoadLevel(o.level, scenesDir);
-    const auto scene = game::solver::LevelSource::LoadScene((fs::path(scenesDir) / (level.scene + ".json")).string());
+    const auto scene =
+        game::solver::LevelSource::LoadScene((fs::path(scenesDir) / (level.scene + ".json")).string());
     const Campaign campaign = Campaign::Load(o.levelsDir); // for the name pools
     engine::Random random(o.seed);
     const auto names = LevelPreview::DrawNames(level.puzzle, campaign.names, random);
@@ -51,7 +54,8 @@ int RunPreview(const PreviewCommandOptions& o) {
     WorldSnapshot::SavePng(result.image.get(), o.out);
     PrintWarnings(result.warnings);
     std::cout << fmt::format("{}: {}x{} written to {}\n", o.level, result.image->w, result.image->h, o.out);
-    for (std::size_t i = 0; i < result.clues.size(); ++i) std::cout << fmt::format("  {}. {}\n", i + 1, result.clues[i]);
+    for (std::size_t i = 0; i < result.clues.size(); ++i)
+        std::cout << fmt::format("  {}. {}\n", i + 1, result.clues[i]);
     return 0;
 }
 

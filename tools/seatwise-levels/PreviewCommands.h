@@ -8,14 +8,14 @@
 namespace levels {
 
 struct PreviewCommandOptions {
-    std::string level;   // level file (preview)
+    std::string level;               // level file (preview)
     std::vector<std::string> levels; // level keys such as "main/048" (contact sheet)
     std::string out;
     std::string levelsDir = "content/levels";
-    std::string assets;  // asset root with the art and the game's font; empty: the build's beside the tool
+    std::string assets; // asset root with the art and the game's font; empty: the build's beside the tool
     std::uint64_t seed = 1;
     bool solution = false;
-    bool start = false;  // contact sheet: the start of play instead of the solution
+    bool start = false; // contact sheet: the start of play instead of the solution
     int columns = 4;
 };
 

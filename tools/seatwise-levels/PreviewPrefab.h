@@ -22,14 +22,16 @@ inline nlohmann::json Placed(const std::string& name, float x, float y, nlohmann
     return node;
 }
 
-inline nlohmann::json Text(const std::string& text, int fontSize, float w, float h, const std::string& color, int order,
-                           const char* align = "Center") {
-    return nlohmann::json{{"type", "WorldText"}, {"text", text},   {"fontSize", fontSize}, {"color", color},
-                          {"size", {w, h}},      {"sortingOrder", order}, {"align", align}, {"richText", false}};
+inline nlohmann::json Text(const std::string& text, int fontSize, float w, float h, const std::string& color,
+                           int order, const char* align = "Center") {
+    return nlohmann::json{{"type", "WorldText"}, {"text", text},     {"fontSize", fontSize},
+                          {"color", color},      {"size", {w, h}},   {"sortingOrder", order},
+                          {"align", align},      {"richText", false}};
 }
 
 inline nlohmann::json Sprite(const std::string& sprite, float w, float h, int order) {
-    return nlohmann::json{{"type", "SpriteRenderer"}, {"sprite", sprite}, {"size", {w, h}}, {"sortingOrder", order}};
+    return nlohmann::json{
+        {"type", "SpriteRenderer"}, {"sprite", sprite}, {"size", {w, h}}, {"sortingOrder", order}};
 }
 
 } // namespace levels::preview

@@ -31,7 +31,8 @@ RoomSign Flat(const std::string& text, float x, float y) {
 RoomSign RowSign(const std::string& text, const std::vector<const Seat*>& row) {
     const std::vector<std::string> chars = Characters(text);
     std::string stacked;
-    for (std::size_t i = 0; i < chars.size(); ++i) stacked += (i ? "\n" : "") + chars[i];
+    for (std::size_t i = 0; i < chars.size(); ++i)
+        stacked += (i ? "\n" : "") + chars[i];
     RoomSign sign{stacked, 0, 0, 0.6f, static_cast<float>(chars.size()) * RoomSigns::kGlyph + 0.3f, true};
     std::vector<float> xs;
     float y = 0;
@@ -44,7 +45,8 @@ RoomSign RowSign(const std::string& text, const std::vector<const Seat*>& row) {
     float gap = 0;
     for (std::size_t i = 1; i < xs.size(); ++i)
         if (xs[i] - xs[i - 1] > gap) gap = xs[i] - xs[i - 1], sign.x = (xs[i] + xs[i - 1]) * 0.5f;
-    if (gap - 2 * RoomSigns::kCardHalf < sign.w + 0.1f) sign.x = xs.front() - RoomSigns::kCardHalf - sign.w * 0.5f - 0.05f;
+    if (gap - 2 * RoomSigns::kCardHalf < sign.w + 0.1f)
+        sign.x = xs.front() - RoomSigns::kCardHalf - sign.w * 0.5f - 0.05f;
     return sign;
 }
 
@@ -52,7 +54,8 @@ RoomSign RowSign(const std::string& text, const std::vector<const Seat*>& row) {
 
 std::vector<RoomSign> RoomSigns::Of(const SceneFile& scene) {
     std::vector<RoomSign> signs;
-    for (const auto& label : scene.labels) signs.push_back(Flat(label.text, label.x, label.y));
+    for (const auto& label : scene.labels)
+        signs.push_back(Flat(label.text, label.x, label.y));
     if (scene.map.groupUnit != "排") return signs;
     for (const auto& group : scene.map.groups) {
         std::vector<const Seat*> row;

@@ -31,7 +31,8 @@ public:
     // camera framing `area` at `pixelsPerUnit`, on `background` ("#RRGGBB"). The asset root must be set
     // (engine::Resources::SetRoot). Throws std::runtime_error when the renderer cannot be made or a
     // node is malformed.
-    static Surface Render(const nlohmann::json& root, const WorldRect& area, float pixelsPerUnit, const std::string& background);
+    static Surface Render(const nlohmann::json& root, const WorldRect& area, float pixelsPerUnit,
+                          const std::string& background);
     // Writes an image as an opaque PNG; throws std::runtime_error on failure.
     static void SavePng(SDL_Surface* image, const std::filesystem::path& file);
 };

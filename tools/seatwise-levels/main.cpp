@@ -15,15 +15,18 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     levels::CommandOptions o;
 
-    auto* check = app.add_subcommand("check", "Check levels (all of the campaign when none are named); exit 1 on any failure");
+    auto* check = app.add_subcommand(
+        "check", "Check levels (all of the campaign when none are named); exit 1 on any failure");
     check->add_option("levels", o.levels, "Level files");
-    check->add_option("--levels-dir", o.levelsDir, "Folder with campaign.json, names.json and scenes/")->capture_default_str();
+    check->add_option("--levels-dir", o.levelsDir, "Folder with campaign.json, names.json and scenes/")
+        ->capture_default_str();
     check->add_option("--assets", o.assets, "Asset root, to check portraits and pictures exist");
     check->add_option("--stamp", o.stamp, "File to write when every check passes");
 
     auto* rate = app.add_subcommand("rate", "Print each level's difficulty tier and score");
     rate->add_option("levels", o.levels, "Level files");
-    rate->add_option("--levels-dir", o.levelsDir, "Folder with campaign.json and scenes/")->capture_default_str();
+    rate->add_option("--levels-dir", o.levelsDir, "Folder with campaign.json and scenes/")
+        ->capture_default_str();
     rate->add_flag("--trace", o.trace, "Print the deduction rounds too");
 
     auto* gen = app.add_subcommand("generate", "Seat persons at random on a scene and generate a clue set");
@@ -33,8 +36,10 @@ int main(int argc, char** argv) {
     gen->add_option("--map-name", o.mapName, "Map name (the prefab Map/<name>)")->required();
     gen->add_option("--persons", o.persons, "Persons to seat (default: every seat)");
     gen->add_option("--given", o.given, "How many of them are seated at the start");
-    gen->add_option("--given-per-group", o.givenPerGroup, "Given persons in each row or table (instead of --given)");
-    gen->add_option("--given-seats", o.givenSeats, "Seat numbers of the given persons (instead of --given)")->delimiter(',');
+    gen->add_option("--given-per-group", o.givenPerGroup,
+                    "Given persons in each row or table (instead of --given)");
+    gen->add_option("--given-seats", o.givenSeats, "Seat numbers of the given persons (instead of --given)")
+        ->delimiter(',');
     gen->add_option("--kinds", o.kinds, "Person kinds to draw from, e.g. 男,女,猫")->delimiter(',');
     gen->add_option("--max-tier", o.maxTier, "Hardest reasoning tier allowed (1-4)")->capture_default_str();
     gen->add_option("--min-kinds", o.minKinds, "Distinct clue kinds wanted")->capture_default_str();
@@ -49,15 +54,18 @@ int main(int argc, char** argv) {
     number->add_option("scene", o.scene, "Scene file")->required();
     number->add_option("--levels", o.levels, "Level files whose seat numbers follow the change");
 
-    auto* label = app.add_subcommand("label-seats", "Keep the seat number labels of turned or mirrored seats upright");
+    auto* label =
+        app.add_subcommand("label-seats", "Keep the seat number labels of turned or mirrored seats upright");
     label->add_option("scene", o.scene, "Scene file")->required();
 
-    auto* portraits = app.add_subcommand("assign-portraits", "Give every person a distinct random portrait of its kind");
+    auto* portraits =
+        app.add_subcommand("assign-portraits", "Give every person a distinct random portrait of its kind");
     portraits->add_option("levels", o.levels, "Level files")->required();
     portraits->add_option("--assets", o.assets, "Asset root with Icon/Character/")->required();
     portraits->add_option("--seed", o.seed, "Random seed")->required();
 
-    auto* camera = app.add_subcommand("save-camera", "Store a camera position and size in a scene or level file");
+    auto* camera =
+        app.add_subcommand("save-camera", "Store a camera position and size in a scene or level file");
     camera->add_option("file", o.scene, "Scene or level file")->required();
     camera->add_option("--pos", o.cameraPos, "x,y,z")->delimiter(',')->expected(3)->required();
     camera->add_option("--size", o.cameraSize, "Orthographic size (0 = default camera)")->required();
@@ -69,20 +77,27 @@ int main(int argc, char** argv) {
     exp->add_option("--stamp", o.stamp, "File to write when done");
 
     levels::PreviewCommandOptions v;
-    auto* preview = app.add_subcommand("preview", "Render a level headless to a PNG: map, seats, portraits, cards and clues");
+    auto* preview = app.add_subcommand(
+        "preview", "Render a level headless to a PNG: map, seats, portraits, cards and clues");
     preview->add_option("level", v.level, "Level file")->required();
     preview->add_option("-o,--out", v.out, "PNG file to write")->required();
     preview->add_flag("--solution", v.solution, "Show every person on its solution seat");
     preview->add_option("--seed", v.seed, "Seed for the names drawn from the pools")->capture_default_str();
     preview->add_option("--assets", v.assets, "Built asset tree with the game's font (default: the build's)");
-    preview->add_option("--levels-dir", v.levelsDir, "Folder with names.json and scenes/")->capture_default_str();
+    preview->add_option("--levels-dir", v.levelsDir, "Folder with names.json and scenes/")
+        ->capture_default_str();
 
-    auto* sheet = app.add_subcommand("contact-sheet", "Render one preview per scene and every portrait folder to one PNG");
+    auto* sheet = app.add_subcommand("contact-sheet",
+                                     "Render one preview per scene and every portrait folder to one PNG");
     sheet->add_option("-o,--out", v.out, "PNG file to write")->required();
-    sheet->add_option("--levels", v.levels, "Level keys such as main/048 (default: per scene its level with the most persons)")
+    sheet
+        ->add_option("--levels", v.levels,
+                     "Level keys such as main/048 (default: per scene its level with the most persons)")
         ->delimiter(',');
     sheet->add_flag("--start", v.start, "Show the start of play instead of the solution");
-    sheet->add_option("--columns", v.columns, "Previews per row")->capture_default_str()->check(CLI::Range(1, 16));
+    sheet->add_option("--columns", v.columns, "Previews per row")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 16));
     sheet->add_option("--seed", v.seed, "Seed for the names drawn from the pools")->capture_default_str();
     sheet->add_option("--assets", v.assets, "Built asset tree with the game's font (default: the build's)");
     sheet->add_option("--levels-dir", v.levelsDir, "Folder with campaign.json")->capture_default_str();

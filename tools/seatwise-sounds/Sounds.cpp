@@ -115,7 +115,8 @@ Buffer Fireworks() {
         b.Noise(boom, 0.5, 0.7, 1800, {0.002, 0.5, 0.0, 0.3}, 101u + static_cast<std::uint32_t>(i));
         for (int c = 0; c < 14; ++c) {
             double at = boom + 0.1 + 0.045 * c + 0.013 * ((c * 7 + static_cast<int>(i)) % 5);
-            b.Noise(at, 0.01, 0.35, 6000, {0.0005, 0.01, 0, 0.01}, 200u + static_cast<std::uint32_t>(c + 20 * i));
+            b.Noise(at, 0.01, 0.35, 6000, {0.0005, 0.01, 0, 0.01},
+                    200u + static_cast<std::uint32_t>(c + 20 * i));
         }
     }
     b.Echo(0.18, 0.3, 0.25);
@@ -127,8 +128,10 @@ Buffer Fireworks() {
 Buffer Victory() {
     Buffer b(2.2);
     const std::array<int, 4> run{72, 76, 79, 84};
-    for (std::size_t i = 0; i < run.size(); ++i) b.Note(Pluck(NoteHz(run[i]), 0.5), 0.12 * i, 0.12);
-    for (int n : {72, 76, 79, 84}) b.Note(Pad(NoteHz(n), 0.18), 0.5, 1.0);
+    for (std::size_t i = 0; i < run.size(); ++i)
+        b.Note(Pluck(NoteHz(run[i]), 0.5), 0.12 * i, 0.12);
+    for (int n : {72, 76, 79, 84})
+        b.Note(Pad(NoteHz(n), 0.18), 0.5, 1.0);
     b.Note(Bell(NoteHz(96), 0.25, 0.8), 0.5, 0.2);
     b.Echo(0.15, 0.2, 0.2);
     b.Normalize(0.7);
@@ -176,7 +179,8 @@ Buffer PopUp() {
 Buffer Sparkle() {
     Buffer b(1.2);
     const std::array<int, 6> run{79, 84, 88, 91, 96, 100};
-    for (std::size_t i = 0; i < run.size(); ++i) b.Note(Bell(NoteHz(run[i]), 0.3, 0.4), 0.07 * i, 0.08);
+    for (std::size_t i = 0; i < run.size(); ++i)
+        b.Note(Bell(NoteHz(run[i]), 0.3, 0.4), 0.07 * i, 0.08);
     b.Echo(0.1, 0.3, 0.25);
     b.Normalize(0.6);
     return b;
@@ -238,7 +242,8 @@ Buffer Loop(const Song& song) {
     Buffer b(length + 1.0);
     for (int i = 0; i < 8; ++i) {
         const auto& chord = song.chords[static_cast<std::size_t>(i)];
-        for (int n : chord) b.Note(Pad(NoteHz(n), 0.07), i * bar, bar - 0.1);
+        for (int n : chord)
+            b.Note(Pad(NoteHz(n), 0.07), i * bar, bar - 0.1);
         // Bass on beats 1 and 3.
         for (int k = 0; k < 2; ++k) {
             Voice bass = Pluck(NoteHz(chord[0] - 12), 0.3);
@@ -262,11 +267,17 @@ Buffer Loop(const Song& song) {
 // Home: calm and warm, C major, I–vi–IV–V.
 Buffer HomeMusic() {
     Song s{92,
-           {{{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}},
-           {76, 0, 79, 0, 81, 79, 76, 0,  72, 0, 74, 76, 74, 0, 0, 0,
-            77, 0, 76, 74, 72, 0, 74, 0,  71, 0, 74, 0, 79, 0, 0, 0,
-            76, 0, 79, 0, 84, 81, 79, 0,  76, 0, 72, 74, 76, 0, 0, 0,
-            77, 76, 74, 0, 72, 0, 69, 0,  71, 0, 74, 0, 72, 0, 0, 0},
+           {{{60, 64, 67},
+             {57, 60, 64},
+             {53, 57, 60},
+             {55, 59, 62},
+             {60, 64, 67},
+             {57, 60, 64},
+             {53, 57, 60},
+             {55, 59, 62}}},
+           {76, 0, 79, 0, 81, 79, 76, 0, 72, 0, 74, 76, 74, 0, 0,  0,  77, 0, 76, 74, 72, 0,
+            74, 0, 71, 0, 74, 0,  79, 0, 0,  0, 76, 0,  79, 0, 84, 81, 79, 0, 76, 0,  72, 74,
+            76, 0, 0,  0, 77, 76, 74, 0, 72, 0, 69, 0,  71, 0, 74, 0,  72, 0, 0,  0},
            0.22,
            Wave::Triangle};
     return Loop(s);
@@ -275,11 +286,17 @@ Buffer HomeMusic() {
 // In a level: lighter and a little curious, for thinking; F–G–Em–Am.
 Buffer LevelMusic() {
     Song s{104,
-           {{{53, 57, 60}, {55, 59, 62}, {52, 55, 59}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {52, 55, 59}, {57, 60, 64}}},
-           {72, 0, 69, 72, 0, 74, 0, 0,  74, 0, 71, 74, 0, 76, 0, 0,
-            71, 0, 67, 71, 0, 72, 74, 0, 76, 0, 72, 0, 69, 0, 0, 0,
-            72, 0, 77, 0, 76, 0, 74, 72, 74, 0, 79, 0, 77, 0, 76, 0,
-            74, 72, 71, 0, 67, 0, 71, 0, 69, 0, 0, 0, 0, 0, 0, 0},
+           {{{53, 57, 60},
+             {55, 59, 62},
+             {52, 55, 59},
+             {57, 60, 64},
+             {53, 57, 60},
+             {55, 59, 62},
+             {52, 55, 59},
+             {57, 60, 64}}},
+           {72, 0, 69, 72, 0,  74, 0,  0, 74, 0, 71, 74, 0,  76, 0,  0, 71, 0,  67, 71, 0,  72,
+            74, 0, 76, 0,  72, 0,  69, 0, 0,  0, 72, 0,  77, 0,  76, 0, 74, 72, 74, 0,  79, 0,
+            77, 0, 76, 0,  74, 72, 71, 0, 67, 0, 71, 0,  69, 0,  0,  0, 0,  0,  0,  0},
            0.18,
            Wave::Sine};
     return Loop(s);

@@ -9,7 +9,7 @@
 namespace sounds {
 
 struct Recipe {
-    std::string name;   // the clip's name; the file is "<name>.wav"
+    std::string name; // the clip's name; the file is "<name>.wav"
     std::function<Buffer()> make;
 };
 

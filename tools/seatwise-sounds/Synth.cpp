@@ -13,10 +13,14 @@ namespace {
 double Osc(Wave wave, double phase) {
     double p = phase - std::floor(phase);
     switch (wave) {
-    case Wave::Sine: return std::sin(2 * std::numbers::pi * p);
-    case Wave::Triangle: return 1.0 - 4.0 * std::abs(p - 0.5);
-    case Wave::Square: return p < 0.5 ? 0.6 : -0.6;
-    case Wave::Saw: return 2.0 * p - 1.0;
+    case Wave::Sine:
+        return std::sin(2 * std::numbers::pi * p);
+    case Wave::Triangle:
+        return 1.0 - 4.0 * std::abs(p - 0.5);
+    case Wave::Square:
+        return p < 0.5 ? 0.6 : -0.6;
+    case Wave::Saw:
+        return 2.0 * p - 1.0;
     }
     return 0;
 }
@@ -29,7 +33,8 @@ std::uint32_t NextNoise(std::uint32_t& state) {
 }
 
 void PutLE(std::ofstream& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 } // namespace
@@ -37,9 +42,12 @@ void PutLE(std::ofstream& out, std::uint32_t value, int bytes) {
 double Envelope::At(double t, double length) const {
     if (t < 0) return 0;
     double level;
-    if (t < attack) level = t / attack;
-    else if (t < attack + decay) level = 1.0 - (1.0 - sustain) * (t - attack) / decay;
-    else level = sustain;
+    if (t < attack)
+        level = t / attack;
+    else if (t < attack + decay)
+        level = 1.0 - (1.0 - sustain) * (t - attack) / decay;
+    else
+        level = sustain;
     if (t > length) {
         double r = (t - length) / std::max(release, 1e-4);
         double held = Envelope{attack, decay, sustain, release}.At(length, length + 1);
@@ -48,7 +56,9 @@ double Envelope::At(double t, double length) const {
     return level;
 }
 
-double NoteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double NoteHz(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 Buffer::Buffer(double seconds) : samples_(static_cast<std::size_t>(seconds * kSampleRate), 0.0f) {}
 
@@ -101,12 +111,14 @@ void Buffer::Echo(double delay, double feedback, double mix) {
     for (std::size_t i = d; i < samples_.size(); ++i) {
         wet[i] = static_cast<float>(samples_[i - d] + feedback * wet[i - d]);
     }
-    for (std::size_t i = 0; i < samples_.size(); ++i) samples_[i] += static_cast<float>(mix * wet[i]);
+    for (std::size_t i = 0; i < samples_.size(); ++i)
+        samples_[i] += static_cast<float>(mix * wet[i]);
 }
 
 void Buffer::Normalize(double peak) {
     float maxAbs = 0;
-    for (float s : samples_) maxAbs = std::max(maxAbs, std::abs(s));
+    for (float s : samples_)
+        maxAbs = std::max(maxAbs, std::abs(s));
     if (maxAbs <= 0) return;
     const double scale = peak / maxAbs;
     const std::size_t fade = std::min<std::size_t>(samples_.size() / 2, kSampleRate / 500); // 2 ms

@@ -34,7 +34,8 @@ public:
     // Adds a note starting at `start` lasting `length` seconds (release runs after it).
     void Note(const Voice& voice, double start, double length);
     // Band-limited-ish noise burst: white noise through a one-pole low-pass.
-    void Noise(double start, double length, double gain, double cutoffHz, const Envelope& env, std::uint32_t seed);
+    void Noise(double start, double length, double gain, double cutoffHz, const Envelope& env,
+               std::uint32_t seed);
     // Mixes another buffer in at `start`.
     void Mix(const Buffer& other, double start, double gain);
     // Soft echo, for space.

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
 
     auto recipes = sounds::AllRecipes();
     if (list) {
-        for (const auto& r : recipes) std::cout << r.name << "\n";
+        for (const auto& r : recipes)
+            std::cout << r.name << "\n";
         return 0;
     }
     if (outDir.empty()) {

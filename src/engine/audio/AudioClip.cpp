@@ -19,7 +19,9 @@ AudioClip::~AudioClip() {
     }
 }
 
-int AudioClip::PitchKey(float pitch) { return static_cast<int>(std::lround(pitch * 100.0f)); }
+int AudioClip::PitchKey(float pitch) {
+    return static_cast<int>(std::lround(pitch * 100.0f));
+}
 
 AudioClip::Variant& AudioClip::VariantFor(float pitch) {
     const int key = PitchKey(pitch);

@@ -14,7 +14,8 @@ namespace engine {
 
 class AudioClip {
 public:
-    AudioClip(std::string name, double lengthSeconds, int frequency, int channels, std::vector<std::int16_t> samples);
+    AudioClip(std::string name, double lengthSeconds, int frequency, int channels,
+              std::vector<std::int16_t> samples);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;

@@ -16,8 +16,9 @@ void RegisterAudioComponents() {
     ComponentRegistry::Register<Fields>(
         "AudioSource",
         [](FieldReader& r) {
-            Fields f{r.String("clip", ""), r.String("output", ""),     r.Float("volume", 1),          r.Float("pitch", 1),
-                     r.Bool("loop", false), r.Bool("mute", false), r.Bool("playOnAwake", false)};
+            Fields f{r.String("clip", ""),        r.String("output", ""), r.Float("volume", 1),
+                     r.Float("pitch", 1),         r.Bool("loop", false),  r.Bool("mute", false),
+                     r.Bool("playOnAwake", false)};
             if (!f.clip.empty()) {
                 if (std::string why = Resources::CheckPath(f.clip); !why.empty()) r.Fail("clip", why);
             }

@@ -12,11 +12,14 @@ void AudioMixerGroup::SetVolume(float volume) {
 
 float AudioMixerGroup::EffectiveVolume() const {
     float v = 1.0f;
-    for (const AudioMixerGroup* g = this; g; g = g->parent_) v *= g->volume_;
+    for (const AudioMixerGroup* g = this; g; g = g->parent_)
+        v *= g->volume_;
     return v;
 }
 
-AudioMixer::AudioMixer() { groups_.push_back(std::make_unique<AudioMixerGroup>(std::string(kMaster), nullptr)); }
+AudioMixer::AudioMixer() {
+    groups_.push_back(std::make_unique<AudioMixerGroup>(std::string(kMaster), nullptr));
+}
 
 AudioMixerGroup& AudioMixer::AddGroup(const std::string& name, std::string_view parent) {
     if (AudioMixerGroup* existing = FindGroup(name)) return *existing;
@@ -39,7 +42,8 @@ AudioMixerGroup& AudioMixer::GroupOrMaster(std::string_view name) {
 
 std::vector<AudioMixerGroup*> AudioMixer::Groups() const {
     std::vector<AudioMixerGroup*> all;
-    for (const auto& g : groups_) all.push_back(g.get());
+    for (const auto& g : groups_)
+        all.push_back(g.get());
     return all;
 }
 

@@ -34,7 +34,9 @@ bool AudioSource::SetClipByPath(const std::string& path) {
     return clip_ != nullptr;
 }
 
-double AudioSource::ClipLength() const { return clip_ ? clip_->Length() : 0.0; }
+double AudioSource::ClipLength() const {
+    return clip_ ? clip_->Length() : 0.0;
+}
 
 void AudioSource::SetVolume(float volume) {
     if (!std::isfinite(volume)) return;
@@ -127,14 +129,19 @@ void AudioSource::SyncVolume() {
     const float v = EffectiveVolume();
     if (v == lastVolume_) return;
     lastVolume_ = v;
-    if (AudioSystem* system = AudioSystem::Current(); system && voice_ != 0) system->Backend().SetVolume(voice_, v);
+    if (AudioSystem* system = AudioSystem::Current(); system && voice_ != 0)
+        system->Backend().SetVolume(voice_, v);
 }
 
 void AudioSource::Start() {
     if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 } // namespace engine

@@ -38,7 +38,9 @@ AudioSystem::~AudioSystem() {
     if (g_currentAudio == this) g_currentAudio = previous_;
 }
 
-AudioSystem* AudioSystem::Current() { return g_currentAudio; }
+AudioSystem* AudioSystem::Current() {
+    return g_currentAudio;
+}
 
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;

@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 constexpr int kChannels = 32;
-int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int ToMixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 } // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {

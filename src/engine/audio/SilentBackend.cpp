@@ -16,11 +16,14 @@ std::shared_ptr<AudioClip> SilentBackend::Decode(const std::string& name, std::s
         return nullptr;
     }
     const int bytesPerFrame = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    const double seconds = bytesPerFrame > 0 && spec.freq > 0 ? double(length) / bytesPerFrame / spec.freq : 0.0;
+    const double seconds =
+        bytesPerFrame > 0 && spec.freq > 0 ? double(length) / bytesPerFrame / spec.freq : 0.0;
     SDL_FreeWAV(buffer);
     return std::make_shared<AudioClip>(name, seconds, spec.freq, spec.channels, std::vector<std::int16_t>{});
 }
 
-VoiceHandle SilentBackend::Play(AudioClip&, float, bool, float) { return ++next_; }
+VoiceHandle SilentBackend::Play(AudioClip&, float, bool, float) {
+    return ++next_;
+}
 
 } // namespace engine

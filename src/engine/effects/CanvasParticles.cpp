@@ -1,12 +1,14 @@
 #include "engine/effects/CanvasParticles.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Affine.h"
+#include "engine/core/GameObject.h"
 #include "engine/effects/ParticleSystem.h"
 
 namespace engine {
 
-CanvasParticles::CanvasParticles() { SetRaycastTarget(false); }
+CanvasParticles::CanvasParticles() {
+    SetRaycastTarget(false);
+}
 
 void CanvasParticles::Draw(Painter& painter) const {
     const ParticleSystem* system = GetComponent<ParticleSystem>();

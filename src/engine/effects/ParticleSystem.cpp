@@ -1,8 +1,8 @@
 #include "engine/effects/ParticleSystem.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/effects/CanvasParticles.h"
 #include "engine/core/Time.h"
+#include "engine/effects/CanvasParticles.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
@@ -34,7 +34,8 @@ template <typename F> void ParticleSystem::ForSystemsBelow(F&& f) {
     GameObject* self = GetGameObject();
     if (!self) return;
     for (std::size_t i = 0; i < self->ChildCount(); ++i) {
-        for (ParticleSystem* p : self->GetChild(i)->GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+        for (ParticleSystem* p : self->GetChild(i)->GetComponentsInChildren<ParticleSystem>(true))
+            f(*p);
     }
 }
 
@@ -62,8 +63,8 @@ void ParticleSystem::Emit(int count) {
     const Vec2 origin = GetTransform() ? GetTransform()->Position().XY() : Vec2{};
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < settings_.maxParticles; ++i) {
         Particle p;
-        const float angle =
-            (settings_.direction + random_.Range(-0.5f, 0.5f) * settings_.spread) * std::numbers::pi_v<float> / 180.0f;
+        const float angle = (settings_.direction + random_.Range(-0.5f, 0.5f) * settings_.spread) *
+                            std::numbers::pi_v<float> / 180.0f;
         const float speed = random_.Range(settings_.speedMin, settings_.speedMax);
         p.position = origin;
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};

@@ -36,7 +36,7 @@ struct ParticleSettings {
     Vec2 gravity{0, -6.0f};
     float spinMin = 0, spinMax = 0; // degrees per second
     std::vector<ParticleBurst> bursts{ParticleBurst{}};
-    float rate = 0;       // particles per second over the duration
+    float rate = 0; // particles per second over the duration
     float duration = 1.0f;
     bool loop = false;
     bool playOnAwake = true;

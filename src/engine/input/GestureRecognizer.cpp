@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 // Screen y grows downwards; gestures report y up.
-Vec2 YUp(Vec2 screenDelta) { return {screenDelta.x, -screenDelta.y}; }
+Vec2 YUp(Vec2 screenDelta) {
+    return {screenDelta.x, -screenDelta.y};
+}
 } // namespace
 
 void GestureRecognizer::SetSwipeThreshold(float pixels) {
@@ -27,7 +29,9 @@ ListenerId GestureRecognizer::Subscribe(GestureType type, Handler handler, Ref<C
     return Listeners(type).AddListener(std::move(handler), std::move(owner));
 }
 
-bool GestureRecognizer::Unsubscribe(GestureType type, ListenerId id) { return Listeners(type).RemoveListener(id); }
+bool GestureRecognizer::Unsubscribe(GestureType type, ListenerId id) {
+    return Listeners(type).RemoveListener(id);
+}
 
 std::size_t GestureRecognizer::SubscriberCount(GestureType type) const {
     return listeners_[static_cast<int>(type)].ListenerCount();

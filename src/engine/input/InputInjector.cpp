@@ -15,7 +15,9 @@ constexpr SDL_FingerID kInjectedFinger = 0x5EA7;
 constexpr SDL_TouchID kInjectedTouch = 0x5EA7;
 } // namespace
 
-void InputInjector::Queue(Step step) { frames_.push_back({step}); }
+void InputInjector::Queue(Step step) {
+    frames_.push_back({step});
+}
 
 void InputInjector::Press(Vec2 position) {
     position_ = position;
@@ -24,7 +26,8 @@ void InputInjector::Press(Vec2 position) {
 }
 
 void InputInjector::Hold(int frames) {
-    for (int i = 0; i < frames; ++i) frames_.emplace_back();
+    for (int i = 0; i < frames; ++i)
+        frames_.emplace_back();
 }
 
 void InputInjector::MoveTo(Vec2 position) {
@@ -35,7 +38,8 @@ void InputInjector::MoveTo(Vec2 position) {
 void InputInjector::DragTo(Vec2 position, int steps) {
     steps = std::max(steps, 1);
     const Vec2 from = position_;
-    for (int i = 1; i <= steps; ++i) MoveTo(from + (position - from) * (static_cast<float>(i) / steps));
+    for (int i = 1; i <= steps; ++i)
+        MoveTo(from + (position - from) * (static_cast<float>(i) / steps));
 }
 
 void InputInjector::Release() {
@@ -51,7 +55,8 @@ void InputInjector::Tap(Vec2 position) {
 void InputInjector::Drag(const std::vector<Vec2>& path, int stepsPerSegment) {
     if (path.empty()) return;
     Press(path.front());
-    for (std::size_t i = 1; i < path.size(); ++i) DragTo(path[i], stepsPerSegment);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        DragTo(path[i], stepsPerSegment);
     Release();
 }
 
@@ -107,7 +112,8 @@ void InputInjector::DeliverFrame() {
     if (frames_.empty()) return;
     const auto steps = std::move(frames_.front());
     frames_.pop_front();
-    for (const Step& step : steps) Send(step);
+    for (const Step& step : steps)
+        Send(step);
 }
 
 } // namespace engine

@@ -22,14 +22,19 @@ InputSystem::~InputSystem() {
     if (g_current == this) g_current = previous_;
 }
 
-InputSystem* InputSystem::Current() { return g_current; }
+InputSystem* InputSystem::Current() {
+    return g_current;
+}
 
-bool InputSystem::HandleEvent(const SDL_Event& event) { return pointers_.HandleEvent(event); }
+bool InputSystem::HandleEvent(const SDL_Event& event) {
+    return pointers_.HandleEvent(event);
+}
 
 void InputSystem::SetScreen(Vec2 outputPixels, Vec2 windowToPixel) {
     pointers_.SetOutputSize(outputPixels);
     pointers_.SetWindowToPixelScale(windowToPixel);
-    // About 0.8 % of the screen height: a deliberate move on a phone, yet still a few pixels on a small window.
+    // About 0.8 % of the screen height: a deliberate move on a phone, yet still a few pixels on a small
+    // window.
     gestures_.SetSwipeThreshold(std::max(6.0f, pointers_.OutputSize().y * 0.008f));
 }
 
@@ -37,7 +42,9 @@ ListenerId InputSystem::AddPointerListener(PointerListener listener) {
     return listeners_.AddListener(std::move(listener));
 }
 
-bool InputSystem::RemovePointerListener(ListenerId id) { return listeners_.RemoveListener(id); }
+bool InputSystem::RemovePointerListener(ListenerId id) {
+    return listeners_.RemoveListener(id);
+}
 
 void InputSystem::ProcessQueued() {
     const double now = app_.GetTime().UnscaledTime();

@@ -19,9 +19,11 @@ int PointerInput::FingerIndex(std::int64_t fingerId, bool allocate) {
     if (auto it = fingers_.find(fingerId); it != fingers_.end()) return it->second;
     if (!allocate) return -2;
     std::set<int> used;
-    for (const auto& [sdlId, index] : fingers_) used.insert(index);
+    for (const auto& [sdlId, index] : fingers_)
+        used.insert(index);
     int index = 0;
-    while (used.count(index)) ++index;
+    while (used.count(index))
+        ++index;
     fingers_[fingerId] = index;
     return index;
 }
@@ -38,7 +40,8 @@ bool PointerInput::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return false;
-        const Vec2 p{event.button.x * windowToPixel_.x - viewOrigin_.x, event.button.y * windowToPixel_.y - viewOrigin_.y};
+        const Vec2 p{event.button.x * windowToPixel_.x - viewOrigin_.x,
+                     event.button.y * windowToPixel_.y - viewOrigin_.y};
         const int id = PointerAction::kMousePointerId;
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         if (down == IsPressed(id)) return true; // a repeated down or a stray up changes nothing
@@ -47,7 +50,8 @@ bool PointerInput::HandleEvent(const SDL_Event& event) {
     }
     case SDL_MOUSEMOTION: {
         if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
-        const Vec2 p{event.motion.x * windowToPixel_.x - viewOrigin_.x, event.motion.y * windowToPixel_.y - viewOrigin_.y};
+        const Vec2 p{event.motion.x * windowToPixel_.x - viewOrigin_.x,
+                     event.motion.y * windowToPixel_.y - viewOrigin_.y};
         const int id = PointerAction::kMousePointerId;
         Push(PointerKind::Move, PointerSource::Mouse, id, p, IsPressed(id));
         return true;
@@ -56,7 +60,8 @@ bool PointerInput::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
-        const Vec2 p{event.tfinger.x * outputSize_.x - viewOrigin_.x, event.tfinger.y * outputSize_.y - viewOrigin_.y};
+        const Vec2 p{event.tfinger.x * outputSize_.x - viewOrigin_.x,
+                     event.tfinger.y * outputSize_.y - viewOrigin_.y};
         const bool down = event.type == SDL_FINGERDOWN;
         const int id = FingerIndex(event.tfinger.fingerId, down);
         if (id < 0) return true; // motion or lift of a finger we never saw go down
@@ -79,7 +84,8 @@ bool PointerInput::HandleEvent(const SDL_Event& event) {
 void PointerInput::CancelAll() {
     for (const auto& [id, pressed] : std::map<int, bool>(pressed_)) {
         if (!pressed) continue;
-        Push(PointerKind::Up, id == PointerAction::kMousePointerId ? PointerSource::Mouse : PointerSource::Touch, id,
+        Push(PointerKind::Up,
+             id == PointerAction::kMousePointerId ? PointerSource::Mouse : PointerSource::Touch, id,
              positions_[id], false);
     }
     fingers_.clear();

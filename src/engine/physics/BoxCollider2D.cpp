@@ -31,14 +31,23 @@ std::array<Vec2, 4> BoxCollider2D::WorldCorners() const {
                                     offset_ + Vec2{half.x, half.y}, offset_ + Vec2{half.x, -half.y}};
     if (!transform) return local;
     std::array<Vec2, 4> world;
-    for (std::size_t i = 0; i < 4; ++i) world[i] = transform->TransformPoint(Vec3(local[i])).XY();
+    for (std::size_t i = 0; i < 4; ++i)
+        world[i] = transform->TransformPoint(Vec3(local[i])).XY();
     return world;
 }
 
-bool BoxCollider2D::IsQueryable() const { return IsActiveAndEnabled(); }
+bool BoxCollider2D::IsQueryable() const {
+    return IsActiveAndEnabled();
+}
 
-void BoxCollider2D::OnEnable() { Physics2D::Register(this); }
-void BoxCollider2D::OnDisable() { Physics2D::Unregister(this); }
-void BoxCollider2D::OnDestroy() { Physics2D::Unregister(this); }
+void BoxCollider2D::OnEnable() {
+    Physics2D::Register(this);
+}
+void BoxCollider2D::OnDisable() {
+    Physics2D::Unregister(this);
+}
+void BoxCollider2D::OnDestroy() {
+    Physics2D::Unregister(this);
+}
 
 } // namespace engine

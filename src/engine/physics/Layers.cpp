@@ -52,7 +52,9 @@ bool Layers::SetLayerName(int layer, std::string name) {
     return true;
 }
 
-void Layers::ResetNames() { Names() = DefaultNames(); }
+void Layers::ResetNames() {
+    Names() = DefaultNames();
+}
 
 int Layers::GetMask(std::initializer_list<std::string_view> names) {
     int mask = 0;

@@ -29,7 +29,9 @@ public:
 
     // The mask of the named layers; unknown names are skipped with a warning.
     static int GetMask(std::initializer_list<std::string_view> names);
-    static constexpr int MaskOf(int layer) { return layer >= 0 && layer < 32 ? static_cast<int>(1u << layer) : 0; }
+    static constexpr int MaskOf(int layer) {
+        return layer >= 0 && layer < 32 ? static_cast<int>(1u << layer) : 0;
+    }
     static constexpr bool InMask(int layer, int mask) { return (MaskOf(layer) & mask) != 0; }
 };
 

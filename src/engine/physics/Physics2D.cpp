@@ -20,8 +20,12 @@ std::vector<BoxCollider2D*>& Registry() {
 
 using Quad = std::array<Vec2, 4>;
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 Quad BoxCorners(Vec2 center, Vec2 size, float degrees) {
     const float r = degrees * std::numbers::pi_v<float> / 180.0f;
@@ -100,20 +104,29 @@ bool RayQuad(const Quad& q, Vec2 origin, Vec2 dir, float maxT, float& t, Vec2& n
     return true;
 }
 
-bool Usable(const BoxCollider2D* c, int mask) { return c->IsQueryable() && Layers::InMask(c->Layer(), mask); }
+bool Usable(const BoxCollider2D* c, int mask) {
+    return c->IsQueryable() && Layers::InMask(c->Layer(), mask);
+}
 
-bool ValidSize(Vec2 size) { return size.x >= 0 && size.y >= 0 && std::isfinite(size.x) && std::isfinite(size.y); }
+bool ValidSize(Vec2 size) {
+    return size.x >= 0 && size.y >= 0 && std::isfinite(size.x) && std::isfinite(size.y);
+}
 
 } // namespace
 
-const std::vector<BoxCollider2D*>& Physics2D::Colliders() { return Registry(); }
+const std::vector<BoxCollider2D*>& Physics2D::Colliders() {
+    return Registry();
+}
 
 void Physics2D::Register(BoxCollider2D* collider) {
     auto& colliders = Registry();
-    if (std::find(colliders.begin(), colliders.end(), collider) == colliders.end()) colliders.push_back(collider);
+    if (std::find(colliders.begin(), colliders.end(), collider) == colliders.end())
+        colliders.push_back(collider);
 }
 
-void Physics2D::Unregister(BoxCollider2D* collider) { std::erase(Registry(), collider); }
+void Physics2D::Unregister(BoxCollider2D* collider) {
+    std::erase(Registry(), collider);
+}
 
 std::vector<BoxCollider2D*> Physics2D::OverlapBoxAll(Vec2 center, Vec2 size, float angle, int mask) {
     std::vector<BoxCollider2D*> found;

@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Days from 1970-01-01 for a proleptic Gregorian date (H. Hinnant's algorithm).
 std::int64_t DaysFromCivil(int y, int m, int d) {
@@ -138,6 +140,8 @@ std::int64_t Clock::NowUtcMicros() const {
     return *fixedCivilMicros_ - OffsetAtUtc(*fixedCivilMicros_) * kMicrosPerSecond;
 }
 
-std::int64_t Clock::UtcOffsetSeconds() const { return OffsetAtUtc(NowUtcMicros()); }
+std::int64_t Clock::UtcOffsetSeconds() const {
+    return OffsetAtUtc(NowUtcMicros());
+}
 
 } // namespace engine

@@ -31,9 +31,13 @@ using std::experimental::suspend_never;
 namespace engine::coro {
 #ifdef __EMSCRIPTEN__
 using Transfer = void;
-inline void TransferTo(coroutine_handle<> next) noexcept { next.resume(); }
+inline void TransferTo(coroutine_handle<> next) noexcept {
+    next.resume();
+}
 #else
 using Transfer = coroutine_handle<>;
-inline coroutine_handle<> TransferTo(coroutine_handle<> next) noexcept { return next; }
+inline coroutine_handle<> TransferTo(coroutine_handle<> next) noexcept {
+    return next;
+}
 #endif
 } // namespace engine::coro

@@ -23,12 +23,14 @@ EM_ASYNC_JS(void, AwaitAnimationFrame, (), {
     } else if (frames.work.length < 20000) {
         frames.work.push(now - frames.resumed);
     }
-    await new Promise(resolve => requestAnimationFrame(resolve));
+    await new Promise(resolve = > requestAnimationFrame(resolve));
     frames.resumed = performance.now();
 });
 } // namespace
 
-void WaitForNextFrame(bool, FrameDeadline) { AwaitAnimationFrame(); }
+void WaitForNextFrame(bool, FrameDeadline) {
+    AwaitAnimationFrame();
+}
 #else
 void WaitForNextFrame(bool paced, FrameDeadline deadline) {
     if (paced) std::this_thread::sleep_until(deadline);

@@ -26,10 +26,14 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -92,10 +96,13 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (observer) observer(level, message);
 }
 
-std::uint64_t Log::Count(LogLevel level) { return State().counts[static_cast<int>(level)].load(); }
+std::uint64_t Log::Count(LogLevel level) {
+    return State().counts[static_cast<int>(level)].load();
+}
 
 void Log::ResetCounts() {
-    for (auto& c : State().counts) c = 0;
+    for (auto& c : State().counts)
+        c = 0;
 }
 
 void Log::SetObserver(Observer observer) {

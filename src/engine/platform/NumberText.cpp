@@ -18,7 +18,8 @@ std::size_t NumberPrefix(const char* first, const char* last) {
     auto word = [&](const char* w) {
         const char* q = p;
         for (; *w; ++w, ++q)
-            if (q == last || std::tolower(static_cast<unsigned char>(*q)) != *w) return static_cast<const char*>(nullptr);
+            if (q == last || std::tolower(static_cast<unsigned char>(*q)) != *w)
+                return static_cast<const char*>(nullptr);
         return q;
     };
     if (const char* q = word("infinity")) return static_cast<std::size_t>(q - first);
@@ -26,23 +27,27 @@ std::size_t NumberPrefix(const char* first, const char* last) {
     if (const char* q = word("nan")) {
         if (q != last && *q == '(') {
             const char* r = q + 1;
-            while (r != last && (std::isalnum(static_cast<unsigned char>(*r)) || *r == '_')) ++r;
+            while (r != last && (std::isalnum(static_cast<unsigned char>(*r)) || *r == '_'))
+                ++r;
             if (r != last && *r == ')') q = r + 1;
         }
         return static_cast<std::size_t>(q - first);
     }
     std::size_t digits = 0;
-    while (p != last && std::isdigit(static_cast<unsigned char>(*p))) ++p, ++digits;
+    while (p != last && std::isdigit(static_cast<unsigned char>(*p)))
+        ++p, ++digits;
     if (p != last && *p == '.') {
         ++p;
-        while (p != last && std::isdigit(static_cast<unsigned char>(*p))) ++p, ++digits;
+        while (p != last && std::isdigit(static_cast<unsigned char>(*p)))
+            ++p, ++digits;
     }
     if (digits == 0) return 0;
     if (p != last && (*p == 'e' || *p == 'E')) {
         const char* q = p + 1;
         if (q != last && (*q == '+' || *q == '-')) ++q;
         if (q != last && std::isdigit(static_cast<unsigned char>(*q))) {
-            while (q != last && std::isdigit(static_cast<unsigned char>(*q))) ++q;
+            while (q != last && std::isdigit(static_cast<unsigned char>(*q)))
+                ++q;
             p = q;
         }
     }

@@ -15,7 +15,7 @@ namespace {
 // message allocated with malloc.
 EM_ASYNC_JS(char*, MountIdbfs, (const char* folder), {
     const path = UTF8ToString(folder);
-    const failure = (text) => {
+    const failure = (text) = > {
         const size = lengthBytesUTF8(text) + 1;
         const message = _malloc(size);
         stringToUTF8(text, message, size);
@@ -27,7 +27,7 @@ EM_ASYNC_JS(char*, MountIdbfs, (const char* folder), {
     } catch (e) {
         return failure('cannot mount browser storage on ' + path + ': ' + e);
     }
-    const error = await new Promise(resolve => FS.syncfs(true, resolve));
+    const error = await new Promise(resolve = > FS.syncfs(true, resolve));
     Module.persistence = {busy : false, again : false, failed : false, synced : 0};
     return error ? failure('cannot read browser storage: ' + error) : 0;
 });
@@ -36,21 +36,26 @@ EM_ASYNC_JS(char*, MountIdbfs, (const char* folder), {
 EM_JS(int, SyncIdbfs, (), {
     const state = Module.persistence;
     if (!state) return 1;
-    const start = () => {
+    const start = () = > {
         state.busy = true;
-        FS.syncfs(false, error => {
-            state.busy = false;
-            state.failed = !!error;
-            if (error) err('seatwise: browser storage refused the save: ' + error);
-            else state.synced += 1;
-            if (state.again) {
-                state.again = false;
-                start();
-            }
-        });
+        FS.syncfs(
+            false, error = > {
+                state.busy = false;
+                state.failed = !!error;
+                if (error)
+                    err('seatwise: browser storage refused the save: ' + error);
+                else
+                    state.synced += 1;
+                if (state.again) {
+                    state.again = false;
+                    start();
+                }
+            });
     };
-    if (state.busy) state.again = true;
-    else start();
+    if (state.busy)
+        state.again = true;
+    else
+        start();
     return state.failed ? 0 : 1;
 });
 
@@ -64,11 +69,17 @@ std::string PersistentFolder::Mount(const std::filesystem::path& folder) {
     return message;
 }
 
-bool PersistentFolder::Sync() { return SyncIdbfs() != 0; }
+bool PersistentFolder::Sync() {
+    return SyncIdbfs() != 0;
+}
 #else
-std::string PersistentFolder::Mount(const std::filesystem::path&) { return {}; }
+std::string PersistentFolder::Mount(const std::filesystem::path&) {
+    return {};
+}
 
-bool PersistentFolder::Sync() { return true; }
+bool PersistentFolder::Sync() {
+    return true;
+}
 #endif
 
 } // namespace engine

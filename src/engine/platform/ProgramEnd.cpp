@@ -19,7 +19,9 @@ int ReportProgramEnd(int status) {
     return status;
 }
 #else
-int ReportProgramEnd(int status) { return status; }
+int ReportProgramEnd(int status) {
+    return status;
+}
 #endif
 
 } // namespace engine

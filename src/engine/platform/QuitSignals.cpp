@@ -36,6 +36,8 @@ void QuitSignals::Watch(App* app) {
     if (app && g_received) app->RequestQuit(); // a signal that came before there was an app to tell
 }
 
-bool QuitSignals::Received() { return g_received != 0; }
+bool QuitSignals::Received() {
+    return g_received != 0;
+}
 
 } // namespace engine

@@ -13,14 +13,17 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 } // namespace
 
 void Random::Seed(std::uint64_t seed) {
     seed_ = seed;
     std::uint64_t x = seed;
-    for (auto& word : s_) word = SplitMix64(x);
+    for (auto& word : s_)
+        word = SplitMix64(x);
 }
 
 std::uint64_t Random::EntropySeed() {

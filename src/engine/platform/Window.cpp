@@ -29,9 +29,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         // Leave room for the title bar.
         size = FitToDisplay(size, {static_cast<float>(usable.w), static_cast<float>(usable.h) * 0.95f});
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(size.x), static_cast<int>(size.y),
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+        static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -84,7 +84,8 @@ void Window::Resized(SDL_Event& event) {
 
 void Window::PumpEvents(App& app) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(app, event);
+    while (SDL_PollEvent(&event))
+        Handle(app, event);
 }
 
 void Window::WaitForEvent(double seconds) {
@@ -94,19 +95,32 @@ void Window::WaitForEvent(double seconds) {
 
 void Window::Handle(App& app, SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: app.RequestQuit(); return;
+    case SDL_QUIT:
+        app.RequestQuit();
+        return;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: app.NotifyFocus(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            app.NotifyFocus(true);
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: app.NotifyFocus(false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Resized(event); break;
-        default: break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            app.NotifyFocus(false);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Resized(event);
+            break;
+        default:
+            break;
         }
         break;
-    case SDL_APP_WILLENTERBACKGROUND: app.NotifyFocus(false); break;
-    case SDL_APP_DIDENTERFOREGROUND: app.NotifyFocus(true); break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        app.NotifyFocus(false);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        app.NotifyFocus(true);
+        break;
     case SDL_KEYDOWN:
         if (event.key.repeat) break;
         if (event.key.keysym.sym == SDLK_F11) {
@@ -131,9 +145,11 @@ void Window::Handle(App& app, SDL_Event& event) {
         event.button.y = static_cast<Sint32>(p.y);
         break;
     }
-    default: break;
+    default:
+        break;
     }
-    for (auto& listener : listeners_) listener(event);
+    for (auto& listener : listeners_)
+        listener(event);
 }
 
 } // namespace engine

@@ -29,7 +29,7 @@ class Renderer;
 
 struct WindowOptions {
     std::string title = "Seatwise";
-    int width = 540;  // points; shrunk to fit the display, keeping the portrait shape
+    int width = 540; // points; shrunk to fit the display, keeping the portrait shape
     int height = 1170;
     bool vsync = true;
 };

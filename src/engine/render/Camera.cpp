@@ -17,8 +17,12 @@ std::vector<Camera*>& Cameras() {
 }
 } // namespace
 
-void Camera::OnEnable() { Cameras().push_back(this); }
-void Camera::OnDisable() { std::erase(Cameras(), this); }
+void Camera::OnEnable() {
+    Cameras().push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(Cameras(), this);
+}
 
 Camera* Camera::Main() {
     for (Camera* c : Cameras()) {
@@ -54,7 +58,9 @@ Affine Camera::View() const {
     return view;
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return View().Apply(world); }
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return View().Apply(world);
+}
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const Vec3 eye = GetTransform() ? GetTransform()->Position() : Vec3{};

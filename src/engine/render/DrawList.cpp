@@ -178,7 +178,8 @@ void Merge(std::vector<SDL_Rect>& areas, std::size_t most) {
         long long best = -1;
         for (std::size_t i = 0; i < areas.size(); ++i)
             for (std::size_t j = i + 1; j < areas.size(); ++j)
-                if (const long long w = Waste(areas[i], areas[j]); best < 0 || w < best) best = w, bi = i, bj = j;
+                if (const long long w = Waste(areas[i], areas[j]); best < 0 || w < best)
+                    best = w, bi = i, bj = j;
         areas[bi] = Union(areas[bi], areas[bj]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bj));
         Merge(areas, most);
@@ -197,7 +198,8 @@ std::optional<std::vector<SDL_Rect>> DrawList::ChangedArea(const DrawList& shown
     // The commands both frames begin and end with alike; what lies between changed.
     std::size_t head = 0;
     const std::size_t shorter = std::min(now.size(), before.size());
-    while (head < shorter && Same(now[head], shown, before[head])) ++head;
+    while (head < shorter && Same(now[head], shown, before[head]))
+        ++head;
     std::size_t tail = 0;
     while (tail < shorter - head && Same(now[now.size() - 1 - tail], shown, before[before.size() - 1 - tail]))
         ++tail;
@@ -211,11 +213,14 @@ std::optional<std::vector<SDL_Rect>> DrawList::ChangedArea(const DrawList& shown
             Add(areas, before[i].bounds);
         }
     } else {
-        for (std::size_t i = head; i < now.size() - tail; ++i) Add(areas, now[i].bounds);
-        for (std::size_t i = head; i < before.size() - tail; ++i) Add(areas, before[i].bounds);
+        for (std::size_t i = head; i < now.size() - tail; ++i)
+            Add(areas, now[i].bounds);
+        for (std::size_t i = head; i < before.size() - tail; ++i)
+            Add(areas, before[i].bounds);
     }
     Merge(areas, kMaxAreas);
-    while (WidenOverCutCommands(areas) | shown.WidenOverCutCommands(areas)) Merge(areas, kMaxAreas);
+    while (WidenOverCutCommands(areas) | shown.WidenOverCutCommands(areas))
+        Merge(areas, kMaxAreas);
     return areas;
 }
 
@@ -274,10 +279,12 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* area) const {
                 SDL_SetTextureBlendMode(c.texture, c.blend);
             else
                 SDL_SetRenderDrawBlendMode(renderer, c.blend);
-            SDL_RenderGeometry(renderer, c.texture, vertices_.data() + c.first, static_cast<int>(c.vertexCount),
-                               indices_.data() + c.firstIndex, static_cast<int>(c.indexCount));
+            SDL_RenderGeometry(renderer, c.texture, vertices_.data() + c.first,
+                               static_cast<int>(c.vertexCount), indices_.data() + c.firstIndex,
+                               static_cast<int>(c.indexCount));
             break;
-        case Kind::Clip: break;
+        case Kind::Clip:
+            break;
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);

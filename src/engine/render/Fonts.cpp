@@ -28,7 +28,8 @@ struct FontState {
 
     ~FontState() { CloseAll(); }
     void CloseAll() {
-        for (auto& [key, face] : faces) TTF_CloseFont(face);
+        for (auto& [key, face] : faces)
+            TTF_CloseFont(face);
         faces.clear();
         bytes.clear();
         failed.clear();
@@ -43,7 +44,8 @@ FontState& State() {
 std::shared_ptr<const ResourceBytes> ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
-    auto bytes = std::make_shared<ResourceBytes>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    auto bytes =
+        std::make_shared<ResourceBytes>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return bytes->empty() ? nullptr : bytes;
 }
 
@@ -109,12 +111,14 @@ TTF_Font* Fonts::Get(int pixelSize, FontWeight weight) {
     const int size = std::clamp(pixelSize, 1, 512);
     const auto key = std::make_pair(weight, size);
     if (auto it = s.faces.find(key); it != s.faces.end()) return it->second;
-    if (s.failed.count(weight)) return weight == FontWeight::Bold ? Get(pixelSize, FontWeight::Regular) : nullptr;
+    if (s.failed.count(weight))
+        return weight == FontWeight::Bold ? Get(pixelSize, FontWeight::Regular) : nullptr;
     std::string error;
     TTF_Font* face = Open(weight, size, error);
     if (!face) {
         s.failed.insert(weight);
-        LogError("{}; {}", error, weight == FontWeight::Bold ? "using the regular face" : "text is not drawn");
+        LogError("{}; {}", error,
+                 weight == FontWeight::Bold ? "using the regular face" : "text is not drawn");
         return weight == FontWeight::Bold ? Get(pixelSize, FontWeight::Regular) : nullptr;
     }
     s.faces.emplace(key, face);
@@ -126,9 +130,15 @@ bool Fonts::HasGlyph(char32_t c) {
     return face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(c)) != 0;
 }
 
-std::uint64_t Fonts::GlyphRasterCount() { return State().glyphs; }
-void Fonts::CountRasterisedGlyphs(std::uint64_t n) { State().glyphs += n; }
+std::uint64_t Fonts::GlyphRasterCount() {
+    return State().glyphs;
+}
+void Fonts::CountRasterisedGlyphs(std::uint64_t n) {
+    State().glyphs += n;
+}
 
-void Fonts::Clear() { State().CloseAll(); }
+void Fonts::Clear() {
+    State().CloseAll();
+}
 
 } // namespace engine

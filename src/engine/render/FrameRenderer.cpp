@@ -26,11 +26,15 @@ std::optional<SDL_Rect> MaskClip(const Painter& painter, const GameObject& objec
         const auto* rect = o->GetComponent<RectTransform>();
         if (mask && mask->IsEnabled() && rect) {
             const auto c = rect->LocalCorners();
-            const SDL_Rect box = painter.PixelBounds(o->GetTransform().LocalToWorld(), {c[0], c[1], c[2], c[3]});
+            const SDL_Rect box =
+                painter.PixelBounds(o->GetTransform().LocalToWorld(), {c[0], c[1], c[2], c[3]});
             SDL_Rect out{0, 0, 0, 0};
-            if (!clip) clip = box;
-            else if (SDL_IntersectRect(&*clip, &box, &out)) clip = out;
-            else clip = SDL_Rect{0, 0, 0, 0};
+            if (!clip)
+                clip = box;
+            else if (SDL_IntersectRect(&*clip, &box, &out))
+                clip = out;
+            else
+                clip = SDL_Rect{0, 0, 0, 0};
         }
         if (o == &layer) break;
     }
@@ -56,10 +60,13 @@ Affine Shifted(Affine view, Vec2 origin) {
 }
 
 SDL_Rect ColumnRect(const ViewColumn& c) {
-    return {static_cast<int>(c.origin.x), static_cast<int>(c.origin.y), static_cast<int>(c.size.x), static_cast<int>(c.size.y)};
+    return {static_cast<int>(c.origin.x), static_cast<int>(c.origin.y), static_cast<int>(c.size.x),
+            static_cast<int>(c.size.y)};
 }
 
-bool Pillarboxed(const ViewColumn& c, Vec2 output) { return c.size.x < output.x || c.size.y < output.y; }
+bool Pillarboxed(const ViewColumn& c, Vec2 output) {
+    return c.size.x < output.x || c.size.y < output.y;
+}
 
 // What a graphic may draw into: its masks' box, inside the column when the game is pillarboxed.
 std::optional<SDL_Rect> InColumn(std::optional<SDL_Rect> clip, const std::optional<SDL_Rect>& column) {
@@ -72,7 +79,9 @@ std::optional<SDL_Rect> InColumn(std::optional<SDL_Rect> clip, const std::option
 
 } // namespace
 
-FrameRenderer::~FrameRenderer() { Detach(); }
+FrameRenderer::~FrameRenderer() {
+    Detach();
+}
 
 void FrameRenderer::Attach(App& app) {
     Detach();
@@ -115,7 +124,8 @@ FrameStats FrameRenderer::Render() {
     if (pillarboxed) { // the column's own ground on the backdrop
         Painter ground(renderer_, Affine{}, recording_);
         const float w = column_.size.x, h = column_.size.y;
-        ground.FillQuad(Shifted(Affine{}, column_.origin), {Vec2{0, 0}, Vec2{w, 0}, Vec2{w, h}, Vec2{0, h}}, background);
+        ground.FillQuad(Shifted(Affine{}, column_.origin), {Vec2{0, 0}, Vec2{w, 0}, Vec2{w, h}, Vec2{0, h}},
+                        background);
     }
     RecordWorld(stats, recording_);
     RecordCanvases(stats, recording_);
@@ -167,8 +177,9 @@ void FrameRenderer::RecordCanvases(FrameStats& stats, DrawList& list) {
     for (Canvas* layer : Canvas::LayersInDrawOrder()) {
         Painter painter(renderer_, CanvasView(*layer->RootCanvas(), column_.origin), list);
         const GameObject& layerObject = *layer->GetGameObject();
-        const std::optional<SDL_Rect> column =
-            Pillarboxed(column_, renderer_.OutputSize()) ? std::optional<SDL_Rect>(ColumnRect(column_)) : std::nullopt;
+        const std::optional<SDL_Rect> column = Pillarboxed(column_, renderer_.OutputSize())
+                                                   ? std::optional<SDL_Rect>(ColumnRect(column_))
+                                                   : std::nullopt;
         for (Graphic* graphic : layer->GraphicsInDrawOrder()) {
             const auto clip = InColumn(MaskClip(painter, *graphic->GetGameObject(), layerObject), column);
             if (clip && (clip->w <= 0 || clip->h <= 0)) continue; // masked out entirely

@@ -11,8 +11,8 @@
 // inside the rectangle where it differs.
 #include "engine/core/App.h"
 #include "engine/render/Color.h"
-#include "engine/render/Pillarbox.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Pillarbox.h"
 
 #include <cstdint>
 

@@ -1,6 +1,5 @@
 #include "engine/render/Material.h"
 
-
 namespace engine {
 
 namespace {
@@ -42,7 +41,9 @@ int Material::GetInt(std::string_view name, int fallback) const {
     return static_cast<int>(GetFloat(name, static_cast<float>(fallback)));
 }
 
-bool Material::IsKeywordEnabled(std::string_view keyword) const { return keywords_.find(keyword) != keywords_.end(); }
+bool Material::IsKeywordEnabled(std::string_view keyword) const {
+    return keywords_.find(keyword) != keywords_.end();
+}
 
 void Material::EnableKeyword(std::string_view keyword) {
     if (keywords_.emplace(keyword).second) ++version_;
@@ -55,7 +56,9 @@ void Material::DisableKeyword(std::string_view keyword) {
     }
 }
 
-void Material::SetGlobalFloat(std::string_view name, float value) { Globals().insert_or_assign(std::string(name), value); }
+void Material::SetGlobalFloat(std::string_view name, float value) {
+    Globals().insert_or_assign(std::string(name), value);
+}
 
 float Material::GetGlobalFloat(std::string_view name, float fallback) {
     auto it = Globals().find(name);

@@ -44,7 +44,9 @@ public:
     bool IsKeywordEnabled(std::string_view keyword) const;
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
-    void SetKeyword(std::string_view keyword, bool on) { on ? EnableKeyword(keyword) : DisableKeyword(keyword); }
+    void SetKeyword(std::string_view keyword, bool on) {
+        on ? EnableKeyword(keyword) : DisableKeyword(keyword);
+    }
 
     // Grows on every change (caches of effect results compare it).
     unsigned Version() const { return version_; }

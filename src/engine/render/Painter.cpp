@@ -60,7 +60,8 @@ void EmitSplit(const std::array<ClipVertex, 3>& t, std::vector<SDL_Vertex>& out,
         return;
     }
     const int base = static_cast<int>(out.size());
-    for (const auto& v : t) out.push_back(v.ToSdl());
+    for (const auto& v : t)
+        out.push_back(v.ToSdl());
     indices.insert(indices.end(), {base, base + 1, base + 2});
 }
 
@@ -74,16 +75,21 @@ void AppendClipped(const std::array<ClipVertex, 3>& tri, float w, float h, std::
         return;
     }
     std::vector<ClipVertex> poly(tri.begin(), tri.end());
-    poly = ClipEdge(poly, [](const ClipVertex& v) { return v.x >= 0; },
-                    [](const ClipVertex& a, const ClipVertex& b) { return a.x / (a.x - b.x); });
-    poly = ClipEdge(poly, [w](const ClipVertex& v) { return v.x <= w; },
-                    [w](const ClipVertex& a, const ClipVertex& b) { return (a.x - w) / (a.x - b.x); });
-    poly = ClipEdge(poly, [](const ClipVertex& v) { return v.y >= 0; },
-                    [](const ClipVertex& a, const ClipVertex& b) { return a.y / (a.y - b.y); });
-    poly = ClipEdge(poly, [h](const ClipVertex& v) { return v.y <= h; },
-                    [h](const ClipVertex& a, const ClipVertex& b) { return (a.y - h) / (a.y - b.y); });
+    poly = ClipEdge(
+        poly, [](const ClipVertex& v) { return v.x >= 0; },
+        [](const ClipVertex& a, const ClipVertex& b) { return a.x / (a.x - b.x); });
+    poly = ClipEdge(
+        poly, [w](const ClipVertex& v) { return v.x <= w; },
+        [w](const ClipVertex& a, const ClipVertex& b) { return (a.x - w) / (a.x - b.x); });
+    poly = ClipEdge(
+        poly, [](const ClipVertex& v) { return v.y >= 0; },
+        [](const ClipVertex& a, const ClipVertex& b) { return a.y / (a.y - b.y); });
+    poly = ClipEdge(
+        poly, [h](const ClipVertex& v) { return v.y <= h; },
+        [h](const ClipVertex& a, const ClipVertex& b) { return (a.y - h) / (a.y - b.y); });
     if (poly.size() < 3) return;
-    for (std::size_t i = 1; i + 1 < poly.size(); ++i) EmitSplit({poly[0], poly[i], poly[i + 1]}, out, indices);
+    for (std::size_t i = 1; i + 1 < poly.size(); ++i)
+        EmitSplit({poly[0], poly[i], poly[i + 1]}, out, indices);
 }
 } // namespace
 
@@ -101,7 +107,9 @@ Vec2 Painter::PixelsPerUnit(const Affine& model) const {
 
 namespace {
 // An unrotated, unsheared map keeps a rect a rect: then the plain copy paths serve (faster in software).
-bool AxisAligned(const Affine& m) { return m.b == 0.0f && m.c == 0.0f; }
+bool AxisAligned(const Affine& m) {
+    return m.b == 0.0f && m.c == 0.0f;
+}
 
 SDL_FRect FloatRect(Vec2 a, Vec2 b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
@@ -119,7 +127,8 @@ void Painter::FillQuad(const Affine& model, const std::array<Vec2, 4>& corners, 
     }
     std::vector<MeshVertex> vertices;
     vertices.reserve(4);
-    for (Vec2 c : corners) vertices.push_back({c, {0, 0}, color});
+    for (Vec2 c : corners)
+        vertices.push_back({c, {0, 0}, color});
     DrawMesh(model, vertices, {0, 1, 2, 0, 2, 3}, nullptr);
 }
 
@@ -135,7 +144,8 @@ void Painter::DrawTexturedQuad(const Affine& model, const std::array<Vec2, 4>& c
         const float u0 = std::min(uvMin.x, uvMax.x), u1 = std::max(uvMin.x, uvMax.x);
         const float v0 = std::min(uvMin.y, uvMax.y), v1 = std::max(uvMin.y, uvMax.y);
         const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                           static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+                           static_cast<int>(std::lround((u1 - u0) * tw)),
+                           static_cast<int>(std::lround((v1 - v0) * th))};
         if (src.w <= 0 || src.h <= 0 || dst->w <= 0 || dst->h <= 0) return;
         CopyPixels(texture, src, *dst, flip, color, blend);
         return;
@@ -150,8 +160,8 @@ void Painter::DrawTexturedQuad(const Affine& model, const std::array<Vec2, 4>& c
     DrawMesh(model, vertices, {0, 1, 2, 0, 2, 3}, texture, blend);
 }
 
-void Painter::DrawMesh(const Affine& model, const std::vector<MeshVertex>& vertices, const std::vector<int>& indices,
-                       SDL_Texture* texture, SDL_BlendMode blend) {
+void Painter::DrawMesh(const Affine& model, const std::vector<MeshVertex>& vertices,
+                       const std::vector<int>& indices, SDL_Texture* texture, SDL_BlendMode blend) {
     if (vertices.empty() || indices.empty()) return;
     const Affine m = view_ * model;
     // Texture coordinates stay half a texel inside the edges: the software renderer reads the texel at
@@ -165,8 +175,8 @@ void Painter::DrawMesh(const Affine& model, const std::vector<MeshVertex>& verti
     mapped.reserve(vertices.size());
     for (const MeshVertex& v : vertices) {
         const Vec3 p = m.Apply(Vec3(v.position));
-        mapped.push_back({p.x, p.y, std::clamp(v.uv.x, u0, u1), std::clamp(v.uv.y, v0, v1), v.color.r * 255.0f,
-                          v.color.g * 255.0f, v.color.b * 255.0f, v.color.a * 255.0f});
+        mapped.push_back({p.x, p.y, std::clamp(v.uv.x, u0, u1), std::clamp(v.uv.y, v0, v1),
+                          v.color.r * 255.0f, v.color.g * 255.0f, v.color.b * 255.0f, v.color.a * 255.0f});
     }
     const Vec2 size = output_;
     std::vector<SDL_Vertex> out;
@@ -174,7 +184,9 @@ void Painter::DrawMesh(const Affine& model, const std::vector<MeshVertex>& verti
     out.reserve(vertices.size());
     clippedIndices.reserve(indices.size());
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const auto in = [&](std::size_t k) -> const ClipVertex& { return mapped.at(static_cast<std::size_t>(indices[k])); };
+        const auto in = [&](std::size_t k) -> const ClipVertex& {
+            return mapped.at(static_cast<std::size_t>(indices[k]));
+        };
         AppendClipped({in(i), in(i + 1), in(i + 2)}, size.x, size.y, out, clippedIndices);
     }
     if (clippedIndices.empty()) return;
@@ -189,7 +201,8 @@ std::optional<int> Painter::Flip(const Affine& model) const {
     return (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d > 0 ? SDL_FLIP_VERTICAL : 0);
 }
 
-std::optional<SDL_Rect> Painter::PixelRect(const Affine& model, const std::array<Vec2, 4>& corners, int* flip) const {
+std::optional<SDL_Rect> Painter::PixelRect(const Affine& model, const std::array<Vec2, 4>& corners,
+                                           int* flip) const {
     const Affine m = view_ * model;
     if (!AxisAligned(m)) return std::nullopt;
     const Vec2 a = m.Apply(Vec3(corners[1])).XY(); // top-left in the image
@@ -213,8 +226,8 @@ bool Painter::Visible(const SDL_Rect& r) const {
     return SDL_HasIntersection(&area, &r) == SDL_TRUE;
 }
 
-void Painter::CopyPixels(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, int flip, Color color,
-                         SDL_BlendMode blend) {
+void Painter::CopyPixels(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, int flip,
+                         Color color, SDL_BlendMode blend) {
     if (!texture || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0 || !Visible(dst)) return;
     SDL_Texture* drawn = texture;
     SDL_Rect from = src;

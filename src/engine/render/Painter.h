@@ -49,8 +49,9 @@ public:
     // `uvMin`/`uvMax`: the part of the texture shown (v = 0 at the top of the texture).
     void DrawTexturedQuad(const Affine& model, const std::array<Vec2, 4>& corners, SDL_Texture* texture,
                           Vec2 uvMin, Vec2 uvMax, Color color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
-    void DrawMesh(const Affine& model, const std::vector<MeshVertex>& vertices, const std::vector<int>& indices,
-                  SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    void DrawMesh(const Affine& model, const std::vector<MeshVertex>& vertices,
+                  const std::vector<int>& indices, SDL_Texture* texture,
+                  SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 
     // The SDL_RendererFlip bits of a map that keeps rects as rects (none for a plain one, horizontal
     // and/or vertical when mirrored); nullopt for a rotated or sheared map.
@@ -58,7 +59,8 @@ public:
     // The whole-pixel rect (edges rounded to the nearest pixel) that a local quad covers, when the map
     // keeps rects as rects (no rotation or shear); nullopt otherwise. `flip` gets the SDL_RendererFlip
     // bits of a mirrored map.
-    std::optional<SDL_Rect> PixelRect(const Affine& model, const std::array<Vec2, 4>& corners, int* flip = nullptr) const;
+    std::optional<SDL_Rect> PixelRect(const Affine& model, const std::array<Vec2, 4>& corners,
+                                      int* flip = nullptr) const;
     // Copies `src` (texture pixels) onto `dst` (output pixels). A copy that scales or flips is served
     // from a resized copy of a cached sprite when there is one, so the software renderer blits 1:1.
     // Nothing is drawn when `dst` is outside the output or the clip.

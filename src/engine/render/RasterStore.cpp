@@ -25,7 +25,8 @@ namespace {
 // 64-bit FNV-1a: art files are small, and a hash over all of their bytes changes with any edit.
 std::uint64_t HashOf(const ResourceBytes& bytes) {
     std::uint64_t h = 0xcbf29ce484222325ull;
-    for (std::uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ull;
+    for (std::uint8_t b : bytes)
+        h = (h ^ b) * 0x100000001b3ull;
     return h;
 }
 
@@ -127,8 +128,8 @@ bool RasterStore::Save(const ResourceBytes& art, const SDL_Surface& pixels) {
     const std::filesystem::path part = file.string() + fmt::format(".{}.part", SDL_GetTicks64());
     SDL_RWops* rw = SDL_RWFromFile(part.string().c_str(), "wb");
     if (!rw) return fail(SDL_GetError());
-    const bool written = SDL_RWwrite(rw, encoded.get(), 1, static_cast<std::size_t>(size)) ==
-                         static_cast<std::size_t>(size);
+    const bool written =
+        SDL_RWwrite(rw, encoded.get(), 1, static_cast<std::size_t>(size)) == static_cast<std::size_t>(size);
     const bool closed = SDL_RWclose(rw) == 0;
     if (!written || !closed) {
         std::filesystem::remove(part, ec);

@@ -17,7 +17,9 @@ namespace engine {
 
 namespace {
 
-Vec2 V2(std::array<float, 2> a) { return {a[0], a[1]}; }
+Vec2 V2(std::array<float, 2> a) {
+    return {a[0], a[1]};
+}
 
 template <typename T> T* Ensure(GameObject& object) {
     T* c = object.GetComponent<T>();
@@ -38,7 +40,8 @@ Material ReadMaterial(FieldReader r) {
         const nlohmann::json& vectors = r.Raw("vectors");
         if (!vectors.is_object()) r.Fail("vectors", "expected an object of names to [x, y, z, w]");
         for (const auto& [name, value] : vectors.items()) {
-            if (!value.is_array() || value.size() < 1 || value.size() > 4) r.Fail("vectors", "\"" + name + "\" is not 1-4 numbers");
+            if (!value.is_array() || value.size() < 1 || value.size() > 4)
+                r.Fail("vectors", "\"" + name + "\" is not 1-4 numbers");
             std::array<float, 4> v{0, 0, 0, 0};
             for (std::size_t i = 0; i < value.size(); ++i) {
                 if (!value[i].is_number()) r.Fail("vectors", "\"" + name + "\" is not 1-4 numbers");
@@ -47,7 +50,8 @@ Material ReadMaterial(FieldReader r) {
             m.SetVector(name, v);
         }
     }
-    for (const std::string& keyword : r.Strings("keywords")) m.EnableKeyword(keyword);
+    for (const std::string& keyword : r.Strings("keywords"))
+        m.EnableKeyword(keyword);
     r.CheckAllRead();
     return m;
 }
@@ -80,11 +84,17 @@ TextFields ReadText(FieldReader& r, int defaultSize, Color defaultColor, Horizon
     f.text = r.String("text", "");
     f.fontSize = r.Int("fontSize", defaultSize);
     if (f.fontSize < 1 || f.fontSize > 512) r.Fail("fontSize", "must be 1..512");
-    f.color = Color::FromArray(r.Color("color", {defaultColor.r, defaultColor.g, defaultColor.b, defaultColor.a}));
-    f.align = r.Enum<HorizontalAlign>(
-        "align", {{"Left", HorizontalAlign::Left}, {"Center", HorizontalAlign::Center}, {"Right", HorizontalAlign::Right}}, h);
+    f.color =
+        Color::FromArray(r.Color("color", {defaultColor.r, defaultColor.g, defaultColor.b, defaultColor.a}));
+    f.align = r.Enum<HorizontalAlign>("align",
+                                      {{"Left", HorizontalAlign::Left},
+                                       {"Center", HorizontalAlign::Center},
+                                       {"Right", HorizontalAlign::Right}},
+                                      h);
     f.valign = r.Enum<VerticalAlign>(
-        "valign", {{"Top", VerticalAlign::Top}, {"Middle", VerticalAlign::Middle}, {"Bottom", VerticalAlign::Bottom}}, v);
+        "valign",
+        {{"Top", VerticalAlign::Top}, {"Middle", VerticalAlign::Middle}, {"Bottom", VerticalAlign::Bottom}},
+        v);
     f.richText = r.Bool("richText", true);
     f.wrap = r.Bool("wrap", true);
     f.bold = r.Bool("bold", false);
@@ -109,8 +119,8 @@ void ApplyStyle(TextBlock& block, const TextFields& f) {
 
 void RegisterUi() {
     ComponentRegistry::SetRectHandler([](GameObject& object, const PrefabRect& r) {
-        Ensure<RectTransform>(object)->Set(V2(r.anchorMin), V2(r.anchorMax), V2(r.pivot), V2(r.anchoredPosition),
-                                           V2(r.sizeDelta));
+        Ensure<RectTransform>(object)->Set(V2(r.anchorMin), V2(r.anchorMax), V2(r.pivot),
+                                           V2(r.anchoredPosition), V2(r.sizeDelta));
     });
 
     struct CanvasFields {
@@ -118,7 +128,10 @@ void RegisterUi() {
         bool overrideSorting;
     };
     ComponentRegistry::Register<CanvasFields>(
-        "Canvas", [](FieldReader& r) { return CanvasFields{r.Int("sortingOrder", 0), r.Bool("overrideSorting", false)}; },
+        "Canvas",
+        [](FieldReader& r) {
+            return CanvasFields{r.Int("sortingOrder", 0), r.Bool("overrideSorting", false)};
+        },
         [](GameObject& o, const CanvasFields& f) {
             auto* c = o.AddComponent<Canvas>();
             c->SetSortingOrder(f.sortingOrder);
@@ -133,7 +146,8 @@ void RegisterUi() {
         "CanvasScaler",
         [](FieldReader& r) {
             ScalerFields f{V2(r.Float2("referenceResolution", {1080, 2340})), r.Float("match", 1.0f)};
-            if (!(f.reference.x > 0 && f.reference.y > 0)) r.Fail("referenceResolution", "both sides must be positive");
+            if (!(f.reference.x > 0 && f.reference.y > 0))
+                r.Fail("referenceResolution", "both sides must be positive");
             if (f.match < 0 || f.match > 1) r.Fail("match", "must be 0..1");
             return f;
         },
@@ -150,15 +164,19 @@ void RegisterUi() {
             f.sprite = r.String("sprite", "");
             f.color = Color::FromArray(r.Color("color", {1, 1, 1, 1}));
             f.type = r.Enum<ImageType>(
-                "imageType", {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}},
+                "imageType",
+                {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}},
                 ImageType::Simple);
             f.preserveAspect = r.Bool("preserveAspect", false);
             f.border = {0, 0, 0, 0};
             if (r.Has("border")) {
                 const nlohmann::json& b = r.Raw("border");
-                if (b.is_number()) f.border.fill(b.get<float>());
-                else if (b.is_array() && b.size() == 4 && std::all_of(b.begin(), b.end(), [](auto& e) { return e.is_number(); })) {
-                    for (std::size_t i = 0; i < 4; ++i) f.border[i] = b[i].get<float>();
+                if (b.is_number())
+                    f.border.fill(b.get<float>());
+                else if (b.is_array() && b.size() == 4 &&
+                         std::all_of(b.begin(), b.end(), [](auto& e) { return e.is_number(); })) {
+                    for (std::size_t i = 0; i < 4; ++i)
+                        f.border[i] = b[i].get<float>();
                 } else {
                     r.Fail("border", "expected a number or [left, bottom, right, top]");
                 }
@@ -170,7 +188,8 @@ void RegisterUi() {
                 "fillMethod", {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}},
                 FillMethod::Horizontal);
             f.fillOrigin = r.Int("fillOrigin", 0);
-            if (f.fillOrigin != 0 && f.fillOrigin != 1) r.Fail("fillOrigin", "must be 0 (left/bottom) or 1 (right/top)");
+            if (f.fillOrigin != 0 && f.fillOrigin != 1)
+                r.Fail("fillOrigin", "must be 0 (left/bottom) or 1 (right/top)");
             f.fillAmount = r.Float("fillAmount", 1.0f);
             if (f.fillAmount < 0 || f.fillAmount > 1) r.Fail("fillAmount", "must be 0..1");
             f.raycastTarget = r.Bool("raycastTarget", true);
@@ -194,7 +213,9 @@ void RegisterUi() {
 
     ComponentRegistry::Register<TextFields>(
         "Text",
-        [](FieldReader& r) { return ReadText(r, 32, Color::Black(), HorizontalAlign::Left, VerticalAlign::Top); },
+        [](FieldReader& r) {
+            return ReadText(r, 32, Color::Black(), HorizontalAlign::Left, VerticalAlign::Top);
+        },
         [](GameObject& o, const TextFields& f) {
             Ensure<RectTransform>(o);
             auto* text = o.AddComponent<Text>();
@@ -205,10 +226,14 @@ void RegisterUi() {
 
     struct Empty {};
     ComponentRegistry::Register<Empty>(
-        "RectMask", [](FieldReader&) { return Empty{}; }, [](GameObject& o, const Empty&) { o.AddComponent<RectMask>(); });
+        "RectMask", [](FieldReader&) { return Empty{}; },
+        [](GameObject& o, const Empty&) { o.AddComponent<RectMask>(); });
 
     ComponentRegistry::Register<Color>(
-        "CanvasParticles", [](FieldReader& r) { return Color::FromArray(r.Color("color", {1, 1, 1, 1})); },
+        "CanvasParticles",
+        [](FieldReader& r) {
+            return Color::FromArray(r.Color("color", {1, 1, 1, 1}));
+        },
         [](GameObject& o, const Color& color) {
             Ensure<RectTransform>(o);
             o.AddComponent<CanvasParticles>()->SetColor(color);
@@ -225,7 +250,8 @@ void RegisterWorld() {
     ComponentRegistry::Register<CameraFields>(
         "Camera",
         [](FieldReader& r) {
-            CameraFields f{r.Float("orthographicSize", 5.0f), Color::FromArray(r.Color("background", {0.125f, 0.141f, 0.173f, 1})),
+            CameraFields f{r.Float("orthographicSize", 5.0f),
+                           Color::FromArray(r.Color("background", {0.125f, 0.141f, 0.173f, 1})),
                            r.Bool("main", true), static_cast<unsigned>(r.Int("cullingMask", -1))};
             if (!(f.size > 0)) r.Fail("orthographicSize", "must be positive");
             return f;
@@ -249,8 +275,9 @@ void RegisterWorld() {
     ComponentRegistry::Register<SpriteFields>(
         "SpriteRenderer",
         [](FieldReader& r) {
-            SpriteFields f{r.String("sprite"), Color::FromArray(r.Color("color", {1, 1, 1, 1})), V2(r.Float2("size", {0, 0})),
-                           r.Int("sortingOrder", 0), r.Bool("flipX", false), std::nullopt};
+            SpriteFields f{r.String("sprite"),           Color::FromArray(r.Color("color", {1, 1, 1, 1})),
+                           V2(r.Float2("size", {0, 0})), r.Int("sortingOrder", 0),
+                           r.Bool("flipX", false),       std::nullopt};
             if (r.Has("material")) f.material = ReadMaterial(r.Object("material"));
             return f;
         },
@@ -302,7 +329,8 @@ void RegisterWorld() {
             s.lifetimeMin = life[0], s.lifetimeMax = life[1];
             s.speedMin = speed[0], s.speedMax = speed[1];
             s.spinMin = spin[0], s.spinMax = spin[1];
-            if (s.lifetimeMin <= 0 || s.lifetimeMax < s.lifetimeMin) r.Fail("lifetime", "expected [min, max] with 0 < min <= max");
+            if (s.lifetimeMin <= 0 || s.lifetimeMax < s.lifetimeMin)
+                r.Fail("lifetime", "expected [min, max] with 0 < min <= max");
             s.direction = r.Float("direction", s.direction);
             s.spread = r.Float("spread", s.spread);
             s.gravity = V2(r.Float2("gravity", {s.gravity.x, s.gravity.y}));
@@ -318,7 +346,8 @@ void RegisterWorld() {
                 const nlohmann::json& bursts = r.Raw("bursts");
                 if (!bursts.is_array()) r.Fail("bursts", "expected [[time, count], ...]");
                 for (const auto& b : bursts) {
-                    if (!b.is_array() || b.size() != 2 || !b[0].is_number() || !b[1].is_number_integer() || b[1].get<int>() < 0) {
+                    if (!b.is_array() || b.size() != 2 || !b[0].is_number() || !b[1].is_number_integer() ||
+                        b[1].get<int>() < 0) {
                         r.Fail("bursts", "expected [[time, count], ...] with whole, non-negative counts");
                     }
                     s.bursts.push_back({b[0].get<float>(), b[1].get<int>()});

@@ -82,7 +82,8 @@ void Renderer::Clear(Color color, const SDL_Rect* area) {
         SDL_RenderFlush(renderer_);
         const Uint32 pixel = SDL_MapRGBA(surface_->format, color.R8(), color.G8(), color.B8(), color.A8());
         for (int y = part.y; y < part.y + part.h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
+            auto* row =
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
             std::fill_n(row + part.x, part.w, pixel);
         }
         return;
@@ -96,15 +97,17 @@ void Renderer::Clear(Color color, const SDL_Rect* area) {
 }
 
 void Renderer::Present() {
-    if (!surface_) SDL_RenderPresent(renderer_);
-    else SDL_RenderFlush(renderer_);
+    if (!surface_)
+        SDL_RenderPresent(renderer_);
+    else
+        SDL_RenderFlush(renderer_);
 }
 
 SDL_Surface* Renderer::ReadPixels() const {
     SDL_RenderFlush(renderer_);
     const Vec2 size = OutputSize();
-    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
+                                                       32, SDL_PIXELFORMAT_ARGB8888);
     if (!copy) return nullptr;
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, copy->pixels, copy->pitch) != 0) {
         SDL_FreeSurface(copy);

@@ -25,12 +25,15 @@ class SpriteCache;
 // component, unless its renderer went first (SDL freed it then).
 class OwnedTexture {
 public:
-    OwnedTexture(SDL_Texture* texture, std::weak_ptr<void> renderer) : texture_(texture), renderer_(std::move(renderer)) {}
+    OwnedTexture(SDL_Texture* texture, std::weak_ptr<void> renderer)
+        : texture_(texture), renderer_(std::move(renderer)) {}
     ~OwnedTexture();
     OwnedTexture(const OwnedTexture&) = delete;
     OwnedTexture& operator=(const OwnedTexture&) = delete;
     SDL_Texture* Get() const { return renderer_.expired() ? nullptr : texture_; }
-    bool BelongsTo(const std::shared_ptr<void>& renderer) const { return !renderer_.owner_before(renderer) && !renderer.owner_before(renderer_); }
+    bool BelongsTo(const std::shared_ptr<void>& renderer) const {
+        return !renderer_.owner_before(renderer) && !renderer.owner_before(renderer_);
+    }
 
 private:
     SDL_Texture* texture_;
@@ -67,7 +70,8 @@ public:
     bool KeepsPicture() const { return surface_ != nullptr; }
     // Shows the frame (windowed); headless frames stay in the surface.
     void Present();
-    // A copy of the current output as an ARGB8888 surface (caller frees with SDL_FreeSurface); null on failure.
+    // A copy of the current output as an ARGB8888 surface (caller frees with SDL_FreeSurface); null on
+    // failure.
     SDL_Surface* ReadPixels() const;
     // Writes the current output as a PNG file. False with `error` on failure.
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error) const;

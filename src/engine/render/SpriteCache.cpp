@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <memory>
 #include <cmath>
+#include <memory>
 
 namespace engine {
 
@@ -35,10 +35,12 @@ void Mirror(SDL_Surface* s, int flip) {
     auto* px = static_cast<Uint32*>(s->pixels);
     const int stride = s->pitch / 4;
     if (flip & SDL_FLIP_HORIZONTAL) {
-        for (int y = 0; y < s->h; ++y) std::reverse(px + y * stride, px + y * stride + s->w);
+        for (int y = 0; y < s->h; ++y)
+            std::reverse(px + y * stride, px + y * stride + s->w);
     }
     if (flip & SDL_FLIP_VERTICAL) {
-        for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
+        for (int y = 0; y < s->h / 2; ++y)
+            std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
     }
 }
 // Multiplies the colour channels of an ARGB8888 surface by a tint (0xRRGGBB), as a colour-modulated
@@ -50,7 +52,8 @@ void Tint(SDL_Surface* s, std::uint32_t tint) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             const Uint32 p = row[x];
-            const Uint32 r = ((p >> 16) & 0xFF) * tr / 255, g = ((p >> 8) & 0xFF) * tg / 255, b = (p & 0xFF) * tb / 255;
+            const Uint32 r = ((p >> 16) & 0xFF) * tr / 255, g = ((p >> 8) & 0xFF) * tg / 255,
+                         b = (p & 0xFF) * tb / 255;
             row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
         }
     }
@@ -78,10 +81,13 @@ std::size_t BytesOf(const SDL_Surface* s) {
 }
 } // namespace
 
-SpriteCache::~SpriteCache() { Clear(); }
+SpriteCache::~SpriteCache() {
+    Clear();
+}
 
 void SpriteCache::Clear() {
-    for (auto& [key, d] : derived_) SDL_DestroyTexture(d.texture);
+    for (auto& [key, d] : derived_)
+        SDL_DestroyTexture(d.texture);
     derived_.clear();
     derivedBytes_ = 0;
     for (auto& [texture, copy] : pixels_)
@@ -100,7 +106,8 @@ void SpriteCache::Clear() {
 
 std::size_t SpriteCache::TextureCount() const {
     std::size_t n = 0;
-    for (const auto& [path, source] : sources_) n += source.rasters.size();
+    for (const auto& [path, source] : sources_)
+        n += source.rasters.size();
     return n;
 }
 
@@ -142,7 +149,8 @@ std::optional<Vec2> SpriteCache::NativeSize(std::string_view path) {
     return source.size;
 }
 
-SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, float scale, bool* cheap) const {
+SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, float scale,
+                                 bool* cheap) const {
     auto bytes = Resources::LoadBytes(path, ResourceKind::Sprite);
     if (!bytes) return nullptr;
     *cheap = false; // an image file is decoded again, which is not much cheaper than rasterising
@@ -252,7 +260,8 @@ void SpriteCache::DropRaster(SDL_Texture* texture) {
 
 std::size_t SpriteCache::DerivedHash::operator()(const DerivedKey& k) const {
     std::size_t h = std::hash<const void*>{}(k.source);
-    for (int v : k.values) h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
+    for (int v : k.values)
+        h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
     return h;
 }
 
@@ -282,7 +291,8 @@ SDL_Texture* SpriteCache::KeepDerived(const DerivedKey& key, SDL_Surface* pixels
 SDL_Texture* SpriteCache::Resized(SDL_Texture* source, const SDL_Rect& part, int w, int h, int flip,
                                   std::uint32_t tint) {
     if (w <= 0 || h <= 0 || w > kMaxDerivedSide || h > kMaxDerivedSide) return nullptr;
-    const DerivedKey key{source, {0, part.x, part.y, part.w, part.h, w, h, flip, static_cast<int>(tint), 0, 0, 0}};
+    const DerivedKey key{source,
+                         {0, part.x, part.y, part.w, part.h, w, h, flip, static_cast<int>(tint), 0, 0, 0}};
     if (SDL_Texture* found = FindDerived(key)) return found;
     SDL_Surface* from = PixelsOf(source);
     if (!from) return nullptr;
@@ -300,11 +310,12 @@ SDL_Texture* SpriteCache::Resized(SDL_Texture* source, const SDL_Rect& part, int
     return KeepDerived(key, to);
 }
 
-SDL_Texture* SpriteCache::Sliced(SDL_Texture* source, const SliceBorders& from, int w, int h, const SliceBorders& to,
-                                 std::uint32_t tint) {
+SDL_Texture* SpriteCache::Sliced(SDL_Texture* source, const SliceBorders& from, int w, int h,
+                                 const SliceBorders& to, std::uint32_t tint) {
     if (w <= 0 || h <= 0 || w > kMaxDerivedSide || h > kMaxDerivedSide) return nullptr;
-    const DerivedKey key{source,
-                         {1, from[0], from[1], from[2], from[3], w, h, to[0], to[1], to[2], to[3], static_cast<int>(tint)}};
+    const DerivedKey key{
+        source,
+        {1, from[0], from[1], from[2], from[3], w, h, to[0], to[1], to[2], to[3], static_cast<int>(tint)}};
     if (SDL_Texture* found = FindDerived(key)) return found;
     SDL_Surface* src = PixelsOf(source);
     if (!src) return nullptr;
@@ -366,7 +377,8 @@ void SpriteCache::EndFrame() {
 void SpriteCache::DropUnusedRasters() {
     for (auto& [path, source] : sources_) {
         std::erase_if(source.rasters, [this](const Raster& r) {
-            if (!r.texture || r.lastFrame + (r.cheap ? kKeepStoredFrames : kKeepFrames) >= frame_) return false;
+            if (!r.texture || r.lastFrame + (r.cheap ? kKeepStoredFrames : kKeepFrames) >= frame_)
+                return false;
             rasterBytes_ -= r.bytes;
             DropRaster(r.texture);
             return true;

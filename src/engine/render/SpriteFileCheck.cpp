@@ -17,19 +17,20 @@ constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r'
 constexpr std::size_t kPngHeaderBytes = 8 + 4 + 4 + 4 + 4;
 
 std::uint32_t BigEndian(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
-           std::uint32_t(bytes[at + 3]);
+    return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 |
+           std::uint32_t(bytes[at + 2]) << 8 | std::uint32_t(bytes[at + 3]);
 }
 
 std::string CheckPng(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kPngHeaderBytes || !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()) ||
+    if (bytes.size() < kPngHeaderBytes ||
+        !std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin()) ||
         std::string_view(reinterpret_cast<const char*>(bytes.data()) + 12, 4) != "IHDR")
         return "it is not a PNG image (art is PNG or SVG)";
     const std::uint32_t w = BigEndian(bytes, 16), h = BigEndian(bytes, 20);
     if (w == 0 || h == 0 || w > SpriteLimits::kMaxSide || h > SpriteLimits::kMaxSide ||
         std::uint64_t(w) * h > SpriteLimits::kMaxPixels)
-        return fmt::format("it declares {}x{} pixels (at most {} a side and {} in all)", w, h, SpriteLimits::kMaxSide,
-                           SpriteLimits::kMaxPixels);
+        return fmt::format("it declares {}x{} pixels (at most {} a side and {} in all)", w, h,
+                           SpriteLimits::kMaxSide, SpriteLimits::kMaxPixels);
     return {};
 }
 
@@ -48,10 +49,12 @@ std::string CheckSvg(std::string_view document) {
     if (document.size() > SpriteLimits::kMaxSvgBytes)
         return fmt::format("it is {} bytes (an SVG document is at most {})", document.size(),
                            SpriteLimits::kMaxSvgBytes);
-    if (document.find("<svg") == std::string_view::npos) return "it is not an SVG document (no <svg> element)";
+    if (document.find("<svg") == std::string_view::npos)
+        return "it is not an SVG document (no <svg> element)";
     if (CountElements(document, SpriteLimits::kMaxSvgElements) > SpriteLimits::kMaxSvgElements)
         return fmt::format("it holds more than {} elements", SpriteLimits::kMaxSvgElements);
-    if (!SvgDeclaredSize(document)) return "its <svg> element declares no size (width and height, or a viewBox)";
+    if (!SvgDeclaredSize(document))
+        return "its <svg> element declares no size (width and height, or a viewBox)";
     return {};
 }
 

@@ -27,7 +27,8 @@ void SpriteRenderer::DrawWorld(Painter& painter, const Camera& camera) const {
     const Vec2 size = DrawnSize(*native);
     const Vec2 half = size * 0.5f;
     const Vec3 centre = GetTransform()->Position();
-    const Vec2 extent = half * std::max(std::abs(model.a) + std::abs(model.b), std::abs(model.c) + std::abs(model.d));
+    const Vec2 extent =
+        half * std::max(std::abs(model.a) + std::abs(model.b), std::abs(model.c) + std::abs(model.d));
     if (!camera.IsVisible(centre.XY() - extent, centre.XY() + extent)) return;
     const Vec2 ppu = painter.PixelsPerUnit(model);
     SDL_Texture* texture = sprites.Get(sprite_, {size.x * ppu.x, size.y * ppu.y},

@@ -14,10 +14,12 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
     for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
         const bool wordStart = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
         std::size_t pos = at + name.size();
-        while (pos < tag.size() && std::isspace(static_cast<unsigned char>(tag[pos]))) ++pos;
+        while (pos < tag.size() && std::isspace(static_cast<unsigned char>(tag[pos])))
+            ++pos;
         if (!wordStart || pos >= tag.size() || tag[pos] != '=') continue;
         ++pos;
-        while (pos < tag.size() && std::isspace(static_cast<unsigned char>(tag[pos]))) ++pos;
+        while (pos < tag.size() && std::isspace(static_cast<unsigned char>(tag[pos])))
+            ++pos;
         if (pos >= tag.size() || (tag[pos] != '"' && tag[pos] != '\'')) return std::nullopt;
         const std::size_t end = tag.find(tag[pos], pos + 1);
         if (end == std::string_view::npos) return std::nullopt;
@@ -27,7 +29,8 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
 }
 
 void SkipSeparators(std::string_view text, std::size_t& pos) {
-    while (pos < text.size() && (std::isspace(static_cast<unsigned char>(text[pos])) || text[pos] == ',')) ++pos;
+    while (pos < text.size() && (std::isspace(static_cast<unsigned char>(text[pos])) || text[pos] == ','))
+        ++pos;
 }
 
 std::optional<float> Number(std::string_view text, std::size_t& pos) {
@@ -52,7 +55,8 @@ std::optional<float> Length(std::string_view text) {
     std::size_t pos = 0;
     auto value = Number(text, pos);
     std::string_view unit = text.substr(pos);
-    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back()))) unit.remove_suffix(1);
+    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back())))
+        unit.remove_suffix(1);
     if (!value || !(*value > 0) || !std::isfinite(*value)) return std::nullopt;
     for (const Unit& u : kUnits) {
         if (unit == u.name) return *value * u.pixels;

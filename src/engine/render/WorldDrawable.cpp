@@ -17,7 +17,9 @@ void WorldDrawable::OnEnable() {
     Drawables().push_back(this);
 }
 
-void WorldDrawable::OnDisable() { std::erase(Drawables(), this); }
+void WorldDrawable::OnDisable() {
+    std::erase(Drawables(), this);
+}
 
 std::vector<WorldDrawable*> WorldDrawable::InDrawOrder() {
     std::vector<WorldDrawable*> out;

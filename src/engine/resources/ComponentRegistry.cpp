@@ -59,13 +59,16 @@ ComponentRegistry::RectFn ComponentRegistry::RectHandler() {
     return r.rect;
 }
 
-bool ComponentRegistry::Has(const std::string& type) { return FindEntry(type).has_value(); }
+bool ComponentRegistry::Has(const std::string& type) {
+    return FindEntry(type).has_value();
+}
 
 std::vector<std::string> ComponentRegistry::Types() {
     auto& r = TheRegistry();
     std::lock_guard lock(r.mutex);
     std::vector<std::string> out;
-    for (const auto& [name, entry] : r.entries) out.push_back(name);
+    for (const auto& [name, entry] : r.entries)
+        out.push_back(name);
     return out;
 }
 

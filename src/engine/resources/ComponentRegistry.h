@@ -32,7 +32,8 @@ public:
     static void Register(const std::string& type, std::function<Fields(FieldReader&)> read,
                          std::function<void(GameObject&, const Fields&)> add) {
         RegisterErased(
-            type, [read = std::move(read)](FieldReader& r) -> std::shared_ptr<const void> {
+            type,
+            [read = std::move(read)](FieldReader& r) -> std::shared_ptr<const void> {
                 return std::make_shared<const Fields>(read(r));
             },
             [add = std::move(add)](GameObject& object, const void* fields) {
@@ -53,7 +54,8 @@ public:
     static void SetRectHandler(RectFn apply);
     static RectFn RectHandler();
 
-    static PrefabComponent Read(const nlohmann::json& component, const std::string& file, const std::string& pointer);
+    static PrefabComponent Read(const nlohmann::json& component, const std::string& file,
+                                const std::string& pointer);
 };
 
 } // namespace engine

@@ -10,14 +10,19 @@ namespace engine {
 std::string JsonPointerJoin(const std::string& base, const std::string& key) {
     std::string out = base + "/";
     for (char c : key) {
-        if (c == '~') out += "~0";
-        else if (c == '/') out += "~1";
-        else out += c;
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
     }
     return out;
 }
 
-std::string JsonPointerJoin(const std::string& base, std::size_t index) { return base + "/" + std::to_string(index); }
+std::string JsonPointerJoin(const std::string& base, std::size_t index) {
+    return base + "/" + std::to_string(index);
+}
 
 namespace {
 
@@ -42,12 +47,17 @@ int HexDigit(char c) {
 FieldReader::FieldReader(const nlohmann::json& object, std::string file, std::string pointer,
                          std::vector<ObjectRef>* refs)
     : object_(object), file_(std::move(file)), pointer_(std::move(pointer)), refs_(refs) {
-    if (!object_.is_object()) throw PrefabError(file_, pointer_, std::string("expected an object, found ") + TypeName(object_));
+    if (!object_.is_object())
+        throw PrefabError(file_, pointer_, std::string("expected an object, found ") + TypeName(object_));
 }
 
-bool FieldReader::Has(const std::string& key) const { return object_.contains(key); }
+bool FieldReader::Has(const std::string& key) const {
+    return object_.contains(key);
+}
 
-std::string FieldReader::PointerOf(const std::string& key) const { return JsonPointerJoin(pointer_, key); }
+std::string FieldReader::PointerOf(const std::string& key) const {
+    return JsonPointerJoin(pointer_, key);
+}
 
 void FieldReader::Fail(const std::string& key, const std::string& what) const {
     throw PrefabError(file_, key.empty() ? pointer_ : PointerOf(key), what);
@@ -71,15 +81,17 @@ bool FieldReader::Bool(const std::string& key) {
     return v.get<bool>();
 }
 
-bool FieldReader::Bool(const std::string& key, bool fallback) { return Has(key) ? Bool(key) : fallback; }
+bool FieldReader::Bool(const std::string& key, bool fallback) {
+    return Has(key) ? Bool(key) : fallback;
+}
 
 int FieldReader::Int(const std::string& key) {
     const nlohmann::json& v = Need(key);
     if (v.is_number_integer()) {
-        bool fits = v.is_number_unsigned()
-                        ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                        : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                              v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <=
+                                                 static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                           : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                 v.get<std::int64_t>() <= std::numeric_limits<int>::max();
         if (!fits) Fail(key, "integer out of range");
         return static_cast<int>(v.get<std::int64_t>());
     }
@@ -87,17 +99,22 @@ int FieldReader::Int(const std::string& key) {
     Fail(key, std::string("expected an integer, found ") + TypeName(v));
 }
 
-int FieldReader::Int(const std::string& key, int fallback) { return Has(key) ? Int(key) : fallback; }
+int FieldReader::Int(const std::string& key, int fallback) {
+    return Has(key) ? Int(key) : fallback;
+}
 
 float FieldReader::Float(const std::string& key) {
     const nlohmann::json& v = Need(key);
     if (!v.is_number()) Fail(key, std::string("expected a number, found ") + TypeName(v));
     double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) Fail(key, "number out of range");
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        Fail(key, "number out of range");
     return static_cast<float>(d);
 }
 
-float FieldReader::Float(const std::string& key, float fallback) { return Has(key) ? Float(key) : fallback; }
+float FieldReader::Float(const std::string& key, float fallback) {
+    return Has(key) ? Float(key) : fallback;
+}
 
 std::string FieldReader::String(const std::string& key) {
     const nlohmann::json& v = Need(key);
@@ -117,13 +134,15 @@ std::vector<std::string> FieldReader::Strings(const std::string& key) {
     for (std::size_t i = 0; i < v->size(); ++i) {
         const nlohmann::json& item = (*v)[i];
         if (!item.is_string())
-            throw PrefabError(file_, JsonPointerJoin(PointerOf(key), i), std::string("expected a string, found ") + TypeName(item));
+            throw PrefabError(file_, JsonPointerJoin(PointerOf(key), i),
+                              std::string("expected a string, found ") + TypeName(item));
         out.push_back(item.get<std::string>());
     }
     return out;
 }
 
-template <std::size_t N> std::array<float, N> FieldReader::Floats(const std::string& key, std::array<float, N> fallback) {
+template <std::size_t N>
+std::array<float, N> FieldReader::Floats(const std::string& key, std::array<float, N> fallback) {
     const nlohmann::json* v = Take(key);
     if (!v) return fallback;
     std::array<float, N> out{};
@@ -134,13 +153,15 @@ template <std::size_t N> std::array<float, N> FieldReader::Floats(const std::str
     // A 3-vector may be written with two elements (z = the fallback's z).
     const std::size_t minimum = N == 3 ? 2 : N;
     if (!v->is_array() || v->size() < minimum || v->size() > N)
-        Fail(key, "expected " + std::to_string(N) + " numbers, found " +
-                      (v->is_array() ? "an array of " + std::to_string(v->size()) : std::string(TypeName(*v))));
+        Fail(key,
+             "expected " + std::to_string(N) + " numbers, found " +
+                 (v->is_array() ? "an array of " + std::to_string(v->size()) : std::string(TypeName(*v))));
     out = fallback;
     for (std::size_t i = 0; i < v->size(); ++i) {
         const nlohmann::json& item = (*v)[i];
         if (!item.is_number())
-            throw PrefabError(file_, JsonPointerJoin(PointerOf(key), i), std::string("expected a number, found ") + TypeName(item));
+            throw PrefabError(file_, JsonPointerJoin(PointerOf(key), i),
+                              std::string("expected a number, found ") + TypeName(item));
         double d = item.get<double>();
         if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
             throw PrefabError(file_, JsonPointerJoin(PointerOf(key), i), "number out of range");
@@ -209,20 +230,24 @@ FieldReader FieldReader::Object(const std::string& key) {
     return FieldReader(v, file_, PointerOf(key), refs_);
 }
 
-const nlohmann::json& FieldReader::Raw(const std::string& key) { return Need(key); }
+const nlohmann::json& FieldReader::Raw(const std::string& key) {
+    return Need(key);
+}
 
 void FieldReader::CheckAllRead(std::initializer_list<const char*> ignored) const {
     for (const auto& [key, value] : object_.items()) {
         if (read_.count(key)) continue;
         bool skip = false;
-        for (const char* name : ignored) skip = skip || key == name;
+        for (const char* name : ignored)
+            skip = skip || key == name;
         if (!skip) Fail(key, "unknown field \"" + key + "\"");
     }
 }
 
 std::string FieldReader::EnumNames(const std::vector<std::string>& names) const {
     std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i) out += (i ? ", \"" : "\"") + names[i] + "\"";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out += (i ? ", \"" : "\"") + names[i] + "\"";
     return out;
 }
 

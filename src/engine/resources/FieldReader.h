@@ -61,7 +61,8 @@ private:
     const nlohmann::json* Take(const std::string& key); // nullptr when missing
     const nlohmann::json& Need(const std::string& key);
     std::string EnumNames(const std::vector<std::string>& names) const;
-    template <std::size_t N> std::array<float, N> Floats(const std::string& key, std::array<float, N> fallback);
+    template <std::size_t N>
+    std::array<float, N> Floats(const std::string& key, std::array<float, N> fallback);
 
     const nlohmann::json& object_;
     std::string file_;
@@ -71,7 +72,8 @@ private:
 };
 
 template <typename E>
-E FieldReader::Enum(const std::string& key, std::initializer_list<std::pair<const char*, E>> names, E fallback) {
+E FieldReader::Enum(const std::string& key, std::initializer_list<std::pair<const char*, E>> names,
+                    E fallback) {
     if (!Has(key)) return fallback;
     std::string value = String(key);
     std::vector<std::string> known;

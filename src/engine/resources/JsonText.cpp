@@ -8,8 +8,8 @@ nlohmann::json Parse(std::string_view text) {
     using nlohmann::json;
     // The parser itself keeps its levels on the heap; it reports each container's depth as it opens.
     const json::parser_callback_t limitDepth = [](int depth, json::parse_event_t event, json&) {
-        if (depth >= kMaxDepth && (event == json::parse_event_t::object_start ||
-                                   event == json::parse_event_t::array_start)) {
+        if (depth >= kMaxDepth &&
+            (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start)) {
             throw json::parse_error::create(101, 0, fmt::format("nested deeper than {} levels", kMaxDepth),
                                             nullptr);
         }

@@ -18,6 +18,8 @@ GameObject* ResolveObjectPath(const GameObject& from, std::string_view path) {
     return const_cast<GameObject*>(at);
 }
 
-GameObject* ObjectRef::Resolve(const GameObject& from) const { return ResolveObjectPath(from, path); }
+GameObject* ObjectRef::Resolve(const GameObject& from) const {
+    return ResolveObjectPath(from, path);
+}
 
 } // namespace engine

@@ -25,9 +25,9 @@ struct PrefabRect {
 
 struct PrefabComponent {
     std::string type;
-    std::string pointer;                  // where it is written, for messages
-    std::shared_ptr<const void> fields;   // what the type's reader made of its JSON
-    std::vector<ObjectRef> refs;          // every reference the reader read
+    std::string pointer;                // where it is written, for messages
+    std::shared_ptr<const void> fields; // what the type's reader made of its JSON
+    std::vector<ObjectRef> refs;        // every reference the reader read
     // Adds the component to an object and applies `fields` (from the registry).
     std::function<void(GameObject&, const void*)> add;
 };

@@ -12,12 +12,15 @@ public:
         : std::runtime_error(file + ": " + (pointer.empty() ? std::string("/") : pointer) + ": " + what),
           file_(file), pointer_(pointer) {}
     // A file that is not JSON at all: located by line and column, not a pointer.
-    static PrefabError Syntax(const std::string& file, const std::string& what) { return PrefabError(file, what); }
+    static PrefabError Syntax(const std::string& file, const std::string& what) {
+        return PrefabError(file, what);
+    }
     const std::string& File() const { return file_; }
     const std::string& Pointer() const { return pointer_; }
 
 private:
-    PrefabError(const std::string& file, const std::string& what) : std::runtime_error(file + ": " + what), file_(file) {}
+    PrefabError(const std::string& file, const std::string& what)
+        : std::runtime_error(file + ": " + what), file_(file) {}
     std::string file_;
     std::string pointer_;
 };

@@ -58,7 +58,6 @@ private:
             r.Fail("name", "an object name may not contain \"/\" (it separates names in paths)");
     }
 
-
     static PrefabRect ReadRect(FieldReader r, PrefabRect rect) {
         rect.anchorMin = r.Float2("anchorMin", rect.anchorMin);
         rect.anchorMax = r.Float2("anchorMax", rect.anchorMax);
@@ -108,7 +107,8 @@ const PrefabNode* FindChild(const PrefabNode& node, const std::string& name) {
     return nullptr;
 }
 
-void CheckReferences(const PrefabNode& node, std::vector<const PrefabNode*>& ancestors, const std::string& file) {
+void CheckReferences(const PrefabNode& node, std::vector<const PrefabNode*>& ancestors,
+                     const std::string& file) {
     for (const PrefabComponent& component : node.components) {
         for (const ObjectRef& ref : component.refs) {
             std::string why;
@@ -117,7 +117,8 @@ void CheckReferences(const PrefabNode& node, std::vector<const PrefabNode*>& anc
         }
     }
     ancestors.push_back(&node);
-    for (const PrefabNode& child : node.children) CheckReferences(child, ancestors, file);
+    for (const PrefabNode& child : node.children)
+        CheckReferences(child, ancestors, file);
     ancestors.pop_back();
 }
 

@@ -16,7 +16,8 @@ class PrefabParser {
 public:
     // Loads a prefab that a node instantiates ("prefab": path); `pointer` is
     // where. Throws PrefabError when it cannot (missing, malformed, a cycle).
-    using NestedLoader = std::function<std::shared_ptr<const Prefab>(const std::string& path, const std::string& pointer)>;
+    using NestedLoader =
+        std::function<std::shared_ptr<const Prefab>(const std::string& path, const std::string& pointer)>;
 
     static Prefab Parse(const nlohmann::json& document, const std::string& path, const std::string& file,
                         const NestedLoader& loadNested);

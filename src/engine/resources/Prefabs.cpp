@@ -35,7 +35,8 @@ Cache& TheCache() {
 
 std::string CycleText(const std::vector<std::string>& chain, const std::string& path) {
     std::string out;
-    for (const std::string& p : chain) out += p + " -> ";
+    for (const std::string& p : chain)
+        out += p + " -> ";
     return out + path;
 }
 
@@ -43,7 +44,8 @@ std::string CycleText(const std::vector<std::string>& chain, const std::string& 
 std::shared_ptr<const Prefab> LoadOrThrow(const std::string& path, const std::string& usedBy,
                                           const std::string& usedAt);
 
-std::shared_ptr<const Prefab> ParseFile(const std::string& path, const std::string& usedBy, const std::string& usedAt) {
+std::shared_ptr<const Prefab> ParseFile(const std::string& path, const std::string& usedBy,
+                                        const std::string& usedAt) {
     auto& cache = TheCache();
     std::optional<std::string> file = Resources::Locate(path, ResourceKind::Json);
     auto bytes = Resources::LoadBytes(path, ResourceKind::Json); // logs a missing or refused path
@@ -80,7 +82,8 @@ std::shared_ptr<const Prefab> LoadOrThrow(const std::string& path, const std::st
     if (std::find(cache.loading.begin(), cache.loading.end(), path) != cache.loading.end())
         throw PrefabError(usedBy, usedAt, "prefab cycle: " + CycleText(cache.loading, path));
     if (!usedBy.empty()) {
-        if (std::string why = Resources::CheckPath(path); !why.empty()) throw PrefabError(usedBy, usedAt, why);
+        if (std::string why = Resources::CheckPath(path); !why.empty())
+            throw PrefabError(usedBy, usedAt, why);
     }
     auto prefab = ParseFile(path, usedBy, usedAt);
     if (prefab) cache.entries[path].prefab = prefab;
@@ -100,7 +103,8 @@ void ApplyNode(GameObject& object, const PrefabNode& node) {
 }
 
 void AddComponents(GameObject& object, const std::vector<PrefabComponent>& components) {
-    for (const PrefabComponent& component : components) component.add(object, component.fields.get());
+    for (const PrefabComponent& component : components)
+        component.add(object, component.fields.get());
 }
 
 void BuildChildren(GameObject& object, const PrefabNode& node);
@@ -157,7 +161,9 @@ std::shared_ptr<const Prefab> Prefabs::Load(std::string_view path) {
     }
 }
 
-std::shared_ptr<const GameObject> Prefabs::Template(std::string_view path) { return TemplateFor(path); }
+std::shared_ptr<const GameObject> Prefabs::Template(std::string_view path) {
+    return TemplateFor(path);
+}
 
 GameObject* Prefabs::Instantiate(std::string_view path, GameObject* parent) {
     if (!parent && !App::Current()) {
@@ -179,6 +185,8 @@ void Prefabs::Unload(std::string_view path) {
     if (auto it = entries.find(path); it != entries.end()) entries.erase(it);
 }
 
-void Prefabs::ClearCache() { TheCache().entries.clear(); }
+void Prefabs::ClearCache() {
+    TheCache().entries.clear();
+}
 
 } // namespace engine

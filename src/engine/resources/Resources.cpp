@@ -66,9 +66,12 @@ RootPaths CurrentRoot() {
 std::string Printable(std::string_view path) {
     std::string out;
     for (char c : path) {
-        if (c == '\0') out += "\\0";
-        else if (static_cast<unsigned char>(c) < 0x20) out += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
-        else out += c;
+        if (c == '\0')
+            out += "\\0";
+        else if (static_cast<unsigned char>(c) < 0x20)
+            out += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+        else
+            out += c;
     }
     return out;
 }
@@ -84,8 +87,8 @@ struct Lookup {
 };
 
 bool IsInside(const fs::path& canonicalRoot, const fs::path& canonicalFile) {
-    auto [rootEnd, fileIt] = std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), canonicalFile.begin(),
-                                           canonicalFile.end());
+    auto [rootEnd, fileIt] =
+        std::mismatch(canonicalRoot.begin(), canonicalRoot.end(), canonicalFile.begin(), canonicalFile.end());
     return rootEnd == canonicalRoot.end();
 }
 
@@ -110,8 +113,9 @@ Probe ProbeFile(const fs::path& root, const fs::path& canonicalRoot, const std::
     return fs::is_regular_file(real, ec) ? Probe::Found : Probe::Missing;
 }
 
-constexpr std::array<ResourceKind, 6> kKinds = {ResourceKind::Any,    ResourceKind::Json,  ResourceKind::Sprite,
-                                               ResourceKind::Table,  ResourceKind::Audio, ResourceKind::Font};
+constexpr std::array<ResourceKind, 6> kKinds = {ResourceKind::Any,    ResourceKind::Json,
+                                                ResourceKind::Sprite, ResourceKind::Table,
+                                                ResourceKind::Audio,  ResourceKind::Font};
 
 std::string LocatedKey(std::string_view path, ResourceKind kind) {
     return std::to_string(static_cast<int>(kind)) + ":" + std::string(path);
@@ -119,7 +123,8 @@ std::string LocatedKey(std::string_view path, ResourceKind kind) {
 
 std::vector<std::string> Candidates(std::string_view path, ResourceKind kind) {
     std::vector<std::string> out{std::string(path)};
-    for (std::string_view ext : Resources::Extensions(kind)) out.push_back(std::string(path) + std::string(ext));
+    for (std::string_view ext : Resources::Extensions(kind))
+        out.push_back(std::string(path) + std::string(ext));
     return out;
 }
 
@@ -139,8 +144,10 @@ Lookup Resolve(std::string_view path, ResourceKind kind) {
             s.located[key] = candidate;
             return {candidate, {}};
         }
-        case Probe::Escapes: return {{}, Refusal(path, "it resolves outside the asset root")};
-        case Probe::Missing: break;
+        case Probe::Escapes:
+            return {{}, Refusal(path, "it resolves outside the asset root")};
+        case Probe::Missing:
+            break;
         }
     }
     return {};
@@ -174,12 +181,14 @@ std::string StripKnownExtension(std::string_view name, ResourceKind kind) {
     return std::string(name);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
-std::optional<fs::path> Resources::FindAssetRoot(const std::optional<fs::path>& assetsFlag, const fs::path& baseDir,
-                                                 std::string& error) {
+std::optional<fs::path> Resources::FindAssetRoot(const std::optional<fs::path>& assetsFlag,
+                                                 const fs::path& baseDir, std::string& error) {
     std::error_code ec;
     if (assetsFlag) {
         if (fs::is_directory(*assetsFlag, ec)) return *assetsFlag;
@@ -200,7 +209,8 @@ std::optional<fs::path> Resources::FindAssetRoot(const std::optional<fs::path>& 
     return std::nullopt;
 }
 
-std::optional<fs::path> Resources::FindAssetRoot(const std::optional<fs::path>& assetsFlag, std::string& error) {
+std::optional<fs::path> Resources::FindAssetRoot(const std::optional<fs::path>& assetsFlag,
+                                                 std::string& error) {
 #ifdef __ANDROID__
     // Assets live inside the APK; SDL_RWFromFile reads them by relative path.
     if (!assetsFlag) return fs::path();
@@ -235,7 +245,8 @@ fs::path Resources::Root() {
 std::string Resources::CheckPath(std::string_view path) {
     if (path.empty()) return "empty resource path refused";
     if (path.find('\0') != std::string_view::npos) return Refusal(path, "it contains a NUL byte");
-    if (path.find('\\') != std::string_view::npos) return Refusal(path, "it contains a backslash (use \"/\")");
+    if (path.find('\\') != std::string_view::npos)
+        return Refusal(path, "it contains a backslash (use \"/\")");
     if (path.front() == '/') return Refusal(path, "it is absolute");
     std::size_t start = 0;
     while (start <= path.size()) {
@@ -251,12 +262,18 @@ std::string Resources::CheckPath(std::string_view path) {
 
 std::span<const std::string_view> Resources::Extensions(ResourceKind kind) {
     switch (kind) {
-    case ResourceKind::Any: return kAllExtensions;
-    case ResourceKind::Json: return kJsonExtensions;
-    case ResourceKind::Sprite: return kSpriteExtensions;
-    case ResourceKind::Table: return kTableExtensions;
-    case ResourceKind::Audio: return kAudioExtensions;
-    case ResourceKind::Font: return kFontExtensions;
+    case ResourceKind::Any:
+        return kAllExtensions;
+    case ResourceKind::Json:
+        return kJsonExtensions;
+    case ResourceKind::Sprite:
+        return kSpriteExtensions;
+    case ResourceKind::Table:
+        return kTableExtensions;
+    case ResourceKind::Audio:
+        return kAudioExtensions;
+    case ResourceKind::Font:
+        return kFontExtensions;
     }
     return kAllExtensions;
 }
@@ -267,7 +284,9 @@ std::optional<std::string> Resources::Locate(std::string_view path, ResourceKind
     return found.file;
 }
 
-bool Resources::Exists(std::string_view path, ResourceKind kind) { return Locate(path, kind).has_value(); }
+bool Resources::Exists(std::string_view path, ResourceKind kind) {
+    return Locate(path, kind).has_value();
+}
 
 std::shared_ptr<const ResourceBytes> Resources::LoadBytes(std::string_view path, ResourceKind kind) {
     Lookup found = Resolve(path, kind);
@@ -315,8 +334,7 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
     if (!data || !file) return nullptr;
     std::shared_ptr<const nlohmann::json> parsed;
     try {
-        parsed = std::make_shared<const nlohmann::json>(
-            JsonText::Parse(*data));
+        parsed = std::make_shared<const nlohmann::json>(JsonText::Parse(*data));
     } catch (const nlohmann::json::exception& e) {
         LogError("{}: malformed JSON: {}", *file, e.what());
         return nullptr;
@@ -344,7 +362,8 @@ std::vector<std::string> Resources::List(std::string_view folder, ResourceKind k
         names.insert(std::string(folder) + "/" + stem);
     }
     std::vector<std::string> out(names.begin(), names.end());
-    std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return NaturalLess(a, b); });
+    std::sort(out.begin(), out.end(),
+              [](const std::string& a, const std::string& b) { return NaturalLess(a, b); });
     return out;
 }
 
@@ -354,7 +373,8 @@ void Resources::Unload(std::string_view path) {
     std::lock_guard lock(s.mutex);
     s.bytes.erase(std::string(path));
     s.json.erase(std::string(path));
-    for (ResourceKind kind : kKinds) s.located.erase(LocatedKey(path, kind));
+    for (ResourceKind kind : kKinds)
+        s.located.erase(LocatedKey(path, kind));
     for (std::string_view ext : kAllExtensions) {
         std::string key = std::string(path) + std::string(ext);
         s.bytes.erase(key);
@@ -379,11 +399,15 @@ bool NaturalLess(std::string_view a, std::string_view b) {
     while (i < a.size() && j < b.size()) {
         if (IsDigit(a[i]) && IsDigit(b[j])) {
             std::size_t ai = i, bj = j;
-            while (ai < a.size() && a[ai] == '0') ++ai;
-            while (bj < b.size() && b[bj] == '0') ++bj;
+            while (ai < a.size() && a[ai] == '0')
+                ++ai;
+            while (bj < b.size() && b[bj] == '0')
+                ++bj;
             std::size_t ae = ai, be = bj;
-            while (ae < a.size() && IsDigit(a[ae])) ++ae;
-            while (be < b.size() && IsDigit(b[be])) ++be;
+            while (ae < a.size() && IsDigit(a[ae]))
+                ++ae;
+            while (be < b.size() && IsDigit(b[be]))
+                ++be;
             if (ae - ai != be - bj) return ae - ai < be - bj;
             if (int c = a.substr(ai, ae - ai).compare(b.substr(bj, be - bj)); c != 0) return c < 0;
             if (ae - i != be - j) return ae - i < be - j; // "1" before "01"

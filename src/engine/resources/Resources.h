@@ -46,10 +46,11 @@ public:
     // (build/<preset>/src/app/seatwise next to build/<preset>/assets). Returns
     // nullopt with `error` naming every folder tried. `baseDir` is the
     // executable's folder (SDL_GetBasePath in the overload without it).
-    static std::optional<std::filesystem::path> FindAssetRoot(const std::optional<std::filesystem::path>& assetsFlag,
-                                                              const std::filesystem::path& baseDir, std::string& error);
-    static std::optional<std::filesystem::path> FindAssetRoot(const std::optional<std::filesystem::path>& assetsFlag,
-                                                              std::string& error);
+    static std::optional<std::filesystem::path>
+    FindAssetRoot(const std::optional<std::filesystem::path>& assetsFlag,
+                  const std::filesystem::path& baseDir, std::string& error);
+    static std::optional<std::filesystem::path>
+    FindAssetRoot(const std::optional<std::filesystem::path>& assetsFlag, std::string& error);
 
     // Sets the asset root and empties the cache.
     static void SetRoot(const std::filesystem::path& root);

@@ -41,7 +41,8 @@ fs::path SaveQuarantine::KeptName(const fs::path& file) {
     fs::path base = WithSuffix(file, ".damaged-" + LocalStamp());
     fs::path candidate = base;
     // Two damages within one second must not overwrite each other's copy.
-    for (int n = 2; AnyExists(candidate); ++n) candidate = WithSuffix(base, fmt::format("-{}", n));
+    for (int n = 2; AnyExists(candidate); ++n)
+        candidate = WithSuffix(base, fmt::format("-{}", n));
     return candidate;
 }
 
@@ -81,7 +82,8 @@ fs::path SaveQuarantine::CopyAside(sqlite3* db, const fs::path& file, std::strin
         }
         rc = sqlite3_errcode(copy);
     }
-    if (rc != SQLITE_OK) error = fmt::format("cannot copy the save to {}: {}", kept.string(), sqlite3_errmsg(copy));
+    if (rc != SQLITE_OK)
+        error = fmt::format("cannot copy the save to {}: {}", kept.string(), sqlite3_errmsg(copy));
     sqlite3_close_v2(copy);
     return rc == SQLITE_OK ? kept : fs::path();
 }

@@ -21,7 +21,8 @@ public:
 
     // Copies the open database `db` (including what its WAL holds) to the kept
     // name, for damage inside a database that is otherwise sound.
-    static std::filesystem::path CopyAside(sqlite3* db, const std::filesystem::path& file, std::string& error);
+    static std::filesystem::path CopyAside(sqlite3* db, const std::filesystem::path& file,
+                                           std::string& error);
 };
 
 } // namespace engine

@@ -38,11 +38,16 @@ bool IsDamage(int rc) {
 
 const char* StorageName(int type) {
     switch (type) {
-    case SQLITE_INTEGER: return "an integer";
-    case SQLITE_FLOAT: return "a number";
-    case SQLITE_BLOB: return "binary data";
-    case SQLITE_NULL: return "nothing";
-    default: return "text";
+    case SQLITE_INTEGER:
+        return "an integer";
+    case SQLITE_FLOAT:
+        return "a number";
+    case SQLITE_BLOB:
+        return "binary data";
+    case SQLITE_NULL:
+        return "nothing";
+    default:
+        return "text";
     }
 }
 
@@ -90,7 +95,8 @@ struct SaveStore::Impl {
     ~Impl() { Close(); }
 
     void Close() {
-        for (SqliteStatement* s : {&begin, &commit, &rollback, &upsert, &select, &remove, &removeAll}) s->Finalize();
+        for (SqliteStatement* s : {&begin, &commit, &rollback, &upsert, &select, &remove, &removeAll})
+            s->Finalize();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -170,7 +176,8 @@ struct SaveStore::Impl {
             return Connected::Failed;
         }
         std::string mode;
-        if ((rc = Exec("PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return Fail(rc, "cannot read", reason);
+        if ((rc = Exec("PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK)
+            return Fail(rc, "cannot read", reason);
         if (mode != "wal") {
             reason = fmt::format("the file system refused the WAL journal (mode {})", mode);
             return Connected::Failed;
@@ -182,9 +189,8 @@ struct SaveStore::Impl {
 
     Connected PrepareStatements(std::string& reason) {
         const std::pair<SqliteStatement*, std::string_view> all[] = {
-            {&begin, "BEGIN IMMEDIATE"}, {&commit, "COMMIT"},      {&rollback, "ROLLBACK"},
-            {&upsert, kUpsert},          {&select, kSelect},       {&remove, kDelete},
-            {&removeAll, kDeleteAll}};
+            {&begin, "BEGIN IMMEDIATE"}, {&commit, "COMMIT"}, {&rollback, "ROLLBACK"}, {&upsert, kUpsert},
+            {&select, kSelect},          {&remove, kDelete},  {&removeAll, kDeleteAll}};
         for (auto [statement, sql] : all) {
             int rc = statement->Prepare(db, sql);
             if (rc != SQLITE_OK) return Fail(rc, "cannot prepare", reason);
@@ -245,14 +251,16 @@ struct SaveStore::Impl {
         std::string error;
         fs::path kept = SaveQuarantine::CopyAside(db, file, error);
         if (kept.empty()) {
-            LogError("save value of key \"{}\" is unreadable (stored as {}) and {}; it stays in place and reads "
-                     "as missing",
-                     key, StorageName(type), error);
+            LogError(
+                "save value of key \"{}\" is unreadable (stored as {}) and {}; it stays in place and reads "
+                "as missing",
+                key, StorageName(type), error);
             return;
         }
-        recovery = fmt::format("save value of key \"{}\" was unreadable (stored as {}); kept a copy of the save as "
-                               "{} and the key now reads as missing",
-                               key, StorageName(type), kept.string());
+        recovery =
+            fmt::format("save value of key \"{}\" was unreadable (stored as {}); kept a copy of the save as "
+                        "{} and the key now reads as missing",
+                        key, StorageName(type), kept.string());
         LogError("{}", recovery);
         remove.BindText(1, key);
         remove.Step();
@@ -369,7 +377,9 @@ bool SaveStore::SaveMany(const std::vector<std::pair<std::string, std::string>>&
     return impl_->Write(views);
 }
 
-bool SaveStore::HasKey(const std::string& key) { return Load(key).has_value(); }
+bool SaveStore::HasKey(const std::string& key) {
+    return Load(key).has_value();
+}
 
 std::optional<std::string> SaveStore::Load(const std::string& key) {
     std::lock_guard lock(impl_->mutex);
@@ -391,7 +401,11 @@ bool SaveStore::DeleteAll() {
     return impl_->RunDelete(impl_->removeAll, nullptr);
 }
 
-const std::string& SaveStore::RecoveryMessage() const { return impl_->recovery; }
-const fs::path& SaveStore::File() const { return impl_->file; }
+const std::string& SaveStore::RecoveryMessage() const {
+    return impl_->recovery;
+}
+const fs::path& SaveStore::File() const {
+    return impl_->file;
+}
 
 } // namespace engine

@@ -46,7 +46,8 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 }
 
 Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback) {
-    if (auto node = Node(); node && node->IsLive()) AsSequence(node)->InsertCallback(seconds, std::move(callback));
+    if (auto node = Node(); node && node->IsLive())
+        AsSequence(node)->InsertCallback(seconds, std::move(callback));
     return *this;
 }
 

@@ -8,7 +8,9 @@
 namespace engine::detail {
 namespace {
 
-bool ValidTime(double at) { return at >= 0.0 && std::isfinite(at); }
+bool ValidTime(double at) {
+    return at >= 0.0 && std::isfinite(at);
+}
 
 } // namespace
 
@@ -25,7 +27,8 @@ bool SequenceNode::Place(double at, Item item) {
         LogError("sequence: insert time {} refused", at);
         return false;
     }
-    auto pos = std::upper_bound(items_.begin(), items_.end(), at, [](double t, const Item& i) { return t < i.at; });
+    auto pos =
+        std::upper_bound(items_.begin(), items_.end(), at, [](double t, const Item& i) { return t < i.at; });
     items_.insert(pos, std::move(item));
     lastPlacedAt_ = at;
     return true;
@@ -114,8 +117,8 @@ void SequenceNode::OnRoundStart(int round) {
 
 void SequenceNode::Visit(Item& item, double position, bool forward) {
     if (item.callback) {
-        const bool passed = forward ? position_ < item.at && item.at <= position
-                                    : position <= item.at && item.at < position_;
+        const bool passed =
+            forward ? position_ < item.at && item.at <= position : position <= item.at && item.at < position_;
         if (passed) Fire(item.callback);
         return;
     }

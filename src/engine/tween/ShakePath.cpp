@@ -9,8 +9,9 @@
 namespace engine {
 
 ShakePath::ShakePath(int vibrato, float randomness, bool fadeOut, bool planar)
-    : count_(std::clamp(vibrato, 1, 10000)), randomness_(std::isfinite(randomness) ? std::clamp(randomness, 0.0f, 180.0f) : 0.0f),
-      fadeOut_(fadeOut), planar_(planar) {}
+    : count_(std::clamp(vibrato, 1, 10000)),
+      randomness_(std::isfinite(randomness) ? std::clamp(randomness, 0.0f, 180.0f) : 0.0f), fadeOut_(fadeOut),
+      planar_(planar) {}
 
 void ShakePath::Generate(Random& random) {
     points_.clear();

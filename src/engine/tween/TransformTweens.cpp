@@ -26,35 +26,44 @@ Property<T> Bind(Transform& transform, Read read, Write write) {
 }
 
 Property<Vec3> WorldPosition(Transform& t) {
-    return Bind<Vec3>(t, [](Transform& x) { return x.Position(); }, [](Transform& x, Vec3 v) { x.SetPosition(v); });
+    return Bind<Vec3>(
+        t, [](Transform& x) { return x.Position(); }, [](Transform& x, Vec3 v) { x.SetPosition(v); });
 }
 Property<Vec3> LocalPosition(Transform& t) {
-    return Bind<Vec3>(t, [](Transform& x) { return x.LocalPosition(); },
-                      [](Transform& x, Vec3 v) { x.SetLocalPosition(v); });
+    return Bind<Vec3>(
+        t, [](Transform& x) { return x.LocalPosition(); },
+        [](Transform& x, Vec3 v) { x.SetLocalPosition(v); });
 }
 Property<float> LocalX(Transform& t) {
-    return Bind<float>(t, [](Transform& x) { return x.LocalPosition().x; }, [](Transform& x, float v) {
-        Vec3 p = x.LocalPosition();
-        p.x = v;
-        x.SetLocalPosition(p);
-    });
+    return Bind<float>(
+        t, [](Transform& x) { return x.LocalPosition().x; },
+        [](Transform& x, float v) {
+            Vec3 p = x.LocalPosition();
+            p.x = v;
+            x.SetLocalPosition(p);
+        });
 }
 Property<float> LocalY(Transform& t) {
-    return Bind<float>(t, [](Transform& x) { return x.LocalPosition().y; }, [](Transform& x, float v) {
-        Vec3 p = x.LocalPosition();
-        p.y = v;
-        x.SetLocalPosition(p);
-    });
+    return Bind<float>(
+        t, [](Transform& x) { return x.LocalPosition().y; },
+        [](Transform& x, float v) {
+            Vec3 p = x.LocalPosition();
+            p.y = v;
+            x.SetLocalPosition(p);
+        });
 }
 Property<Vec3> LocalScale(Transform& t) {
-    return Bind<Vec3>(t, [](Transform& x) { return x.LocalScale(); }, [](Transform& x, Vec3 v) { x.SetLocalScale(v); });
+    return Bind<Vec3>(
+        t, [](Transform& x) { return x.LocalScale(); }, [](Transform& x, Vec3 v) { x.SetLocalScale(v); });
 }
 Property<float> WorldRotation(Transform& t) {
-    return Bind<float>(t, [](Transform& x) { return x.Rotation(); }, [](Transform& x, float v) { x.SetRotation(v); });
+    return Bind<float>(
+        t, [](Transform& x) { return x.Rotation(); }, [](Transform& x, float v) { x.SetRotation(v); });
 }
 Property<float> LocalRotation(Transform& t) {
-    return Bind<float>(t, [](Transform& x) { return x.LocalRotation(); },
-                       [](Transform& x, float v) { x.SetLocalRotation(v); });
+    return Bind<float>(
+        t, [](Transform& x) { return x.LocalRotation(); },
+        [](Transform& x, float v) { x.SetLocalRotation(v); });
 }
 
 template <typename T> Tween ToOn(Transform& t, Property<T> p, T end, float duration) {
@@ -63,15 +72,27 @@ template <typename T> Tween ToOn(Transform& t, Property<T> p, T end, float durat
 
 } // namespace
 
-Tween TransformTweens::Move(Transform& t, Vec3 end, float d) { return ToOn(t, WorldPosition(t), end, d); }
-Tween TransformTweens::MoveLocal(Transform& t, Vec3 end, float d) { return ToOn(t, LocalPosition(t), end, d); }
-Tween TransformTweens::MoveLocalX(Transform& t, float x, float d) { return ToOn(t, LocalX(t), x, d); }
-Tween TransformTweens::MoveLocalY(Transform& t, float y, float d) { return ToOn(t, LocalY(t), y, d); }
-Tween TransformTweens::Scale(Transform& t, Vec3 end, float d) { return ToOn(t, LocalScale(t), end, d); }
+Tween TransformTweens::Move(Transform& t, Vec3 end, float d) {
+    return ToOn(t, WorldPosition(t), end, d);
+}
+Tween TransformTweens::MoveLocal(Transform& t, Vec3 end, float d) {
+    return ToOn(t, LocalPosition(t), end, d);
+}
+Tween TransformTweens::MoveLocalX(Transform& t, float x, float d) {
+    return ToOn(t, LocalX(t), x, d);
+}
+Tween TransformTweens::MoveLocalY(Transform& t, float y, float d) {
+    return ToOn(t, LocalY(t), y, d);
+}
+Tween TransformTweens::Scale(Transform& t, Vec3 end, float d) {
+    return ToOn(t, LocalScale(t), end, d);
+}
 Tween TransformTweens::Scale(Transform& t, float uniform, float d) {
     return ToOn(t, LocalScale(t), Vec3{uniform, uniform, uniform}, d);
 }
-Tween TransformTweens::Rotate(Transform& t, float degrees, float d) { return ToOn(t, WorldRotation(t), degrees, d); }
+Tween TransformTweens::Rotate(Transform& t, float degrees, float d) {
+    return ToOn(t, WorldRotation(t), degrees, d);
+}
 Tween TransformTweens::RotateLocal(Transform& t, float degrees, float d) {
     return ToOn(t, LocalRotation(t), degrees, d);
 }
@@ -92,7 +113,8 @@ Tween TransformTweens::PunchRotation(Transform& t, float degrees, float d, int v
 Tween TransformTweens::ShakePosition(Transform& t, float d, Vec3 strength, int vibrato, float randomness,
                                      bool fadeOut) {
     auto p = LocalPosition(t);
-    return Tween::Shake(TweenTarget(t), std::move(p.get), std::move(p.set), d, strength, vibrato, randomness, fadeOut);
+    return Tween::Shake(TweenTarget(t), std::move(p.get), std::move(p.set), d, strength, vibrato, randomness,
+                        fadeOut);
 }
 Tween TransformTweens::ShakePosition(Transform& t, float d, float strength, int vibrato, float randomness,
                                      bool fadeOut) {
@@ -101,7 +123,8 @@ Tween TransformTweens::ShakePosition(Transform& t, float d, float strength, int 
 Tween TransformTweens::ShakeRotation(Transform& t, float d, float strength, int vibrato, float randomness,
                                      bool fadeOut) {
     auto p = LocalRotation(t);
-    return Tween::Shake(TweenTarget(t), std::move(p.get), std::move(p.set), d, strength, vibrato, randomness, fadeOut);
+    return Tween::Shake(TweenTarget(t), std::move(p.get), std::move(p.set), d, strength, vibrato, randomness,
+                        fadeOut);
 }
 
 } // namespace engine

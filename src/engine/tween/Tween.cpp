@@ -14,9 +14,10 @@ namespace engine {
 namespace {
 
 template <typename T>
-std::shared_ptr<detail::TweenNode> MakeValue(TweenTarget target, Tween::Getter<T> get, Tween::Setter<T> set, T end,
-                                             float duration) {
-    auto node = std::make_shared<detail::ValueTweenNode<T>>(std::move(target), std::move(get), std::move(set), end);
+std::shared_ptr<detail::TweenNode> MakeValue(TweenTarget target, Tween::Getter<T> get, Tween::Setter<T> set,
+                                             T end, float duration) {
+    auto node =
+        std::make_shared<detail::ValueTweenNode<T>>(std::move(target), std::move(get), std::move(set), end);
     node->SetDuration(duration);
     return node;
 }
@@ -27,15 +28,16 @@ std::shared_ptr<detail::TweenNode> MakePunch(TweenTarget target, Tween::Getter<T
     auto path = [strength, vibrato, elasticity](float t) {
         return detail::Scale(strength, PunchWave::At(t, vibrato, elasticity));
     };
-    auto node = std::make_shared<detail::OffsetTweenNode<T>>(std::move(target), std::move(get), std::move(set), path);
+    auto node =
+        std::make_shared<detail::OffsetTweenNode<T>>(std::move(target), std::move(get), std::move(set), path);
     node->SetDuration(duration);
     return node;
 }
 
 template <typename T>
 std::shared_ptr<detail::TweenNode> MakeShake(TweenTarget target, Tween::Getter<T> get, Tween::Setter<T> set,
-                                             float duration, bool planar, int vibrato, float randomness, bool fadeOut,
-                                             std::function<T(Vec2)> scale) {
+                                             float duration, bool planar, int vibrato, float randomness,
+                                             bool fadeOut, std::function<T(Vec2)> scale) {
     TweenRunner* runner = TweenRunner::Current();
     if (!runner) return nullptr;
     auto shape = std::make_shared<ShakePath>(vibrato, randomness, fadeOut, planar);
@@ -43,8 +45,8 @@ std::shared_ptr<detail::TweenNode> MakeShake(TweenTarget target, Tween::Getter<T
     Random* random = &runner->GetRandom();
     auto path = [shape, scale](float t) { return scale(shape->At(t)); };
     auto prepare = [shape, random] { shape->Generate(*random); };
-    auto node = std::make_shared<detail::OffsetTweenNode<T>>(std::move(target), std::move(get), std::move(set), path,
-                                                             prepare);
+    auto node = std::make_shared<detail::OffsetTweenNode<T>>(std::move(target), std::move(get),
+                                                             std::move(set), path, prepare);
     node->SetDuration(duration);
     return node;
 }
@@ -81,7 +83,8 @@ Tween Tween::To(TweenTarget target, Getter<int> get, Setter<int> set, int end, f
     Setter<float> rounded = [set = std::move(set)](float v) {
         if (set) set(static_cast<int>(std::lround(v)));
     };
-    return Start(MakeValue(std::move(target), std::move(asFloat), std::move(rounded), static_cast<float>(end), duration));
+    return Start(MakeValue(std::move(target), std::move(asFloat), std::move(rounded), static_cast<float>(end),
+                           duration));
 }
 
 Tween Tween::Fade(TweenTarget target, Getter<Color> get, Setter<Color> set, float alpha, float duration) {
@@ -94,34 +97,39 @@ Tween Tween::Fade(TweenTarget target, Getter<Color> get, Setter<Color> set, floa
 
 Tween Tween::Punch(TweenTarget target, Getter<float> get, Setter<float> set, float strength, float duration,
                    int vibrato, float elasticity) {
-    return Start(MakePunch(std::move(target), std::move(get), std::move(set), strength, duration, vibrato, elasticity));
+    return Start(MakePunch(std::move(target), std::move(get), std::move(set), strength, duration, vibrato,
+                           elasticity));
 }
-Tween Tween::Punch(TweenTarget target, Getter<Vec2> get, Setter<Vec2> set, Vec2 strength, float duration, int vibrato,
-                   float elasticity) {
-    return Start(MakePunch(std::move(target), std::move(get), std::move(set), strength, duration, vibrato, elasticity));
+Tween Tween::Punch(TweenTarget target, Getter<Vec2> get, Setter<Vec2> set, Vec2 strength, float duration,
+                   int vibrato, float elasticity) {
+    return Start(MakePunch(std::move(target), std::move(get), std::move(set), strength, duration, vibrato,
+                           elasticity));
 }
-Tween Tween::Punch(TweenTarget target, Getter<Vec3> get, Setter<Vec3> set, Vec3 strength, float duration, int vibrato,
-                   float elasticity) {
-    return Start(MakePunch(std::move(target), std::move(get), std::move(set), strength, duration, vibrato, elasticity));
+Tween Tween::Punch(TweenTarget target, Getter<Vec3> get, Setter<Vec3> set, Vec3 strength, float duration,
+                   int vibrato, float elasticity) {
+    return Start(MakePunch(std::move(target), std::move(get), std::move(set), strength, duration, vibrato,
+                           elasticity));
 }
 
 Tween Tween::Shake(TweenTarget target, Getter<float> get, Setter<float> set, float duration, float strength,
                    int vibrato, float randomness, bool fadeOut) {
     std::function<float(Vec2)> scale = [strength](Vec2 p) { return p.x * strength; };
-    return Start(MakeShake(std::move(target), std::move(get), std::move(set), duration, false, vibrato, randomness,
-                           fadeOut, scale));
+    return Start(MakeShake(std::move(target), std::move(get), std::move(set), duration, false, vibrato,
+                           randomness, fadeOut, scale));
 }
-Tween Tween::Shake(TweenTarget target, Getter<Vec2> get, Setter<Vec2> set, float duration, Vec2 strength, int vibrato,
-                   float randomness, bool fadeOut) {
+Tween Tween::Shake(TweenTarget target, Getter<Vec2> get, Setter<Vec2> set, float duration, Vec2 strength,
+                   int vibrato, float randomness, bool fadeOut) {
     std::function<Vec2(Vec2)> scale = [strength](Vec2 p) { return Vec2{p.x * strength.x, p.y * strength.y}; };
-    return Start(MakeShake(std::move(target), std::move(get), std::move(set), duration, true, vibrato, randomness,
-                           fadeOut, scale));
+    return Start(MakeShake(std::move(target), std::move(get), std::move(set), duration, true, vibrato,
+                           randomness, fadeOut, scale));
 }
-Tween Tween::Shake(TweenTarget target, Getter<Vec3> get, Setter<Vec3> set, float duration, Vec3 strength, int vibrato,
-                   float randomness, bool fadeOut) {
-    std::function<Vec3(Vec2)> scale = [strength](Vec2 p) { return Vec3{p.x * strength.x, p.y * strength.y, 0.0f}; };
-    return Start(MakeShake(std::move(target), std::move(get), std::move(set), duration, true, vibrato, randomness,
-                           fadeOut, scale));
+Tween Tween::Shake(TweenTarget target, Getter<Vec3> get, Setter<Vec3> set, float duration, Vec3 strength,
+                   int vibrato, float randomness, bool fadeOut) {
+    std::function<Vec3(Vec2)> scale = [strength](Vec2 p) {
+        return Vec3{p.x * strength.x, p.y * strength.y, 0.0f};
+    };
+    return Start(MakeShake(std::move(target), std::move(get), std::move(set), duration, true, vibrato,
+                           randomness, fadeOut, scale));
 }
 
 // ---- settings ----
@@ -137,10 +145,18 @@ Tween& Tween::SetFromValue(const detail::TweenValue& start) {
     return *this;
 }
 
-Tween& Tween::From(float start) { return SetFromValue(start); }
-Tween& Tween::From(Vec2 start) { return SetFromValue(start); }
-Tween& Tween::From(Vec3 start) { return SetFromValue(start); }
-Tween& Tween::From(Color start) { return SetFromValue(start); }
+Tween& Tween::From(float start) {
+    return SetFromValue(start);
+}
+Tween& Tween::From(Vec2 start) {
+    return SetFromValue(start);
+}
+Tween& Tween::From(Vec3 start) {
+    return SetFromValue(start);
+}
+Tween& Tween::From(Color start) {
+    return SetFromValue(start);
+}
 
 Tween& Tween::SetRelative(bool relative) {
     if (auto node = Node()) node->SetRelative(relative);

@@ -40,17 +40,17 @@ public:
     static Tween Fade(TweenTarget target, Getter<Color> get, Setter<Color> set, float alpha, float duration);
 
     // ---- punches: swing around the start value by `strength` and land on it again (see PunchWave) ----
-    static Tween Punch(TweenTarget target, Getter<float> get, Setter<float> set, float strength, float duration,
-                       int vibrato = 10, float elasticity = 1.0f);
+    static Tween Punch(TweenTarget target, Getter<float> get, Setter<float> set, float strength,
+                       float duration, int vibrato = 10, float elasticity = 1.0f);
     static Tween Punch(TweenTarget target, Getter<Vec2> get, Setter<Vec2> set, Vec2 strength, float duration,
                        int vibrato = 10, float elasticity = 1.0f);
     static Tween Punch(TweenTarget target, Getter<Vec3> get, Setter<Vec3> set, Vec3 strength, float duration,
                        int vibrato = 10, float elasticity = 1.0f);
 
-    // ---- shakes: random jolts of up to `strength` around the start value, landing on it again (see ShakePath).
-    // Vectors shake in the view plane (x and y); z is left as it is. ----
-    static Tween Shake(TweenTarget target, Getter<float> get, Setter<float> set, float duration, float strength,
-                       int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
+    // ---- shakes: random jolts of up to `strength` around the start value, landing on it again (see
+    // ShakePath). Vectors shake in the view plane (x and y); z is left as it is. ----
+    static Tween Shake(TweenTarget target, Getter<float> get, Setter<float> set, float duration,
+                       float strength, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
     static Tween Shake(TweenTarget target, Getter<Vec2> get, Setter<Vec2> set, float duration, Vec2 strength,
                        int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
     static Tween Shake(TweenTarget target, Getter<Vec3> get, Setter<Vec3> set, float duration, Vec3 strength,

@@ -15,7 +15,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // middle ones instead of rendering each.
 constexpr int kMaxRoundsPerStep = 1000;
 
-bool ValidSeconds(double seconds) { return seconds >= 0.0 && std::isfinite(seconds); }
+bool ValidSeconds(double seconds) {
+    return seconds >= 0.0 && std::isfinite(seconds);
+}
 
 } // namespace
 
@@ -32,9 +34,13 @@ bool TweenNode::AcceptSeconds(const char* what, double seconds, double& field) {
     return true;
 }
 
-void TweenNode::SetDuration(double seconds) { AcceptSeconds("duration", seconds, duration_); }
+void TweenNode::SetDuration(double seconds) {
+    AcceptSeconds("duration", seconds, duration_);
+}
 
-void TweenNode::SetDelay(double seconds) { AcceptSeconds("delay", seconds, delay_); }
+void TweenNode::SetDelay(double seconds) {
+    AcceptSeconds("delay", seconds, delay_);
+}
 
 void TweenNode::SetLoops(int loops, LoopType type) {
     if (nested_) {
@@ -55,15 +61,21 @@ void TweenNode::SetEase(Ease ease) {
     customEase_ = nullptr;
 }
 
-void TweenNode::SetEase(EaseFunction ease) { customEase_ = std::move(ease); }
+void TweenNode::SetEase(EaseFunction ease) {
+    customEase_ = std::move(ease);
+}
 
-bool TweenNode::SetFrom(const TweenValue&) { return false; }
+bool TweenNode::SetFrom(const TweenValue&) {
+    return false;
+}
 
 void TweenNode::SetRelative(bool relative) {
     if (relative) LogWarning("tween: relative end has no meaning for punches, shakes and sequences; ignored");
 }
 
-bool TweenNode::IsLive() const { return !killed_ && !(finished_ && !nested_); }
+bool TweenNode::IsLive() const {
+    return !killed_ && !(finished_ && !nested_);
+}
 
 int TweenNode::EffectiveLoops() const {
     if (loops_ > 0) return loops_;

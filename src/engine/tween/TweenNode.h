@@ -32,7 +32,8 @@ class TweenNode {
 public:
     using Callback = std::function<void()>;
 
-    explicit TweenNode(TweenTarget target, Ease ease = Ease::OutQuad) : target_(std::move(target)), ease_(ease) {}
+    explicit TweenNode(TweenTarget target, Ease ease = Ease::OutQuad)
+        : target_(std::move(target)), ease_(ease) {}
     virtual ~TweenNode() = default;
     TweenNode(const TweenNode&) = delete;
     TweenNode& operator=(const TweenNode&) = delete;
@@ -112,8 +113,8 @@ private:
     bool paused_ = false;
     bool nested_ = false;
 
-    double clock_ = 0.0; // time on its own timeline, delay included
-    int round_ = 0;      // round last rendered
+    double clock_ = 0.0;       // time on its own timeline, delay included
+    int round_ = 0;            // round last rendered
     int completeAtRound_ = -1; // endless loops asked to complete: the round that ends them
     int outerRound_ = 0;
     bool started_ = false;

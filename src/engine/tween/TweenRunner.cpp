@@ -15,18 +15,24 @@ std::vector<TweenRunner*>& Runners() {
     return runners;
 }
 
-double ValidDelta(double dt) { return dt > 0.0 && std::isfinite(dt) ? dt : 0.0; }
+double ValidDelta(double dt) {
+    return dt > 0.0 && std::isfinite(dt) ? dt : 0.0;
+}
 
 } // namespace
 
-TweenRunner::TweenRunner(std::uint64_t seed) : random_(seed) { Runners().push_back(this); }
+TweenRunner::TweenRunner(std::uint64_t seed) : random_(seed) {
+    Runners().push_back(this);
+}
 
 TweenRunner::~TweenRunner() {
     auto& runners = Runners();
     runners.erase(std::remove(runners.begin(), runners.end(), this), runners.end());
 }
 
-TweenRunner* TweenRunner::Current() { return Runners().empty() ? nullptr : Runners().back(); }
+TweenRunner* TweenRunner::Current() {
+    return Runners().empty() ? nullptr : Runners().back();
+}
 
 void TweenRunner::Add(std::shared_ptr<detail::TweenNode> node) {
     if (node) nodes_.push_back(std::move(node));
@@ -53,7 +59,8 @@ void TweenRunner::Update(double scaledDt, double unscaledDt) {
 }
 
 void TweenRunner::Compact() {
-    std::erase_if(nodes_, [](const std::shared_ptr<detail::TweenNode>& n) { return !n->IsLive() || n->IsNested(); });
+    std::erase_if(nodes_,
+                  [](const std::shared_ptr<detail::TweenNode>& n) { return !n->IsLive() || n->IsNested(); });
 }
 
 template <typename F> int TweenRunner::ForEachOn(TweenKey key, F&& action) {
@@ -64,7 +71,8 @@ template <typename F> int TweenRunner::ForEachOn(TweenKey key, F&& action) {
             reached.push_back(node);
         }
     }
-    for (const auto& node : reached) action(*node);
+    for (const auto& node : reached)
+        action(*node);
     if (!updating_) Compact();
     return static_cast<int>(reached.size());
 }

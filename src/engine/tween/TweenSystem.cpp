@@ -8,6 +8,8 @@ TweenSystem::TweenSystem(App& app, std::uint64_t seed) : app_(app), runner_(seed
     });
 }
 
-TweenSystem::~TweenSystem() { app_.RemoveSystem(system_); }
+TweenSystem::~TweenSystem() {
+    app_.RemoveSystem(system_);
+}
 
 } // namespace engine

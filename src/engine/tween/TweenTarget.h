@@ -24,7 +24,8 @@ public:
         key_ = key.IsNone() ? TweenKey::Of(owner.lock().get()) : key;
         alive_ = [owner] { return !owner.expired(); };
     }
-    template <typename T> TweenTarget(const std::shared_ptr<T>& owner, TweenKey key = {})
+    template <typename T>
+    TweenTarget(const std::shared_ptr<T>& owner, TweenKey key = {})
         : TweenTarget(std::weak_ptr<T>(owner), key) {}
     // A key without an owner to watch (the caller keeps the target alive).
     static TweenTarget Keyed(TweenKey key) {

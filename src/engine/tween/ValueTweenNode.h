@@ -8,8 +8,8 @@ namespace engine::detail {
 
 template <typename T> class ValueTweenNode final : public TypedTweenNode<T> {
 public:
-    ValueTweenNode(TweenTarget target, typename TypedTweenNode<T>::Getter get, typename TypedTweenNode<T>::Setter set,
-                   T end)
+    ValueTweenNode(TweenTarget target, typename TypedTweenNode<T>::Getter get,
+                   typename TypedTweenNode<T>::Setter set, T end)
         : TypedTweenNode<T>(std::move(target), std::move(get), std::move(set)), end_(end) {}
 
     void SetRelative(bool relative) override { relative_ = relative; }

@@ -57,15 +57,20 @@ const Canvas* Canvas::ParentCanvas() const {
     return object ? CanvasAbove(*object) : nullptr;
 }
 
-bool Canvas::IsRootCanvas() const { return ParentCanvas() == nullptr; }
+bool Canvas::IsRootCanvas() const {
+    return ParentCanvas() == nullptr;
+}
 
 const Canvas* Canvas::RootCanvas() const {
     const Canvas* canvas = this;
-    while (const Canvas* parent = canvas->ParentCanvas()) canvas = parent;
+    while (const Canvas* parent = canvas->ParentCanvas())
+        canvas = parent;
     return canvas;
 }
 
-Canvas* Canvas::RootCanvas() { return const_cast<Canvas*>(std::as_const(*this).RootCanvas()); }
+Canvas* Canvas::RootCanvas() {
+    return const_cast<Canvas*>(std::as_const(*this).RootCanvas());
+}
 
 int Canvas::EffectiveSortingOrder() const {
     if (overrideSorting_) return sortingOrder_;
@@ -73,7 +78,9 @@ int Canvas::EffectiveSortingOrder() const {
     return parent ? parent->EffectiveSortingOrder() : sortingOrder_;
 }
 
-float Canvas::ScaleFactor() const { return RootCanvas()->scaleFactor_; }
+float Canvas::ScaleFactor() const {
+    return RootCanvas()->scaleFactor_;
+}
 
 void Canvas::SetScaleFactor(float factor) {
     if (!(factor > 0.0f) || !std::isfinite(factor)) {
@@ -85,7 +92,9 @@ void Canvas::SetScaleFactor(float factor) {
     root->FitRootRect();
 }
 
-Vec2 Canvas::ScreenSize() const { return RootCanvas()->screenSize_; }
+Vec2 Canvas::ScreenSize() const {
+    return RootCanvas()->screenSize_;
+}
 
 void Canvas::SetScreenSize(Vec2 pixels) {
     if (!(pixels.x > 0 && pixels.y > 0)) return;
@@ -94,7 +103,9 @@ void Canvas::SetScreenSize(Vec2 pixels) {
     root->FitRootRect();
 }
 
-Vec2 Canvas::CanvasSize() const { return ScreenSize() / ScaleFactor(); }
+Vec2 Canvas::CanvasSize() const {
+    return ScreenSize() / ScaleFactor();
+}
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screen) const {
     const Vec2 size = ScreenSize();
@@ -111,7 +122,8 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
 void Canvas::FitRootRect() {
     GameObject* object = GetGameObject();
     if (!object || !IsRootCanvas()) return;
-    if (const auto* scaler = object->GetComponent<CanvasScaler>()) scaleFactor_ = scaler->ScaleFor(screenSize_);
+    if (const auto* scaler = object->GetComponent<CanvasScaler>())
+        scaleFactor_ = scaler->ScaleFor(screenSize_);
     // The root canvas's frame is the canvas space itself.
     Transform& transform = object->GetTransform();
     if (transform.LocalRotation() != 0.0f || !(transform.LocalScale() == Vec3::One())) {
@@ -134,9 +146,13 @@ void Canvas::OnEnable() {
     FitRootRect();
 }
 
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
 
-void Canvas::OnDestroy() { std::erase(Registry(), this); }
+void Canvas::OnDestroy() {
+    std::erase(Registry(), this);
+}
 
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
     std::vector<Graphic*> graphics;
@@ -172,7 +188,8 @@ std::vector<Canvas*> Canvas::LayersInDrawOrder() {
     for (Canvas* canvas : Registry()) {
         if (!canvas->IsActiveAndEnabled() || !canvas->IsLayer()) continue;
         const Canvas* root = canvas->RootCanvas();
-        const int index = root == canvas ? 0 : PreOrderIndex(*root->GetGameObject(), *canvas->GetGameObject());
+        const int index =
+            root == canvas ? 0 : PreOrderIndex(*root->GetGameObject(), *canvas->GetGameObject());
         entries.push_back({canvas, canvas->EffectiveSortingOrder(), root->enableSequence_, index});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -182,7 +199,8 @@ std::vector<Canvas*> Canvas::LayersInDrawOrder() {
     });
     std::vector<Canvas*> layers;
     layers.reserve(entries.size());
-    for (const Entry& e : entries) layers.push_back(e.canvas);
+    for (const Entry& e : entries)
+        layers.push_back(e.canvas);
     return layers;
 }
 

@@ -9,13 +9,16 @@ namespace engine {
 
 void CanvasScaler::SetReferenceResolution(Vec2 reference) {
     if (!(reference.x > 0 && reference.y > 0)) {
-        LogWarning("reference resolution {}x{} refused (both sides must be positive)", reference.x, reference.y);
+        LogWarning("reference resolution {}x{} refused (both sides must be positive)", reference.x,
+                   reference.y);
         return;
     }
     reference_ = reference;
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) { match_ = std::isfinite(match) ? std::clamp(match, 0.0f, 1.0f) : 1.0f; }
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    match_ = std::isfinite(match) ? std::clamp(match, 0.0f, 1.0f) : 1.0f;
+}
 
 float CanvasScaler::ScaleFor(Vec2 pixels) const {
     if (!(pixels.x > 0 && pixels.y > 0)) return 1.0f;

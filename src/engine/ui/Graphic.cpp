@@ -25,7 +25,9 @@ void Graphic::SetMaterial(const Material* material) {
     material_ = material ? std::make_unique<Material>(*material) : nullptr;
 }
 
-RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 Canvas* Graphic::GetCanvas() const {
     for (const GameObject* object = GetGameObject(); object; object = object->Parent()) {

@@ -25,7 +25,8 @@ constexpr float kSpotlightOff = 1000.0f; // "_Silder" at or above this: no overl
 constexpr int kSpotlightSegments = 64;
 
 std::array<Vec2, 4> Corners(const Rect& r) {
-    return {Vec2{r.x, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}, Vec2{r.x + r.width, r.y}};
+    return {Vec2{r.x, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height},
+            Vec2{r.x + r.width, r.y}};
 }
 
 // The part of the rect and of the texture (v down) that a fill shows.
@@ -81,7 +82,9 @@ std::optional<SDL_Rect> Intersect(const std::optional<SDL_Rect>& a, const SDL_Re
 
 } // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f; }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+}
 
 void Image::SetNativeSize() {
     RectTransform* rect = GetRectTransform();
@@ -108,8 +111,9 @@ void Image::Draw(Painter& painter) const {
         return;
     }
     if (sprite_.empty()) {
-        const FillPart part = type_ == ImageType::Filled ? FilledPart(rect, fillMethod_, fillOrigin_, fillAmount_)
-                                                         : FillPart{rect};
+        const FillPart part = type_ == ImageType::Filled
+                                  ? FilledPart(rect, fillMethod_, fillOrigin_, fillAmount_)
+                                  : FillPart{rect};
         painter.FillQuad(model, Corners(part.rect), color);
         return;
     }
@@ -121,7 +125,8 @@ void Image::DrawSprite(Painter& painter, const Affine& model, const Rect& rect, 
     const auto native = sprites.NativeSize(sprite_);
     if (!native) return;
     const Material* material = GetMaterial();
-    const SpriteVariant variant = material && material->IsGrey() ? SpriteVariant::Grey : SpriteVariant::Normal;
+    const SpriteVariant variant =
+        material && material->IsGrey() ? SpriteVariant::Grey : SpriteVariant::Normal;
     const Vec2 ppu = painter.PixelsPerUnit(model);
     if (type_ == ImageType::Sliced) {
         SDL_Texture* texture = sprites.Get(sprite_, {native->x * ppu.x, native->y * ppu.y}, variant);
@@ -136,8 +141,8 @@ void Image::DrawSprite(Painter& painter, const Affine& model, const Rect& rect, 
     if (material && material->IsShining()) DrawShine(painter, model, part.rect, texture, part.uvMax);
 }
 
-void Image::DrawSliced(Painter& painter, const Affine& model, const Rect& rect, Color color, SDL_Texture* texture,
-                       Vec2 native) const {
+void Image::DrawSliced(Painter& painter, const Affine& model, const Rect& rect, Color color,
+                       SDL_Texture* texture, Vec2 native) const {
     // Borders wider than the rect shrink together so the corners still meet; borders that together
     // exceed the sprite shrink to meet in it, or its middle would be read backwards (a notch in the caps).
     float left = border_[0], bottom = border_[1], right = border_[2], top = border_[3];
@@ -151,13 +156,15 @@ void Image::DrawSliced(Painter& painter, const Affine& model, const Rect& rect, 
     const float us[4] = {0, source[0] / native.x, 1 - source[2] / native.x, 1};
     const float vs[4] = {1, 1 - source[1] / native.y, source[3] / native.y, 0};
     if (model.b == 0.0f && model.c == 0.0f) {
-        if (DrawSlicedCopy(painter, model, rect, color, texture, native, source, {left, bottom, right, top})) return;
+        if (DrawSlicedCopy(painter, model, rect, color, texture, native, source, {left, bottom, right, top}))
+            return;
         // No composed copy (a mirrored map): nine plain copies, still cheaper than triangles in software.
         for (int j = 0; j < 3; ++j) {
             for (int i = 0; i < 3; ++i) {
                 if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
                 const Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-                painter.DrawTexturedQuad(model, Corners(cell), texture, {us[i], vs[j + 1]}, {us[i + 1], vs[j]}, color);
+                painter.DrawTexturedQuad(model, Corners(cell), texture, {us[i], vs[j + 1]},
+                                         {us[i + 1], vs[j]}, color);
             }
         }
         return;
@@ -165,7 +172,8 @@ void Image::DrawSliced(Painter& painter, const Affine& model, const Rect& rect, 
     std::vector<MeshVertex> vertices;
     vertices.reserve(16);
     for (int j = 0; j < 4; ++j) {
-        for (int i = 0; i < 4; ++i) vertices.push_back({{xs[i], ys[j]}, {us[i], vs[j]}, color});
+        for (int i = 0; i < 4; ++i)
+            vertices.push_back({{xs[i], ys[j]}, {us[i], vs[j]}, color});
     }
     std::vector<int> indices;
     indices.reserve(54);
@@ -180,8 +188,9 @@ void Image::DrawSliced(Painter& painter, const Affine& model, const Rect& rect, 
 
 // The whole nine-slice composed once at its size in pixels and drawn as one copy: no seams between
 // the cells at any scale, and one blit instead of nine scaled ones.
-bool Image::DrawSlicedCopy(Painter& painter, const Affine& model, const Rect& rect, Color color, SDL_Texture* texture,
-                           Vec2 native, const std::array<float, 4>& source, const std::array<float, 4>& border) const {
+bool Image::DrawSlicedCopy(Painter& painter, const Affine& model, const Rect& rect, Color color,
+                           SDL_Texture* texture, Vec2 native, const std::array<float, 4>& source,
+                           const std::array<float, 4>& border) const {
     int flip = 0, tw = 0, th = 0;
     const auto dst = painter.PixelRect(model, Corners(rect), &flip);
     if (!dst || flip != 0 || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
@@ -249,7 +258,8 @@ void Image::DrawSpotlight(Painter& painter, const Affine& model, const Rect& rec
     const float inner = std::max(radius, 0.0f);
     const float soft = std::max(12.0f, inner * 0.25f);
     float far = 0;
-    for (Vec2 c : Corners(rect)) far = std::max(far, Vec2::Distance(c, centre));
+    for (Vec2 c : Corners(rect))
+        far = std::max(far, Vec2::Distance(c, centre));
     far = std::max(far, inner + soft) + 1.0f;
     const float radii[3] = {inner, inner + soft, far};
     const float alpha[3] = {0.0f, color.a, color.a};
@@ -267,7 +277,8 @@ void Image::DrawSpotlight(Painter& painter, const Affine& model, const Rect& rec
         for (int s = 0; s < kSpotlightSegments; ++s) {
             const int a = ring * kSpotlightSegments + s;
             const int b = ring * kSpotlightSegments + (s + 1) % kSpotlightSegments;
-            indices.insert(indices.end(), {a, b, b + kSpotlightSegments, a, b + kSpotlightSegments, a + kSpotlightSegments});
+            indices.insert(indices.end(),
+                           {a, b, b + kSpotlightSegments, a, b + kSpotlightSegments, a + kSpotlightSegments});
         }
     }
     // The overlay covers the image's rect only.

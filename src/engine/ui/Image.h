@@ -49,11 +49,13 @@ public:
 
 private:
     void DrawSprite(Painter& painter, const Affine& model, const Rect& rect, Color color) const;
-    void DrawSliced(Painter& painter, const Affine& model, const Rect& rect, Color color, SDL_Texture* texture,
-                    Vec2 native) const;
-    bool DrawSlicedCopy(Painter& painter, const Affine& model, const Rect& rect, Color color, SDL_Texture* texture,
-                        Vec2 native, const std::array<float, 4>& source, const std::array<float, 4>& border) const;
-    void DrawShine(Painter& painter, const Affine& model, const Rect& rect, SDL_Texture* texture, Vec2 uvMax) const;
+    void DrawSliced(Painter& painter, const Affine& model, const Rect& rect, Color color,
+                    SDL_Texture* texture, Vec2 native) const;
+    bool DrawSlicedCopy(Painter& painter, const Affine& model, const Rect& rect, Color color,
+                        SDL_Texture* texture, Vec2 native, const std::array<float, 4>& source,
+                        const std::array<float, 4>& border) const;
+    void DrawShine(Painter& painter, const Affine& model, const Rect& rect, SDL_Texture* texture,
+                   Vec2 uvMax) const;
     void DrawSpotlight(Painter& painter, const Affine& model, const Rect& rect, Color color) const;
 
     std::string sprite_;

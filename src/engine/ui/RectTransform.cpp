@@ -7,9 +7,15 @@
 namespace engine {
 
 namespace {
-Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
-Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-Vec2 One() { return {1, 1}; }
+Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) {
+    return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
+Vec2 Mul(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+Vec2 One() {
+    return {1, 1};
+}
 } // namespace
 
 Rect RectTransform::ParentRect() const {
@@ -72,7 +78,8 @@ void RectTransform::ForceRebuildLayoutImmediate(GameObject& root) {
         rect->ApplyLayout();
         return;
     }
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) ForceRebuildLayoutImmediate(*root.GetChild(i));
+    for (std::size_t i = 0; i < root.ChildCount(); ++i)
+        ForceRebuildLayoutImmediate(*root.GetChild(i));
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
@@ -111,9 +118,13 @@ void RectTransform::Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchore
     ApplyLayout();
 }
 
-Vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - Mul(sizeDelta_, pivot_); }
+Vec2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Mul(sizeDelta_, pivot_);
+}
 
-Vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + Mul(sizeDelta_, One() - pivot_); }
+Vec2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + Mul(sizeDelta_, One() - pivot_);
+}
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     const Vec2 delta = v - OffsetMin();
@@ -141,7 +152,8 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 
 std::array<Vec2, 4> RectTransform::LocalCorners() const {
     const Rect r = GetRect();
-    return {Vec2{r.x, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}, Vec2{r.x + r.width, r.y}};
+    return {Vec2{r.x, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height},
+            Vec2{r.x + r.width, r.y}};
 }
 
 std::array<Vec3, 4> RectTransform::WorldCorners() const {

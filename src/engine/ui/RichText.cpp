@@ -25,10 +25,14 @@ std::optional<Color> ParseHexColor(std::u32string_view v) {
         for (std::size_t k = 1; k <= 2; ++k) {
             const char32_t c = v[i + k];
             value <<= 4;
-            if (c >= U'0' && c <= U'9') value |= c - U'0';
-            else if (c >= U'a' && c <= U'f') value |= c - U'a' + 10;
-            else if (c >= U'A' && c <= U'F') value |= c - U'A' + 10;
-            else return std::nullopt;
+            if (c >= U'0' && c <= U'9')
+                value |= c - U'0';
+            else if (c >= U'a' && c <= U'f')
+                value |= c - U'a' + 10;
+            else if (c >= U'A' && c <= U'F')
+                value |= c - U'A' + 10;
+            else
+                return std::nullopt;
         }
         bytes[i / 2] = value;
     }
@@ -48,7 +52,8 @@ std::optional<int> ParseSize(std::u32string_view v) {
 }
 
 std::u32string_view Unquote(std::u32string_view v) {
-    if (v.size() >= 2 && ((v.front() == U'"' && v.back() == U'"') || (v.front() == U'\'' && v.back() == U'\''))) {
+    if (v.size() >= 2 &&
+        ((v.front() == U'"' && v.back() == U'"') || (v.front() == U'\'' && v.back() == U'\''))) {
         return v.substr(1, v.size() - 2);
     }
     return v;
@@ -92,7 +97,8 @@ private:
         if (!body.empty() && body[0] == U'/') return Close(body.substr(1));
         const std::size_t eq = body.find(U'=');
         const std::u32string_view name = body.substr(0, eq);
-        const std::u32string_view value = eq == std::u32string_view::npos ? std::u32string_view{} : body.substr(eq + 1);
+        const std::u32string_view value =
+            eq == std::u32string_view::npos ? std::u32string_view{} : body.substr(eq + 1);
         TextSpan style = Current();
         style.text.clear();
         TagKind kind;
@@ -123,17 +129,23 @@ private:
 
     bool Close(std::u32string_view name) {
         TagKind kind;
-        if (name == U"color") kind = TagKind::Color;
-        else if (name == U"size") kind = TagKind::Size;
-        else if (name == U"u") kind = TagKind::Underline;
-        else if (name == U"link") kind = TagKind::Link;
-        else return false;
+        if (name == U"color")
+            kind = TagKind::Color;
+        else if (name == U"size")
+            kind = TagKind::Size;
+        else if (name == U"u")
+            kind = TagKind::Underline;
+        else if (name == U"link")
+            kind = TagKind::Link;
+        else
+            return false;
         // The innermost open tag of that kind ends; the tags opened inside it keep their own
         // values but fall back to the outer value of this kind.
         for (std::size_t k = stack_.size(); k-- > 0;) {
             if (stack_[k].kind != kind) continue;
             stack_.erase(stack_.begin() + static_cast<std::ptrdiff_t>(k));
-            for (std::size_t j = k; j < stack_.size(); ++j) Restyle(stack_[j], j == 0 ? base_ : stack_[j - 1].style);
+            for (std::size_t j = k; j < stack_.size(); ++j)
+                Restyle(stack_[j], j == 0 ? base_ : stack_[j - 1].style);
             return true;
         }
         return false;
@@ -144,10 +156,18 @@ private:
         TextSpan style = outer;
         style.text.clear();
         switch (tag.kind) {
-        case TagKind::Color: style.color = tag.style.color; break;
-        case TagKind::Size: style.size = tag.style.size; break;
-        case TagKind::Underline: style.underline = true; break;
-        case TagKind::Link: style.link = tag.style.link; break;
+        case TagKind::Color:
+            style.color = tag.style.color;
+            break;
+        case TagKind::Size:
+            style.size = tag.style.size;
+            break;
+        case TagKind::Underline:
+            style.underline = true;
+            break;
+        case TagKind::Link:
+            style.link = tag.style.link;
+            break;
         }
         tag.style = std::move(style);
     }
@@ -179,7 +199,9 @@ std::string RichText::EncodeUtf8(std::u32string_view text) {
     return out;
 }
 
-std::vector<TextSpan> RichText::Parse(std::string_view markup) { return Parser(DecodeUtf8(markup)).Run(); }
+std::vector<TextSpan> RichText::Parse(std::string_view markup) {
+    return Parser(DecodeUtf8(markup)).Run();
+}
 
 std::vector<TextSpan> RichText::Plain(std::string_view text) {
     std::vector<TextSpan> spans;

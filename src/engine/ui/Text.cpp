@@ -10,9 +10,14 @@
 
 namespace engine {
 
-Text::Text() { Graphic::SetColor(Color::Black()); block_.MutableStyle().color = Color::Black(); }
+Text::Text() {
+    Graphic::SetColor(Color::Black());
+    block_.MutableStyle().color = Color::Black();
+}
 
-void Text::SetFontSize(int size) { block_.MutableStyle().fontSize = std::clamp(size, 1, 512); }
+void Text::SetFontSize(int size) {
+    block_.MutableStyle().fontSize = std::clamp(size, 1, 512);
+}
 
 void Text::SetColor(Color color) {
     Graphic::SetColor(color);
@@ -33,13 +38,21 @@ Rect Text::LocalRect() const {
     return rect ? rect->GetRect() : Rect{};
 }
 
-float Text::PreferredHeight() const { return block_.PreferredHeight(LocalRect().width); }
+float Text::PreferredHeight() const {
+    return block_.PreferredHeight(LocalRect().width);
+}
 
-const TextLayoutResult& Text::Layout() const { return block_.LayoutFor(LocalRect().width); }
+const TextLayoutResult& Text::Layout() const {
+    return block_.LayoutFor(LocalRect().width);
+}
 
-Rect Text::TextBounds() const { return block_.TextBounds(LocalRect()); }
+Rect Text::TextBounds() const {
+    return block_.TextBounds(LocalRect());
+}
 
-std::string Text::LinkAtLocalPoint(Vec2 local) const { return block_.LinkAt(LocalRect(), local); }
+std::string Text::LinkAtLocalPoint(Vec2 local) const {
+    return block_.LinkAt(LocalRect(), local);
+}
 
 std::string Text::LinkAtScreenPoint(Vec2 screenPoint) const {
     const Canvas* canvas = GetCanvas();
@@ -53,7 +66,8 @@ void Text::Draw(Painter& painter) const {
     const Transform* transform = GetTransform();
     if (!transform) return;
     float alpha = 1.0f;
-    if (const Material* material = GetMaterial()) alpha = 1.0f - std::clamp(material->FadeAmount(), 0.0f, 1.0f);
+    if (const Material* material = GetMaterial())
+        alpha = 1.0f - std::clamp(material->FadeAmount(), 0.0f, 1.0f);
     block_.Draw(painter, transform->LocalToWorld(), LocalRect(), alpha);
 }
 

@@ -14,7 +14,8 @@ namespace engine {
 
 namespace {
 bool IsBlank(const std::u32string& text) {
-    return std::all_of(text.begin(), text.end(), [](char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; });
+    return std::all_of(text.begin(), text.end(),
+                       [](char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; });
 }
 std::uint64_t g_layoutVersion = 0;
 } // namespace
@@ -23,10 +24,13 @@ TextBlock::TextBlock(const TextBlock& other) : text_(other.text_), style_(other.
 
 TextBlock::~TextBlock() = default;
 
-void TextBlock::SetText(std::string text) { text_ = std::move(text); }
+void TextBlock::SetText(std::string text) {
+    text_ = std::move(text);
+}
 
 const TextLayoutResult& TextBlock::LayoutFor(float width) const {
-    LayoutKey key{text_, style_.fontSize, style_.wrap ? width : 0.0f, style_.lineSpacing, style_.richText, style_.weight};
+    LayoutKey key{text_,           style_.fontSize, style_.wrap ? width : 0.0f, style_.lineSpacing,
+                  style_.richText, style_.weight};
     if (layoutKey_ && *layoutKey_ == key) return layout_;
     spans_ = style_.richText ? RichText::Parse(text_) : RichText::Plain(text_);
     TextLayoutOptions options;
@@ -45,7 +49,9 @@ float TextBlock::PreferredWidth() const {
     return probe.LayoutFor(0).width;
 }
 
-float TextBlock::PreferredHeight(float width) const { return LayoutFor(width).height; }
+float TextBlock::PreferredHeight(float width) const {
+    return LayoutFor(width).height;
+}
 
 Vec2 TextBlock::BlockOrigin(const Rect& rect) const {
     const TextLayoutResult& layout = LayoutFor(rect.width);
@@ -60,9 +66,12 @@ Vec2 TextBlock::BlockOrigin(const Rect& rect) const {
 
 float TextBlock::LineOffset(const TextLayoutResult& layout, const LayoutLine& line) const {
     switch (style_.horizontal) {
-    case HorizontalAlign::Left: return 0;
-    case HorizontalAlign::Center: return (layout.width - line.width) * 0.5f;
-    case HorizontalAlign::Right: return layout.width - line.width;
+    case HorizontalAlign::Left:
+        return 0;
+    case HorizontalAlign::Center:
+        return (layout.width - line.width) * 0.5f;
+    case HorizontalAlign::Right:
+        return layout.width - line.width;
     }
     return 0;
 }
@@ -75,7 +84,8 @@ std::string TextBlock::LinkAt(const Rect& rect, Vec2 local) const {
         for (const LayoutRun& run : line.runs) {
             const std::string& link = spans_[run.span].link;
             if (link.empty()) continue;
-            const Rect box{origin.x + offset + run.x, origin.y - line.y - line.height, run.width, line.height};
+            const Rect box{origin.x + offset + run.x, origin.y - line.y - line.height, run.width,
+                           line.height};
             if (box.Contains(local)) return link;
         }
     }
@@ -120,7 +130,8 @@ void TextBlock::BuildTexture(Painter& painter, const TextLayoutResult& layout, f
                 std::count_if(run.text.begin(), run.text.end(), [](char32_t ch) { return ch != U' '; }));
             const float top = line.y + line.ascent - metrics.Ascent(run.size);
             const int x = std::max(static_cast<int>(std::lround((offset + run.x) * scale)), lineEnd);
-            const SDL_Rect at{1 + x, 1 + static_cast<int>(std::lround(top * scale)), glyphRun->w, glyphRun->h};
+            const SDL_Rect at{1 + x, 1 + static_cast<int>(std::lround(top * scale)), glyphRun->w,
+                              glyphRun->h};
             lineEnd = x + glyphRun->w;
             right = std::max(right, lineEnd);
             bottom = std::max(bottom, at.y - 1 + glyphRun->h);
@@ -132,7 +143,8 @@ void TextBlock::BuildTexture(Painter& painter, const TextLayoutResult& layout, f
     textureH_ = std::max(1, bottom + 2);
     // How much wider than the layout the glyphs came out (placement keeps the alignment).
     overflow_ = static_cast<float>(right - static_cast<int>(std::ceil(layout.width * scale))) / scale;
-    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, textureW_, textureH_, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* block =
+        SDL_CreateRGBSurfaceWithFormat(0, textureW_, textureH_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (block) SDL_FillRect(block, nullptr, 0);
     for (Placed& p : placed) {
         SDL_SetSurfaceBlendMode(p.pixels, SDL_BLENDMODE_NONE); // runs do not overlap: copy alpha as it is
@@ -160,8 +172,9 @@ void TextBlock::Draw(Painter& painter, const Affine& model, const Rect& rect, fl
     if (!(scale > 0.0f) || scale > 64.0f) return;
     const Color rgb = style_.color.WithAlpha(1.0f);
     const bool stale = !texture_ || !texture_->BelongsTo(painter.GetRenderer().Lifetime()) ||
-                       textureLayout_ != layoutVersion_ || textureScale_ != scale || !(textureColor_ == rgb) ||
-                       textureAlign_ != style_.horizontal || textureWeight_ != style_.weight;
+                       textureLayout_ != layoutVersion_ || textureScale_ != scale ||
+                       !(textureColor_ == rgb) || textureAlign_ != style_.horizontal ||
+                       textureWeight_ != style_.weight;
     if (stale) {
         BuildTexture(painter, layout, scale);
         textureLayout_ = layoutVersion_;
@@ -180,8 +193,8 @@ void TextBlock::Draw(Painter& painter, const Affine& model, const Rect& rect, fl
     // Unrotated, unmirrored and rasterised at the size it shows: a whole-pixel 1:1 copy keeps it crisp.
     if (painter.Flip(model) == 0 && std::abs(ppu.x - ppu.y) <= 2e-3f * scale) {
         const Vec2 px = painter.ToPixels(model, origin);
-        const SDL_Rect at{static_cast<int>(std::floor(px.x + 0.5f)), static_cast<int>(std::floor(px.y + 0.5f)), textureW_,
-                          textureH_};
+        const SDL_Rect at{static_cast<int>(std::floor(px.x + 0.5f)),
+                          static_cast<int>(std::floor(px.y + 0.5f)), textureW_, textureH_};
         painter.CopyPixels(texture_->Get(), {0, 0, textureW_, textureH_}, at, 0, tint);
         return;
     }

@@ -14,7 +14,9 @@ namespace {
 constexpr std::u32string_view kNoStart = U"，。！？、；：）」』】》〉”’…—～·,.!?;:)]}%";
 constexpr std::u32string_view kNoEnd = U"（「『【《〈“‘([{";
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr int kProbeSize = 24; // glyph coverage does not depend on the size
@@ -25,7 +27,8 @@ public:
     float Advance(char32_t c, int size) const override {
         TTF_Font* face = Fonts::Get(size, weight_);
         int advance = 0;
-        if (!face || TTF_GlyphMetrics32(face, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
+        if (!face || TTF_GlyphMetrics32(face, static_cast<Uint32>(c), nullptr, nullptr, nullptr, nullptr,
+                                        &advance) != 0) {
             return size * 0.5f;
         }
         return static_cast<float>(advance);
@@ -72,9 +75,13 @@ bool TextLayout::IsCjk(char32_t c) {
            c == 0x2026 || c == 0x2014 || c == 0x201C || c == 0x201D || c == 0x2018 || c == 0x2019;
 }
 
-bool TextLayout::IsNoLineStart(char32_t c) { return kNoStart.find(c) != std::u32string_view::npos; }
+bool TextLayout::IsNoLineStart(char32_t c) {
+    return kNoStart.find(c) != std::u32string_view::npos;
+}
 
-bool TextLayout::IsNoLineEnd(char32_t c) { return kNoEnd.find(c) != std::u32string_view::npos; }
+bool TextLayout::IsNoLineEnd(char32_t c) {
+    return kNoEnd.find(c) != std::u32string_view::npos;
+}
 
 bool TextLayout::CanBreakBetween(char32_t before, char32_t after) {
     if (IsSpace(after)) return false; // spaces stay at the end of the line they follow
@@ -110,7 +117,8 @@ TextLayoutResult TextLayout::Layout(const std::vector<TextSpan>& spans, const Te
         line.y = y;
         // Trailing spaces take no width.
         std::size_t visibleEnd = end;
-        while (visibleEnd > begin && IsSpace(items[visibleEnd - 1].c)) --visibleEnd;
+        while (visibleEnd > begin && IsSpace(items[visibleEnd - 1].c))
+            --visibleEnd;
         float x = 0;
         int tallest = 0;
         for (std::size_t i = begin; i < end; ++i) {
@@ -142,7 +150,8 @@ TextLayoutResult TextLayout::Layout(const std::vector<TextSpan>& spans, const Te
     while (start < items.size()) {
         // A line that wrapped does not start with the spaces it broke at.
         if (afterWrap) {
-            while (start < items.size() && IsSpace(items[start].c)) ++start;
+            while (start < items.size() && IsSpace(items[start].c))
+                ++start;
             if (start >= items.size()) break;
         }
         float width = 0;
@@ -160,7 +169,8 @@ TextLayoutResult TextLayout::Layout(const std::vector<TextSpan>& spans, const Te
             if (i > start && CanBreakBetween(items[i - 1].c, item.c)) lastBreak = i;
             width += item.advance;
             if (wrap && width > options.maxWidth && i > start && !IsSpace(item.c)) {
-                end = lastBreak > start ? lastBreak : i; // no allowed break: cut before the overflowing character
+                end = lastBreak > start ? lastBreak
+                                        : i; // no allowed break: cut before the overflowing character
                 next = end;
                 wrapped = true;
                 break;
@@ -170,7 +180,8 @@ TextLayoutResult TextLayout::Layout(const std::vector<TextSpan>& spans, const Te
         start = next;
         afterWrap = wrapped;
         // "a\n" ends with an empty last line.
-        if (!wrapped && next == items.size() && end < items.size() && items[end].c == U'\n') emitLine(next, next);
+        if (!wrapped && next == items.size() && end < items.size() && items[end].c == U'\n')
+            emitLine(next, next);
     }
     result.height = y;
     return result;

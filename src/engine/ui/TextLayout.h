@@ -9,8 +9,8 @@
 // Layout space: x to the right, y down from the top of the first line, in the
 // same units as the font size (canvas units for UI text).
 #include "engine/render/Fonts.h"
-#include "engine/ui/RichText.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 
 #include <string>
 #include <vector>
@@ -45,7 +45,7 @@ struct LayoutLine {
     float y = 0;      // top of the line
     float height = 0; // line height times the line spacing
     float ascent = 0;
-    float width = 0;  // without trailing spaces
+    float width = 0; // without trailing spaces
 };
 
 struct LinkBox {

@@ -22,17 +22,23 @@ std::string TakeSetting(const Settings& settings, std::string_view key, std::siz
     if (value.empty()) {
         engine::LogWarning("settings: \"{}\" is not set; adverts cannot start without it", key);
     } else if (value.size() != expectedLength) {
-        engine::LogWarning("settings: \"{}\" has {} characters, the advert account uses {}", key, value.size(),
-                           expectedLength);
+        engine::LogWarning("settings: \"{}\" has {} characters, the advert account uses {}", key,
+                           value.size(), expectedLength);
     }
     return value;
 }
 
 } // namespace
 
-const std::string& Const::AppId() { return Account().appId; }
-const std::string& Const::AppKey() { return Account().appKey; }
-const std::string& Const::RewardedVideoID() { return Account().rewardedVideoId; }
+const std::string& Const::AppId() {
+    return Account().appId;
+}
+const std::string& Const::AppKey() {
+    return Account().appKey;
+}
+const std::string& Const::RewardedVideoID() {
+    return Account().rewardedVideoId;
+}
 
 void Const::UseSettings(const Settings& settings) {
     Account() = AccountValues{

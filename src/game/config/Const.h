@@ -17,10 +17,10 @@ public:
     static constexpr std::int32_t BaconRefreshTime = 600; // seconds of game time per energy unit
     static constexpr float PersonOffset = 3.0f;           // finger-to-dragged-person distance, world units
     static constexpr std::int32_t SeatLayer = 64;         // layer mask of seats (layer 6)
-    static constexpr std::string_view ShareRewardKey = "ShareReward"; // + "1".."3"
+    static constexpr std::string_view ShareRewardKey = "ShareReward";  // + "1".."3"
     static constexpr std::string_view WeekBoxReward = "WeekBoxReward"; // + "1".."3"
-    static constexpr std::string_view InterstitialID = ""; // no interstitial adverts configured
-    static constexpr std::string_view BannerID = "";       // no banner adverts configured
+    static constexpr std::string_view InterstitialID = "";             // no interstitial adverts configured
+    static constexpr std::string_view BannerID = "";                   // no banner adverts configured
 
     static const std::string& AppId();
     static const std::string& AppKey();

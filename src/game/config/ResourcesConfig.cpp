@@ -44,7 +44,8 @@ bool ReadName(const json& value, const char* key, std::string& out, std::string&
 
 std::string Pick(const std::vector<std::string>& list, int index, std::string_view what) {
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-        engine::LogError("ResourcesConfig: no {} icon at index {} (the list has {})", what, index, list.size());
+        engine::LogError("ResourcesConfig: no {} icon at index {} (the list has {})", what, index,
+                         list.size());
         return {};
     }
     return list[static_cast<std::size_t>(index)];
@@ -60,7 +61,8 @@ std::optional<ResourcesConfig> ResourcesConfig::FromJson(const json& value, std:
     ResourcesConfig config;
     if (!ReadIconList(value, "CurrencyIcons", config.currencyIcons_, error) ||
         !ReadIconList(value, "SkinGradeIcons", config.skinGradeIcons_, error) ||
-        !ReadName(value, "GrayUIMat", config.grayUIMat_, error) || !ReadName(value, "LightMat", config.lightMat_, error)) {
+        !ReadName(value, "GrayUIMat", config.grayUIMat_, error) ||
+        !ReadName(value, "LightMat", config.lightMat_, error)) {
         error = fmt::format("ResourcesConfig: {}", error);
         return std::nullopt;
     }
@@ -80,6 +82,8 @@ std::string ResourcesConfig::CurrencyIcon(int currencyType) const {
     return Pick(currencyIcons_, currencyType, "currency");
 }
 
-std::string ResourcesConfig::SkinGradeIcon(int grade) const { return Pick(skinGradeIcons_, grade, "skin grade"); }
+std::string ResourcesConfig::SkinGradeIcon(int grade) const {
+    return Pick(skinGradeIcons_, grade, "skin grade");
+}
 
 } // namespace seatwise

@@ -97,7 +97,8 @@ Settings Settings::Load(const std::filesystem::path& configDir) {
             try {
                 overrides = engine::JsonText::Parse(*text);
             } catch (const json::exception& e) {
-                engine::LogWarning("settings: {} is not valid JSON ({}); using the defaults", file.string(), e.what());
+                engine::LogWarning("settings: {} is not valid JSON ({}); using the defaults", file.string(),
+                                   e.what());
             }
         } else {
             engine::LogWarning("settings: cannot read {} ({}); using the defaults", file.string(), error);
@@ -110,9 +111,12 @@ Settings Settings::Load(const std::filesystem::path& configDir) {
     return FromJson(defaults ? *defaults : EmptyObject(), overrides ? &*overrides : nullptr);
 }
 
-bool Settings::Has(std::string_view key) const { return Find(*values_, key) != nullptr; }
+bool Settings::Has(std::string_view key) const {
+    return Find(*values_, key) != nullptr;
+}
 
-const json* Settings::Typed(std::string_view key, bool (json::*is)() const noexcept, std::string_view wanted) const {
+const json* Settings::Typed(std::string_view key, bool (json::*is)() const noexcept,
+                            std::string_view wanted) const {
     const json* value = Find(*values_, key);
     if (value && !(value->*is)()) {
         engine::LogWarning("settings: \"{}\" should be {}; using the default", key, wanted);
@@ -146,8 +150,12 @@ double Settings::GetDouble(std::string_view key, double fallback) const {
     return value ? value->get<double>() : fallback;
 }
 
-bool Settings::IsDebug() const { return Has(IsDebugKey) ? GetBool(IsDebugKey, false) : true; }
+bool Settings::IsDebug() const {
+    return Has(IsDebugKey) ? GetBool(IsDebugKey, false) : true;
+}
 
-const json& Settings::Values() const { return *values_; }
+const json& Settings::Values() const {
+    return *values_;
+}
 
 } // namespace seatwise

@@ -40,20 +40,24 @@ std::vector<const tables::InfoData*> TableLookups::CluesOfMap(const tables::Game
     return All(data.m_infodata(), [mapId](const tables::InfoData& row) { return row.mapid() == mapId; });
 }
 
-const tables::InfoData* TableLookups::FindClue(std::span<const tables::InfoData* const> clues, std::int32_t id) {
-    auto it = std::find_if(clues.begin(), clues.end(), [id](const tables::InfoData* row) { return row->id() == id; });
+const tables::InfoData* TableLookups::FindClue(std::span<const tables::InfoData* const> clues,
+                                               std::int32_t id) {
+    auto it = std::find_if(clues.begin(), clues.end(),
+                           [id](const tables::InfoData* row) { return row->id() == id; });
     return it == clues.end() ? nullptr : *it;
 }
 
 TableLookups::NameLists TableLookups::NamesByType(const tables::GameConfigurations& data) {
     NameLists lists;
-    for (const tables::NameData& row : data.m_namedata()) lists[row.type()].push_back(&row);
+    for (const tables::NameData& row : data.m_namedata())
+        lists[row.type()].push_back(&row);
     return lists;
 }
 
 std::vector<const tables::PlotLevelData*> TableLookups::LevelsOfPlot(const tables::GameConfigurations& data,
                                                                      std::int32_t plotId) {
-    return All(data.m_plotleveldata(), [plotId](const tables::PlotLevelData& row) { return row.plotid() == plotId; });
+    return All(data.m_plotleveldata(),
+               [plotId](const tables::PlotLevelData& row) { return row.plotid() == plotId; });
 }
 
 int TableLookups::DayLevelIndex(const tables::GameConfigurations& data, int dayOfYear) {
@@ -71,16 +75,19 @@ const tables::DayLevelData* TableLookups::DayLevelFor(const tables::GameConfigur
 
 const tables::SkinData* TableLookups::FindSkin(const tables::GameConfigurations& data, std::int32_t skinType,
                                                std::int32_t id) {
-    return First(data.m_skindata(),
-                 [skinType, id](const tables::SkinData& row) { return row.skintype() == skinType && row.id() == id; });
+    return First(data.m_skindata(), [skinType, id](const tables::SkinData& row) {
+        return row.skintype() == skinType && row.id() == id;
+    });
 }
 
 std::vector<const tables::SkinData*> TableLookups::SkinsOfType(const tables::GameConfigurations& data,
                                                                std::int32_t skinType) {
-    return All(data.m_skindata(), [skinType](const tables::SkinData& row) { return row.skintype() == skinType; });
+    return All(data.m_skindata(),
+               [skinType](const tables::SkinData& row) { return row.skintype() == skinType; });
 }
 
-const tables::WeekTaskData* TableLookups::FindWeekTask(const tables::GameConfigurations& data, std::int32_t id) {
+const tables::WeekTaskData* TableLookups::FindWeekTask(const tables::GameConfigurations& data,
+                                                       std::int32_t id) {
     return First(data.m_weektaskdata(), [id](const tables::WeekTaskData& row) { return row.id() == id; });
 }
 

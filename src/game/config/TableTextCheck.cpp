@@ -14,7 +14,9 @@ using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using google::protobuf::Reflection;
 
-bool IsValid(const std::string& text) { return utf8::find_invalid(text.begin(), text.end()) == text.end(); }
+bool IsValid(const std::string& text) {
+    return utf8::find_invalid(text.begin(), text.end()) == text.end();
+}
 
 // The fields of a row type that can hold text: strings, and messages to look into.
 // Found once per table, so rows without texts cost nothing beyond the scan.
@@ -22,8 +24,10 @@ struct TextFields {
     explicit TextFields(const Descriptor& type) {
         for (int i = 0; i < type.field_count(); ++i) {
             const FieldDescriptor* field = type.field(i);
-            if (field->type() == FieldDescriptor::TYPE_STRING) strings.push_back(field);
-            else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) messages.push_back(field);
+            if (field->type() == FieldDescriptor::TYPE_STRING)
+                strings.push_back(field);
+            else if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
+                messages.push_back(field);
         }
     }
     std::vector<const FieldDescriptor*> strings;
@@ -71,15 +75,18 @@ int RepairMessages(Message& message, const Reflection& reflection, const FieldDe
     const Reflection& childReflection = *reflection.GetRepeatedMessage(message, &field, 0).GetReflection();
     int repaired = 0;
     for (int k = 0; k < size; ++k)
-        repaired += RepairMessage(*reflection.MutableRepeatedMessage(&message, &field, k), childReflection, inner);
+        repaired +=
+            RepairMessage(*reflection.MutableRepeatedMessage(&message, &field, k), childReflection, inner);
     return repaired;
 }
 
 // Texts repaired in `message` and the messages below it.
 int RepairMessage(Message& message, const Reflection& reflection, const TextFields& fields) {
     int repaired = 0;
-    for (const FieldDescriptor* field : fields.strings) repaired += RepairStrings(message, reflection, *field);
-    for (const FieldDescriptor* field : fields.messages) repaired += RepairMessages(message, reflection, *field);
+    for (const FieldDescriptor* field : fields.strings)
+        repaired += RepairStrings(message, reflection, *field);
+    for (const FieldDescriptor* field : fields.messages)
+        repaired += RepairMessages(message, reflection, *field);
     return repaired;
 }
 
@@ -101,7 +108,8 @@ std::vector<TableTextCheck::Repair> TableTextCheck::RepairTexts(Message& root) {
     for (int i = 0; i < descriptor.field_count(); ++i) {
         const FieldDescriptor* table = descriptor.field(i);
         if (!table->is_repeated() || table->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;
-        if (const int texts = RepairMessages(root, reflection, *table); texts > 0) repairs.push_back({table->name(), texts});
+        if (const int texts = RepairMessages(root, reflection, *table); texts > 0)
+            repairs.push_back({table->name(), texts});
     }
     return repairs;
 }

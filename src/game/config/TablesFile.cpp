@@ -39,13 +39,13 @@ google::protobuf::ArenaOptions OptionsFor(std::size_t bytes) {
 void RouteLibraryLog() {
     static std::once_flag once;
     std::call_once(once, [] {
-        google::protobuf::SetLogHandler([](google::protobuf::LogLevel level, const char* file, int line,
-                                           const std::string& message) {
-            if (level >= google::protobuf::LOGLEVEL_FATAL)
-                engine::LogError("libprotobuf {}:{}: {}", file, line, message);
-            else
-                engine::LogDebug("libprotobuf {}:{}: {}", file, line, message);
-        });
+        google::protobuf::SetLogHandler(
+            [](google::protobuf::LogLevel level, const char* file, int line, const std::string& message) {
+                if (level >= google::protobuf::LOGLEVEL_FATAL)
+                    engine::LogError("libprotobuf {}:{}: {}", file, line, message);
+                else
+                    engine::LogDebug("libprotobuf {}:{}: {}", file, line, message);
+            });
     });
 }
 

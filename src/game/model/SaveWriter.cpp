@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-
 namespace seatwise {
 
 void SaveWriter::operator()(const char* name, std::int32_t field) {

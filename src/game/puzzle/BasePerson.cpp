@@ -42,7 +42,9 @@ void BasePerson::Init(PersonItem& card) {
     conditions_.clear();
 }
 
-void BasePerson::AddCondition(ConditionItem& row) { conditions_.emplace_back(&row); }
+void BasePerson::AddCondition(ConditionItem& row) {
+    conditions_.emplace_back(&row);
+}
 
 std::string BasePerson::Icon() const {
     PersonItem* card = card_.Get();
@@ -50,9 +52,13 @@ std::string BasePerson::Icon() const {
     return icon ? icon->Sprite() : Data.Icon;
 }
 
-void BasePerson::OnSelect() { LevelFeedback::SfxRandom("抓人时", 3); }
+void BasePerson::OnSelect() {
+    LevelFeedback::SfxRandom("抓人时", 3);
+}
 
-void BasePerson::CancelSelect() { LevelFeedback::SfxRandom("放下人时", 3); }
+void BasePerson::CancelSelect() {
+    LevelFeedback::SfxRandom("放下人时", 3);
+}
 
 void BasePerson::StartMove(engine::Vec2 pointerScreen) {
     engine::GameObject* icon = icon_.Get();
@@ -63,11 +69,14 @@ void BasePerson::StartMove(engine::Vec2 pointerScreen) {
     // The portrait is picked up: its breathing stops and it grows a little over its shadow.
     engine::Tweens::Kill(icon);
     const engine::Vec3 rest = card_.Get() ? card_.Get()->InitScale : engine::Vec3{1, 1, 1};
-    engine::TransformTweens::Scale(icon->GetTransform(), {rest.x * kLiftScale, rest.y * kLiftScale, rest.z}, 0.12f);
+    engine::TransformTweens::Scale(icon->GetTransform(), {rest.x * kLiftScale, rest.y * kLiftScale, rest.z},
+                                   0.12f);
     LevelFeedback::Taptic(TapticType::Min);
 }
 
-void BasePerson::Move(engine::Vec2 pointerScreen, float /*posScale*/) { PlaceIconOverFinger(pointerScreen); }
+void BasePerson::Move(engine::Vec2 pointerScreen, float /*posScale*/) {
+    PlaceIconOverFinger(pointerScreen);
+}
 
 void BasePerson::PlaceIconOverFinger(engine::Vec2 pointerScreen) {
     engine::GameObject* icon = icon_.Get();
@@ -126,7 +135,8 @@ void BasePerson::StartFailure(GameSeat& seat, FinishCB finishCB) {
     }
     std::weak_ptr<BasePerson> self = weak_from_this();
     engine::Ref<GameSeat> seatRef(&seat);
-    auto handle = host->StartRoutine([self, seatRef, finishCB]() { return IEnterFailSeat(self, seatRef, finishCB); });
+    auto handle =
+        host->StartRoutine([self, seatRef, finishCB]() { return IEnterFailSeat(self, seatRef, finishCB); });
     if (handle) return;
     // A refused routine (host inactive or going) must not leave the drag hanging: settle at once.
     engine::LogWarning("the wrong drop could not be shown; it is settled at once");
@@ -134,7 +144,8 @@ void BasePerson::StartFailure(GameSeat& seat, FinishCB finishCB) {
     if (finishCB) finishCB(false);
 }
 
-engine::Routine BasePerson::IEnterFailSeat(std::weak_ptr<BasePerson> self, engine::Ref<GameSeat> seat, FinishCB finishCB) {
+engine::Routine BasePerson::IEnterFailSeat(std::weak_ptr<BasePerson> self, engine::Ref<GameSeat> seat,
+                                           FinishCB finishCB) {
     if (auto person = self.lock()) {
         engine::GameObject* icon = person->icon_.Get();
         GameSeat* s = seat.Get();
@@ -165,7 +176,8 @@ void BasePerson::EnterSeat(GameSeat& seat, bool isInit) {
     if (card && panel && panel->ShowTra()) {
         // The card leaves the list and, with its icon and name, stands for the person on the map.
         engine::GameObject* cardObject = card->GetGameObject();
-        const engine::Vec3 at = icon ? icon->GetTransform().Position() : cardObject->GetTransform().Position();
+        const engine::Vec3 at =
+            icon ? icon->GetTransform().Position() : cardObject->GetTransform().Position();
         cardObject->SetParent(panel->ShowTra(), true);
         cardObject->GetTransform().SetPosition(at);
         const float scale = PuzzleSpace::MapScale();
@@ -188,8 +200,9 @@ void BasePerson::EnterSeat(GameSeat& seat, bool isInit) {
     LevelFeedback::Sfx("放对位置");
     LevelFeedback::Effect("Correct_0" + std::to_string(GameRandom::Get().Range(1, 3)), seat.Pos());
     if (card) {
-        engine::TransformTweens::Move(card->GetGameObject()->GetTransform(), seatPanel, 0.15f)
-            .OnComplete([] { LevelFeedback::Taptic(TapticType::Min); });
+        engine::TransformTweens::Move(card->GetGameObject()->GetTransform(), seatPanel, 0.15f).OnComplete([] {
+            LevelFeedback::Taptic(TapticType::Min);
+        });
         card->Finish();
     }
     if (panel) panel->RefreshPersonListState();
@@ -213,8 +226,14 @@ void BasePerson::ShowIcon() {
     if (engine::Image* icon = card ? card->IconImg() : nullptr) icon->SetAlpha(1.0f);
 }
 
-GameSeat* BasePerson::CurrentSeat() const { return seat_.Get(); }
-PersonItem* BasePerson::UIItem() const { return card_.Get(); }
-engine::GameObject* BasePerson::IconTra() const { return icon_.Get(); }
+GameSeat* BasePerson::CurrentSeat() const {
+    return seat_.Get();
+}
+PersonItem* BasePerson::UIItem() const {
+    return card_.Get();
+}
+engine::GameObject* BasePerson::IconTra() const {
+    return icon_.Get();
+}
 
 } // namespace seatwise

@@ -74,7 +74,8 @@ private:
     // The icon at rest in its card: home position, upright, its own scale, breathing.
     void RestIcon(engine::GameObject& icon);
     void StartFailure(GameSeat& seat, FinishCB finishCB);
-    static engine::Routine IEnterFailSeat(std::weak_ptr<BasePerson> self, engine::Ref<GameSeat> seat, FinishCB finishCB);
+    static engine::Routine IEnterFailSeat(std::weak_ptr<BasePerson> self, engine::Ref<GameSeat> seat,
+                                          FinishCB finishCB);
 
     engine::Ref<GameSeat> seat_;
     engine::Ref<PersonItem> card_;

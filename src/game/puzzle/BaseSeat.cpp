@@ -8,7 +8,8 @@ namespace seatwise {
 
 void BaseSeat::Awake() {
     collider_ = GetComponent<engine::BoxCollider2D>();
-    if (!collider_) engine::LogError("seat \"{}\" has no BoxCollider2D: it can never be hit", GetGameObject()->Name());
+    if (!collider_)
+        engine::LogError("seat \"{}\" has no BoxCollider2D: it can never be hit", GetGameObject()->Name());
 }
 
 void BaseSeat::SetPerson(const std::shared_ptr<BasePerson>& person) {
@@ -21,6 +22,8 @@ engine::Vec3 BaseSeat::Pos() const {
     return t ? t->Position() : engine::Vec3{};
 }
 
-engine::BoxCollider2D* BaseSeat::Collider() const { return collider_.Get(); }
+engine::BoxCollider2D* BaseSeat::Collider() const {
+    return collider_.Get();
+}
 
 } // namespace seatwise

@@ -3,8 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "game/puzzle/PuzzleSpace.h"
 
@@ -24,7 +24,8 @@ CameraControl* CameraControl::CreateRig() {
 void CameraControl::Awake() {
     engine::ServiceSlot<CameraControl>::Claim(this);
     engine::GameObject* self = GetGameObject();
-    if (engine::GameObject* main = self->FindChecked("MoveRoot/Main Camera")) cam_ = main->GetComponent<engine::Camera>();
+    if (engine::GameObject* main = self->FindChecked("MoveRoot/Main Camera"))
+        cam_ = main->GetComponent<engine::Camera>();
     if (!cam_) engine::LogError("CameraControl: \"MoveRoot/Main Camera\" has no camera");
     // Around a room that is narrower than the screen the floor gives way to the game's warm sand.
     if (engine::Camera* cam = cam_.Get()) cam->SetBackground(kRoomSurround);
@@ -142,13 +143,18 @@ void CameraControl::CalculateFrustumPlanes() {
     viewMax_ = {std::max(a.x, b.x), std::max(a.y, b.y), 0};
 }
 
-bool CameraControl::Check_WoldPointIsVisableInMainCamera_ByBonds(engine::Vec3 center, engine::Vec3 /*size*/) const {
+bool CameraControl::Check_WoldPointIsVisableInMainCamera_ByBonds(engine::Vec3 center,
+                                                                 engine::Vec3 /*size*/) const {
     const float h = kVisibilityBox * 0.5f;
     return center.x + h >= viewMin_.x && center.x - h <= viewMax_.x && center.y + h >= viewMin_.y &&
            center.y - h <= viewMax_.y;
 }
 
-engine::Camera* CameraControl::Cam() const { return cam_.Get(); }
-engine::Camera* CameraControl::ShowCam() const { return showCam_.Get(); }
+engine::Camera* CameraControl::Cam() const {
+    return cam_.Get();
+}
+engine::Camera* CameraControl::ShowCam() const {
+    return showCam_.Get();
+}
 
 } // namespace seatwise

@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Material.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,13 +21,13 @@
 #include "game/puzzle/BasePerson.h"
 #include "game/puzzle/ConditionItem.h"
 #include "game/puzzle/MainGameControl.h"
-#include "game/startup/LevelHost.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleSpace.h"
-#include "game/util/EngineExtension.h"
 #include "game/screens/SettingPanel.h"
+#include "game/startup/LevelHost.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIRoot.h"
+#include "game/util/EngineExtension.h"
 #include "game/util/ToolManager.h"
 
 #include <algorithm>
@@ -98,7 +98,8 @@ void GamePanel::Init() {
 
 void GamePanel::Close() {
     BasePanel::Close();
-    EvtDispatcher::RemoveListener(Events::OnCurrencyChange, EvtListener::Bind(this, &GamePanel::OnCurrencyChange));
+    EvtDispatcher::RemoveListener(Events::OnCurrencyChange,
+                                  EvtListener::Bind(this, &GamePanel::OnCurrencyChange));
 }
 
 void GamePanel::CloseBtnCB() {
@@ -224,8 +225,7 @@ void GamePanel::RefreshHP(int count, bool animate) {
     engine::TransformTweens::ShakeRotation(life->GetTransform(), 0.5f, 25.0f, 12, 90.0f, true);
     engine::Ref<engine::Image> ref(image);
     engine::Tween::To(
-        image,
-        [ref] { return ref.Get() ? ref.Get()->GetMaterial()->GetFloat(kFade) : 1.0f; },
+        image, [ref] { return ref.Get() ? ref.Get()->GetMaterial()->GetFloat(kFade) : 1.0f; },
         [ref](float v) {
             if (auto* i = ref.Get()) i->GetMaterial()->SetFloat(kFade, v);
         },
@@ -390,7 +390,8 @@ void GamePanel::MoveLiftShadow(engine::Vec3 panelPos) {
     shadow->SetActive(true);
     // Under the portrait's lower edge, as if it hovered a little above the floor.
     shadow->GetTransform().SetPosition(panelPos);
-    shadow->GetTransform().SetLocalPosition(shadow->GetTransform().LocalPosition() + engine::Vec3{0, -kShadowDrop, 0});
+    shadow->GetTransform().SetLocalPosition(shadow->GetTransform().LocalPosition() +
+                                            engine::Vec3{0, -kShadowDrop, 0});
 }
 
 void GamePanel::FlashWrongSeat(engine::Vec3 panelPos) {
@@ -403,7 +404,8 @@ void GamePanel::FlashWrongSeat(engine::Vec3 panelPos) {
     const float scale = PuzzleSpace::MapScale();
     mark->GetTransform().SetLocalScale({scale, scale, 1});
     wrong->SetAlpha(1.0f);
-    engine::TransformTweens::PunchScale(mark->GetTransform(), {0.25f * scale, 0.25f * scale, 0}, 0.35f, 6, 1.0f);
+    engine::TransformTweens::PunchScale(mark->GetTransform(), {0.25f * scale, 0.25f * scale, 0}, 0.35f, 6,
+                                        1.0f);
     engine::Ref<engine::Image> ref(wrong);
     engine::Tween::Fade(
         wrong, [ref] { return ref.Get() ? ref.Get()->GetColor() : engine::Color::Clear(); },
@@ -454,7 +456,8 @@ void GamePanel::ShowPerson(int personId) {
 // The horizontal scroll position that brings the card to the middle of the viewport, in 0..1.
 float GamePanel::ScrollPositionOf(const PersonItem& item) const {
     engine::ScrollRect* scroll = personScroll_.Get();
-    auto* content = personContent_.Get() ? personContent_.Get()->GetComponent<engine::RectTransform>() : nullptr;
+    auto* content =
+        personContent_.Get() ? personContent_.Get()->GetComponent<engine::RectTransform>() : nullptr;
     auto* viewport = scroll ? scroll->Viewport() : nullptr;
     auto* card = item.GetGameObject()->GetComponent<engine::RectTransform>();
     if (!content || !viewport || !card) return 0;
@@ -486,22 +489,45 @@ void GamePanel::RefreshSeatProp() {
 void GamePanel::RefreshProp(engine::GameObject* button, float count) {
     if (!button) return;
     if (engine::GameObject* num = button->Find("Num"))
-        if (auto* text = num->GetComponent<engine::Text>()) text->SetText(std::to_string(static_cast<int>(count)));
+        if (auto* text = num->GetComponent<engine::Text>())
+            text->SetText(std::to_string(static_cast<int>(count)));
     if (engine::GameObject* none = button->Find("Null")) none->SetActive(count <= 0);
     // The count sits on a badge; with none left the advert mark takes its place.
     if (engine::GameObject* badge = button->Find("Badge")) badge->SetActive(count > 0);
 }
 
-engine::GameObject* GamePanel::ShowTra() const { return show_.Get(); }
-engine::GameObject* GamePanel::PersonContent() const { return personContent_.Get(); }
-engine::Image* GamePanel::TempIconImg() const { return tempIcon_.Get(); }
-engine::GameObject* GamePanel::TimeImg() const { return time_.Get(); }
-engine::Text* GamePanel::TimeValueTmp() const { return timeValue_.Get(); }
-engine::Text* GamePanel::LevelTmp() const { return levelTitle_.Get(); }
-engine::GameObject* GamePanel::DifficultTra() const { return difficult_.Get(); }
-engine::GameObject* GamePanel::PropListTra() const { return propList_.Get(); }
-engine::GameObject* GamePanel::SeatBtn() const { return seatBtn_.Get(); }
-engine::GameObject* GamePanel::ConditionBtn() const { return conditionBtn_.Get(); }
-engine::ScrollRect* GamePanel::PersonScrollRect() const { return personScroll_.Get(); }
+engine::GameObject* GamePanel::ShowTra() const {
+    return show_.Get();
+}
+engine::GameObject* GamePanel::PersonContent() const {
+    return personContent_.Get();
+}
+engine::Image* GamePanel::TempIconImg() const {
+    return tempIcon_.Get();
+}
+engine::GameObject* GamePanel::TimeImg() const {
+    return time_.Get();
+}
+engine::Text* GamePanel::TimeValueTmp() const {
+    return timeValue_.Get();
+}
+engine::Text* GamePanel::LevelTmp() const {
+    return levelTitle_.Get();
+}
+engine::GameObject* GamePanel::DifficultTra() const {
+    return difficult_.Get();
+}
+engine::GameObject* GamePanel::PropListTra() const {
+    return propList_.Get();
+}
+engine::GameObject* GamePanel::SeatBtn() const {
+    return seatBtn_.Get();
+}
+engine::GameObject* GamePanel::ConditionBtn() const {
+    return conditionBtn_.Get();
+}
+engine::ScrollRect* GamePanel::PersonScrollRect() const {
+    return personScroll_.Get();
+}
 
 } // namespace seatwise

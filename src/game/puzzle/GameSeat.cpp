@@ -19,6 +19,8 @@ void GameSeat::OnIDChange() {
     if (auto* label = label_.Get()) label->SetText(std::to_string(ID));
 }
 
-engine::WorldText* GameSeat::IDLabel() const { return label_.Get(); }
+engine::WorldText* GameSeat::IDLabel() const {
+    return label_.Get();
+}
 
 } // namespace seatwise

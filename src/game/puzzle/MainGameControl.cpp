@@ -86,7 +86,8 @@ void MainGameControl::InitMap() {
     mapObject_ = object;
     map_ = object->GetComponent<BaseMap>();
     seats_.clear();
-    for (GameSeat* seat : object->GetComponentsInChildren<GameSeat>(true)) seats_.emplace_back(seat);
+    for (GameSeat* seat : object->GetComponentsInChildren<GameSeat>(true))
+        seats_.emplace_back(seat);
     map_.Get()->Init();
     PlaceCamera(*map_.Get());
     for (auto& seat : seats_)
@@ -138,9 +139,11 @@ void MainGameControl::StartTutorials() {
     if (!world || world->levelType != LevelType::Main) return;
     const int level = DataContral::CurrentLevel();
     TutorialManager::TryStart(&PlayerInfo::ShowNewTutorial, &TutorialManager::ShowNewTutorial);
-    if (level == 2) TutorialManager::TryStart(&PlayerInfo::ShowSeatTutorial, &TutorialManager::ShowSeatTutorial);
+    if (level == 2)
+        TutorialManager::TryStart(&PlayerInfo::ShowSeatTutorial, &TutorialManager::ShowSeatTutorial);
     if (level == 3)
-        TutorialManager::TryStart(&PlayerInfo::ShowConditionTutorial, &TutorialManager::ShowConditionTutorial);
+        TutorialManager::TryStart(&PlayerInfo::ShowConditionTutorial,
+                                  &TutorialManager::ShowConditionTutorial);
 }
 
 void MainGameControl::SubscribeGestures() {
@@ -150,10 +153,14 @@ void MainGameControl::SubscribeGestures() {
         return;
     }
     engine::Ref<engine::Component> owner(this);
-    gestureIds_[0] = g->Subscribe(engine::GestureType::TouchStart, [this](const engine::Gesture& e) { OnFingerDown(e); }, owner);
-    gestureIds_[1] = g->Subscribe(engine::GestureType::TouchUp, [this](const engine::Gesture& e) { OnFingerUp(e); }, owner);
-    gestureIds_[2] = g->Subscribe(engine::GestureType::SwipeStart, [this](const engine::Gesture& e) { On_SwipeStart(e); }, owner);
-    gestureIds_[3] = g->Subscribe(engine::GestureType::Swipe, [this](const engine::Gesture& e) { On_Swipe(e); }, owner);
+    gestureIds_[0] = g->Subscribe(
+        engine::GestureType::TouchStart, [this](const engine::Gesture& e) { OnFingerDown(e); }, owner);
+    gestureIds_[1] = g->Subscribe(
+        engine::GestureType::TouchUp, [this](const engine::Gesture& e) { OnFingerUp(e); }, owner);
+    gestureIds_[2] = g->Subscribe(
+        engine::GestureType::SwipeStart, [this](const engine::Gesture& e) { On_SwipeStart(e); }, owner);
+    gestureIds_[3] = g->Subscribe(
+        engine::GestureType::Swipe, [this](const engine::Gesture& e) { On_Swipe(e); }, owner);
 }
 
 void MainGameControl::UnsubscribeGestures() {
@@ -324,11 +331,13 @@ void MainGameControl::ChackSeat() {
 
 GameSeat* MainGameControl::GetRaycastHit2(int layerMask, engine::Vec2 offset) const {
     const engine::Vec3 finger = PuzzleSpace::FingerWorld(pointerScreen_);
-    engine::BoxCollider2D* hit =
-        engine::Physics2D::OverlapBox({finger.x + offset.x, finger.y + offset.y}, kSeatQuerySize, 0, layerMask);
+    engine::BoxCollider2D* hit = engine::Physics2D::OverlapBox({finger.x + offset.x, finger.y + offset.y},
+                                                               kSeatQuerySize, 0, layerMask);
     return hit ? hit->GetGameObject()->GetComponent<GameSeat>() : nullptr;
 }
 
-BaseMap* MainGameControl::Map() const { return map_.Get(); }
+BaseMap* MainGameControl::Map() const {
+    return map_.Get();
+}
 
 } // namespace seatwise

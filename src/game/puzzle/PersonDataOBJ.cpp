@@ -19,7 +19,9 @@ PersonDataOBJ::PersonDataOBJ(const PersonDataOBJ& other)
 void PersonDataOBJ::Awake() {
     // The author names the seat; the path is resolved per copy so every instance finds its own seat.
     if (seatPath_) seat_ = seatPath_.Resolve<GameSeat>(*GetGameObject());
-    if (!seat_) engine::LogError("person \"{}\" names no GameSeat (Seat \"{}\")", GetGameObject()->Name(), seatPath_.path);
+    if (!seat_)
+        engine::LogError("person \"{}\" names no GameSeat (Seat \"{}\")", GetGameObject()->Name(),
+                         seatPath_.path);
 }
 
 PersonData PersonDataOBJ::CopaData() const {
@@ -36,7 +38,8 @@ PersonData PersonDataOBJ::CopaData() const {
 
 void PersonDataOBJ::RefreshIcon() {
     engine::GameObject* icon = GetGameObject()->FindChecked("Icon");
-    if (auto* renderer = icon ? icon->GetComponent<engine::SpriteRenderer>() : nullptr) renderer->SetSprite(Icon);
+    if (auto* renderer = icon ? icon->GetComponent<engine::SpriteRenderer>() : nullptr)
+        renderer->SetSprite(Icon);
 }
 
 void PersonDataOBJ::RefreshIconInfo() {

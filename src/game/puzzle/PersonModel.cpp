@@ -47,7 +47,8 @@ void PersonModel::Change(bool isChild) {
         if (auto* o = part.Get()) o->SetActive(isChild);
     for (auto& part : AdultModel)
         if (auto* o = part.Get()) o->SetActive(!isChild);
-    for (auto& part : ChangePosModel) SetLocalY(part.Get(), isChild ? 0.226f : 0.4f);
+    for (auto& part : ChangePosModel)
+        SetLocalY(part.Get(), isChild ? 0.226f : 0.4f);
     SetLocalY(FaceModel.Get(), isChild ? -0.2f : 0.0f);
     SetLocalY(FaceModel_Other.Get(), isChild ? -0.2f : 0.0f);
 }

@@ -37,14 +37,18 @@ void RegisterMap() {
         [](FieldReader& r) {
             auto p = r.Float3("CamPos", {0, 0, -20});
             const float size = r.Float("CamSize", 0);
-            if (!std::isfinite(size) || size < 0) r.Fail("CamSize", "must be 0 (default camera) or a positive size");
+            if (!std::isfinite(size) || size < 0)
+                r.Fail("CamSize", "must be 0 (default camera) or a positive size");
             const auto lo = r.Float2("RoomMin", {0, 0});
             const auto hi = r.Float2("RoomMax", {0, 0});
             const bool none = lo == hi;
-            if (!none && !(hi[0] > lo[0] && hi[1] > lo[1])) r.Fail("RoomMax", "must lie above and right of RoomMin");
+            if (!none && !(hi[0] > lo[0] && hi[1] > lo[1]))
+                r.Fail("RoomMax", "must lie above and right of RoomMin");
             return MapFields{{p[0], p[1], p[2]}, size, {lo[0], lo[1]}, {hi[0], hi[1]}};
         },
-        [](GameObject& o, const MapFields& f) { o.AddComponent<BaseMap>(f.camPos, f.camSize, f.roomMin, f.roomMax); });
+        [](GameObject& o, const MapFields& f) {
+            o.AddComponent<BaseMap>(f.camPos, f.camSize, f.roomMin, f.roomMax);
+        });
 
     ComponentRegistry::Register<int>(
         GameSeat::kTypeName,
@@ -102,14 +106,15 @@ void RegisterSeatLabel() {
         "SeatLabel",
         [](FieldReader& r) {
             SeatLabelFields f{r.String("text", ""), r.Float("fontSize", 0.5f),
-                             engine::Color::FromArray(r.Color("color", {1, 1, 1, 1}))};
+                              engine::Color::FromArray(r.Color("color", {1, 1, 1, 1}))};
             if (!(f.fontSize > 0)) r.Fail("fontSize", "must be a positive size in world units");
             return f;
         },
         [](GameObject& o, const SeatLabelFields& f) {
             auto* t = o.AddComponent<engine::WorldText>();
             auto& style = t->Block().MutableStyle();
-            style.fontSize = static_cast<int>(std::lround(f.fontSize * engine::WorldText::kUnitsPerWorldUnit));
+            style.fontSize =
+                static_cast<int>(std::lround(f.fontSize * engine::WorldText::kUnitsPerWorldUnit));
             style.color = f.color;
             style.horizontal = engine::HorizontalAlign::Center;
             style.vertical = engine::VerticalAlign::Middle;

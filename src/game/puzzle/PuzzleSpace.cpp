@@ -19,7 +19,8 @@ engine::Camera* PuzzleSpace::LevelCamera() {
     engine::Canvas* canvas = ui ? ui->RootCanvas() : nullptr;
     if (cam && canvas) {
         const engine::Vec2 output = canvas->ScreenSize();
-        if (output.x > 0 && output.y > 0 && (cam->ScreenSize().x != output.x || cam->ScreenSize().y != output.y))
+        if (output.x > 0 && output.y > 0 &&
+            (cam->ScreenSize().x != output.x || cam->ScreenSize().y != output.y))
             cam->SetScreenSize(output);
     }
     return cam;

@@ -29,7 +29,8 @@ void LevelPanel::Awake() {
 
 void LevelPanel::Init() {
     BasePanel::Init();
-    buttons_.Add(CloseBtn, [this] { CloseBtnCB(); }, *this);
+    buttons_.Add(
+        CloseBtn, [this] { CloseBtnCB(); }, *this);
     Creat();
 }
 
@@ -66,9 +67,12 @@ void LevelPanel::AddLevelItemBtnCB(engine::Button& button, int index) {
     if (engine::GameObject* lock = object.Find("Lock")) lock->SetActive(!reached);
     if (auto* image = object.GetComponent<engine::Image>()) {
         const bool current = world && world->CurrentLevel() == level;
-        image->SetSprite(!reached ? "Icon/LevelNode_Locked" : current ? "Icon/LevelNode_Current" : "Icon/LevelNode_Done");
+        image->SetSprite(!reached  ? "Icon/LevelNode_Locked"
+                         : current ? "Icon/LevelNode_Current"
+                                   : "Icon/LevelNode_Done");
     }
-    buttons_.Add(&button, [level] { StartLevel(level); }, *this);
+    buttons_.Add(
+        &button, [level] { StartLevel(level); }, *this);
 }
 
 bool LevelPanel::StartLevel(int level) {

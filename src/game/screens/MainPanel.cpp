@@ -31,11 +31,11 @@
 #include "game/screens/energy/BaconBoxPanel.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotPanel.h"
-#include "game/ui/PanelChildren.h"
 #include "game/startup/Events.h"
 #include "game/startup/SceneControl.h"
-#include "game/ui/UIGraphicRaycaster.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/TipPanel.h"
+#include "game/ui/UIGraphicRaycaster.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/EngineExtension.h"
 #include "game/util/GameRandom.h"
@@ -103,15 +103,33 @@ void OpenLockedPlotPanel() {
 
 MainPanel::MainPanel(const MainPanel& other) : engine::Cloneable<MainPanel, BasePanel>(other) {}
 
-engine::GameObject* MainPanel::CurrencyTra() const { return currencyTra_.Get(); }
-engine::Button* MainPanel::Currency1Btn() const { return currency1Btn_.Get(); }
-engine::Button* MainPanel::Currency2Btn() const { return currency2Btn_.Get(); }
-engine::GameObject* MainPanel::MiddleTra() const { return middleTra_.Get(); }
-engine::Text* MainPanel::NumTmp() const { return numTmp_.Get(); }
-engine::Text* MainPanel::RecoverTimeTmp() const { return recoverTimeTmp_.Get(); }
-engine::Button* MainPanel::SpecialLockBtn() const { return specialLockBtn_.Get(); }
-engine::Text* MainPanel::StartLevelTmp() const { return startLevelTmp_.Get(); }
-engine::GameObject* MainPanel::LevelListTra() const { return levelListTra_.Get(); }
+engine::GameObject* MainPanel::CurrencyTra() const {
+    return currencyTra_.Get();
+}
+engine::Button* MainPanel::Currency1Btn() const {
+    return currency1Btn_.Get();
+}
+engine::Button* MainPanel::Currency2Btn() const {
+    return currency2Btn_.Get();
+}
+engine::GameObject* MainPanel::MiddleTra() const {
+    return middleTra_.Get();
+}
+engine::Text* MainPanel::NumTmp() const {
+    return numTmp_.Get();
+}
+engine::Text* MainPanel::RecoverTimeTmp() const {
+    return recoverTimeTmp_.Get();
+}
+engine::Button* MainPanel::SpecialLockBtn() const {
+    return specialLockBtn_.Get();
+}
+engine::Text* MainPanel::StartLevelTmp() const {
+    return startLevelTmp_.Get();
+}
+engine::GameObject* MainPanel::LevelListTra() const {
+    return levelListTra_.Get();
+}
 
 void MainPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
@@ -224,8 +242,8 @@ bool MainPanel::AutoStart() {
     // A new player is taken into the first level once per launch: one who left it (the tutorial is
     // then still to come) stays on the home screen until they tap start.
     RunOptions& options = DataContral::Options();
-    const bool firstRun =
-        DataContral::playerData() && DataContral::playerData()->ShowNewTutorial && !options.NewPlayerLevelStarted;
+    const bool firstRun = DataContral::playerData() && DataContral::playerData()->ShowNewTutorial &&
+                          !options.NewPlayerLevelStarted;
     if (options.TestLv == -1 && !options.IsStartFast && !firstRun) return false;
     options.IsStartFast = false;
     options.NewPlayerLevelStarted = options.NewPlayerLevelStarted || firstRun;

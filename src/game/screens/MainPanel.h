@@ -10,11 +10,11 @@
 #include "engine/core/Vec3.h"
 #include "engine/ui/events/CallbackList.h"
 #include "game/model/CurrencyType.h"
-#include "game/ui/PanelButtons.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/startup/SceneControl.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/CurrencyBar.h"
+#include "game/ui/PanelButtons.h"
 
 #include <functional>
 #include <memory>

@@ -6,8 +6,8 @@
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/events/CallbackList.h"
-#include "game/ui/PanelButtons.h"
 #include "game/ui/BasePanel.h"
+#include "game/ui/PanelButtons.h"
 
 #include <functional>
 #include <string>

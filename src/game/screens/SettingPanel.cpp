@@ -14,8 +14,8 @@
 #include "game/model/PlayerInfo.h"
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/panel/LevelExit.h"
-#include "game/ui/PanelChildren.h"
 #include "game/ui/BackPanel.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/PanelRegistry.h"
 #include "game/ui/TipPanel.h"
 #include "game/ui/UIRoot.h"
@@ -26,8 +26,12 @@ namespace {
 
 // A saved switch is on only at exactly 1: anything else (0, or a stray 0.5) shows off, and a tap
 // turns it on.
-bool IsOn(float scale) { return scale == 1.0f; }
-float Flipped(float scale) { return IsOn(scale) ? 0.0f : 1.0f; }
+bool IsOn(float scale) {
+    return scale == 1.0f;
+}
+float Flipped(float scale) {
+    return IsOn(scale) ? 0.0f : 1.0f;
+}
 
 // Fades one of the knob's two faces; straight to the end for 0 s.
 void FadeFace(engine::GameObject* knob, const char* face, float alpha, float seconds) {
@@ -44,15 +48,19 @@ void FadeFace(engine::GameObject* knob, const char* face, float alpha, float sec
     }
     engine::Ref<engine::Image> ref(image);
     engine::Tween::Fade(
-        image, [ref] { return ref.Get()->GetColor(); }, [ref](engine::Color c) { ref.Get()->SetColor(c); }, alpha,
-        seconds);
+        image, [ref] { return ref.Get()->GetColor(); }, [ref](engine::Color c) { ref.Get()->SetColor(c); },
+        alpha, seconds);
 }
 
 } // namespace
 
-void SettingPanel::Register() { RegisterPanel<SettingPanel>(); }
+void SettingPanel::Register() {
+    RegisterPanel<SettingPanel>();
+}
 
-std::string SettingPanel::VersionText() { return std::string("V ") + SEATWISE_VERSION; }
+std::string SettingPanel::VersionText() {
+    return std::string("V ") + SEATWISE_VERSION;
+}
 
 void SettingPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
@@ -133,11 +141,16 @@ void SettingPanel::SetButtonOnOff(bool isOn, engine::Button* button, float secon
     FadeFace(knob, "On", isOn ? 1.0f : 0.0f, seconds);
 }
 
-void SettingPanel::MusicBtnCB() { FlipVolume(&PlayerInfo::MusicScale, MusicBtn, &AudioControl::RefreshMusicScale); }
+void SettingPanel::MusicBtnCB() {
+    FlipVolume(&PlayerInfo::MusicScale, MusicBtn, &AudioControl::RefreshMusicScale);
+}
 
-void SettingPanel::SFXBtnCB() { FlipVolume(&PlayerInfo::SFXScale, SFXBtn, &AudioControl::RefreshSFXScale); }
+void SettingPanel::SFXBtnCB() {
+    FlipVolume(&PlayerInfo::SFXScale, SFXBtn, &AudioControl::RefreshSFXScale);
+}
 
-void SettingPanel::FlipVolume(float PlayerInfo::*scale, engine::Button* button, void (AudioControl::*refresh)()) {
+void SettingPanel::FlipVolume(float PlayerInfo::*scale, engine::Button* button,
+                              void (AudioControl::*refresh)()) {
     PlayerInfo* player = DataContral::playerData().get();
     if (!player) return;
     player->*scale = Flipped(player->*scale);
@@ -179,7 +192,8 @@ void SettingPanel::CloseBtnCB() {
 
 void SettingPanel::Close() {
     PopupPanel::Close();
-    for (auto& [button, id] : listeners_) Unwire(button.Get(), id);
+    for (auto& [button, id] : listeners_)
+        Unwire(button.Get(), id);
     listeners_.clear();
 }
 

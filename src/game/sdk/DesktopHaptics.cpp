@@ -5,7 +5,9 @@
 namespace seatwise {
 
 void DesktopHaptics::Tap(TapticType type) {
-    engine::LogDebug("haptic {}", type == TapticType::Min ? "Min" : type == TapticType::Medium ? "Medium" : "Max");
+    engine::LogDebug("haptic {}", type == TapticType::Min      ? "Min"
+                                  : type == TapticType::Medium ? "Medium"
+                                                               : "Max");
 }
 
 } // namespace seatwise

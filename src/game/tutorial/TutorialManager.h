@@ -74,7 +74,7 @@ private:
     static inline Flag flag_ = nullptr;
     static inline std::function<void()> release_; // undoes what the tutorial holds back
     static inline Grant grant_{CurrencyType::Prop_Seat, 0, false};
-    static inline ListenerLife life_;             // keeps the prop listeners to this tutorial
+    static inline ListenerLife life_; // keeps the prop listeners to this tutorial
 };
 
 } // namespace seatwise

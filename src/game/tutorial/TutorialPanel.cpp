@@ -13,10 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/ui/PanelChildren.h"
 #include "game/tutorial/BaseTutorial.h"
 #include "game/tutorial/CamEventPermeate.h"
 #include "game/tutorial/EventPermeate.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
 namespace seatwise {

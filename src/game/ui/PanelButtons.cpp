@@ -7,7 +7,8 @@ namespace seatwise {
 
 void PanelButtons::Add(engine::Button* button, std::function<void()> action, engine::Component& owner) {
     if (!button) return;
-    const engine::ListenerId id = button->OnClick().AddListener(std::move(action), engine::Ref<engine::Component>(&owner));
+    const engine::ListenerId id =
+        button->OnClick().AddListener(std::move(action), engine::Ref<engine::Component>(&owner));
     buttons_.emplace_back(engine::Ref<engine::Button>(button), id);
 }
 

@@ -37,7 +37,8 @@ public:
             return nullptr;
         }
         T* component = object->GetComponent<T>();
-        if (!component) engine::LogError("{}: child \"{}\" lacks the component the screen needs", owner_, path);
+        if (!component)
+            engine::LogError("{}: child \"{}\" lacks the component the screen needs", owner_, path);
         return component;
     }
 

@@ -47,7 +47,8 @@ void ShowTip(const RewardAmount& reward, engine::Vec3 from, const engine::Ref<en
 
 } // namespace
 
-void RewardGrant::Grant(const std::vector<RewardAmount>& rewards, engine::Vec3 from, engine::GameObject* tipRoot) {
+void RewardGrant::Grant(const std::vector<RewardAmount>& rewards, engine::Vec3 from,
+                        engine::GameObject* tipRoot) {
     Show(Credit(rewards), from, tipRoot);
 }
 
@@ -67,7 +68,8 @@ std::vector<RewardAmount> RewardGrant::Credit(const std::vector<RewardAmount>& r
     return granted;
 }
 
-void RewardGrant::Show(const std::vector<RewardAmount>& rewards, engine::Vec3 from, engine::GameObject* tipRoot) {
+void RewardGrant::Show(const std::vector<RewardAmount>& rewards, engine::Vec3 from,
+                       engine::GameObject* tipRoot) {
     CurrencyBar* bar = CurrencyBar::Current();
     const engine::Ref<engine::GameObject> root(tipRoot);
     const bool rootGiven = tipRoot != nullptr;
@@ -78,8 +80,9 @@ void RewardGrant::Show(const std::vector<RewardAmount>& rewards, engine::Vec3 fr
         if (delay <= 0) {
             ShowTip(reward, from, root, rootGiven);
         } else {
-            ToolManager::DoAction(static_cast<float>(delay),
-                                  [reward, from, root, rootGiven] { ShowTip(reward, from, root, rootGiven); });
+            ToolManager::DoAction(static_cast<float>(delay), [reward, from, root, rootGiven] {
+                ShowTip(reward, from, root, rootGiven);
+            });
         }
         delay += kTipGap;
     }

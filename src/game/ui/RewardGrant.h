@@ -36,7 +36,8 @@ public:
     // Credits every positive amount and saves; then the show starts at `from` (a point on the
     // interface plane). Tips appear under `tipRoot` (the screen's body; the interface root when
     // null); a tip whose screen has closed is skipped. Zero amounts are neither credited nor shown.
-    static void Grant(const std::vector<RewardAmount>& rewards, engine::Vec3 from, engine::GameObject* tipRoot);
+    static void Grant(const std::vector<RewardAmount>& rewards, engine::Vec3 from,
+                      engine::GameObject* tipRoot);
 
     // The first half alone: credits every positive amount and saves; returns what was credited, for a
     // show that comes later (a result card that appears after its fireworks).
@@ -44,7 +45,8 @@ public:
 
     // The show alone, for amounts already credited: flights to the counters the home panel has,
     // tips for every amount.
-    static void Show(const std::vector<RewardAmount>& rewards, engine::Vec3 from, engine::GameObject* tipRoot);
+    static void Show(const std::vector<RewardAmount>& rewards, engine::Vec3 from,
+                     engine::GameObject* tipRoot);
 };
 
 } // namespace seatwise

@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/LayoutRebuilder.h"
@@ -81,7 +81,8 @@ bool Autoplay::FollowTutorial() {
         for (const auto& p : control->AllPerson())
             if (p->IconTra() == request.from && IsInView(*p) && IsUncovered(*p)) person = p;
         // The shown person; the seat is chosen as for any drop (its own one, or on purpose a wrong one).
-        if (person && control->GetSeat(person->SeatID()) && control->GetSeat(person->SeatID())->GetGameObject() == request.to)
+        if (person && control->GetSeat(person->SeatID()) &&
+            control->GetSeat(person->SeatID())->GetGameObject() == request.to)
             if (GameSeat* seat = ChooseSeat(*person)) Drop(*person, *seat);
         return true;
     }
@@ -174,7 +175,8 @@ bool Autoplay::CanBeHit(const GameSeat& seat) {
 
 std::string Autoplay::CurrentLabel() {
     const WorldModel* world = DataContral::CurrentWorld();
-    if (world && world->levelType == LevelType::Plot && world->CurrentPlot && world->CurrentPlot->CurrentLevel)
+    if (world && world->levelType == LevelType::Plot && world->CurrentPlot &&
+        world->CurrentPlot->CurrentLevel)
         return fmt::format("story {}-{}", world->CurrentPlot->ID(), world->CurrentPlot->CurrentLevel->ID());
     if (world && world->levelType == LevelType::Day && world->DayLevel)
         return fmt::format("daily {}", world->DayLevel->ID());
@@ -187,7 +189,8 @@ GameSeat* Autoplay::ChooseSeat(const BasePerson& person) {
     if (random_.Value() >= mistakes_) return own;
     std::vector<GameSeat*> wrong;
     for (const auto& s : control->AllSeatList())
-        if (GameSeat* seat = s.Get(); seat && !seat->Person() && seat != own && CanBeHit(*seat)) wrong.push_back(seat);
+        if (GameSeat* seat = s.Get(); seat && !seat->Person() && seat != own && CanBeHit(*seat))
+            wrong.push_back(seat);
     if (wrong.empty()) return own;
     return wrong[static_cast<std::size_t>(random_.Below(wrong.size()))];
 }

@@ -1,14 +1,14 @@
 #include "game/unattended/AutoplayRun.h"
 
+#include "GameConfigurations.pb.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputInjector.h"
 #include "engine/platform/Log.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollRect.h"
-#include "GameConfigurations.pb.h"
 #include "game/model/DataContral.h"
 #include "game/model/PlotModel.h"
 #include "game/model/WorldModel.h"
@@ -139,7 +139,8 @@ std::string AutoplayRun::Summary() const {
         });
     };
     if (options_.story) line += fmt::format("; story levels won {}", count("story ", true));
-    if (options_.daily) line += fmt::format("; daily challenges won {} over {} days", count("daily ", true), daysPlayed_);
+    if (options_.daily)
+        line += fmt::format("; daily challenges won {} over {} days", count("daily ", true), daysPlayed_);
     return line;
 }
 
@@ -341,12 +342,14 @@ void AutoplayRun::ActOnChapter() {
             return;
         }
     }
-    if (panel->Model && panel->Model->IsFinish()) Tap(PanelChild("PlotEnterPanel", "Root/Close"), "leave the finished chapter");
+    if (panel->Model && panel->Model->IsFinish())
+        Tap(PanelChild("PlotEnterPanel", "Root/Close"), "leave the finished chapter");
 }
 
 void AutoplayRun::ActOnDay() {
     waitingFor_ = "the day's advert or enter button";
-    if (Tap(PanelChild("DayChallengePanel", "Root/ADButton"), "watch the advert that unlocks the day")) return;
+    if (Tap(PanelChild("DayChallengePanel", "Root/ADButton"), "watch the advert that unlocks the day"))
+        return;
     if (Tap(PanelChild("DayChallengePanel", "Root/Enter"), "enter the day's challenge")) return;
     engine::GameObject* finish = PanelChild("DayChallengePanel", "Root/Finish");
     if (finish && finish->IsActiveInHierarchy()) {

@@ -14,8 +14,8 @@
 #include "game/puzzle/GameSeat.h"
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
-#include "game/screens/LaterPanels.h"
 #include "game/puzzle/PuzzleSpace.h"
+#include "game/screens/LaterPanels.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/tutorial/TutorialPanel.h"
 #include "game/ui/BasePanel.h"
@@ -145,7 +145,8 @@ std::string CheckTutorialTarget() {
     const TutorialPanel* tutorial = ui ? ui->Get<TutorialPanel>() : nullptr;
     if (!tutorial || !tutorial->IsPlaying()) return {};
     const TutorialPanel::Request request = tutorial->CurrentRequest();
-    if (request.kind != TutorialPanel::Request::Kind::Tap && request.kind != TutorialPanel::Request::Kind::Message)
+    if (request.kind != TutorialPanel::Request::Kind::Tap &&
+        request.kind != TutorialPanel::Request::Kind::Message)
         return {};
     const engine::GameObject* target = request.target;
     if (!target || target->IsDestroyPending()) return "a tutorial waits for a tap on a target that is gone";
@@ -156,8 +157,8 @@ std::string CheckTutorialTarget() {
     const engine::Vec2 at = PuzzleSpace::ScreenOfPanelObject(*target);
     const engine::Vec2 screen = canvas->ScreenSize();
     if (at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y)
-        return fmt::format("a tutorial waits for a tap on {}, which is off screen at ({:.0f}, {:.0f})", target->Name(),
-                           at.x, at.y);
+        return fmt::format("a tutorial waits for a tap on {}, which is off screen at ({:.0f}, {:.0f})",
+                           target->Name(), at.x, at.y);
     return {};
 }
 
@@ -236,7 +237,8 @@ std::string Monkey::CheckAfterBack() const {
     const MainGameControl* control = MainGameControl::Inst();
     if (!lastWasBack_ || !control || !OpenGamePanel() || watch_.control.Get() != control) return {};
     if (TopPanel() != GamePanel::kTypeName) return {};
-    if (watch_.wins > 0) return fmt::format("the back key left won level {} with no panel over it", watch_.level);
+    if (watch_.wins > 0)
+        return fmt::format("the back key left won level {} with no panel over it", watch_.level);
     if (watch_.deaths > watch_.revivals)
         return fmt::format("the back key left lost level {} with no panel over it", watch_.level);
     return {};

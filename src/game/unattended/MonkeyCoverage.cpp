@@ -21,7 +21,8 @@ void MonkeyCoverage::CountEvent(const std::string& topPanel, int level) {
 
 std::vector<std::string> MonkeyCoverage::PanelsNotReached() const {
     std::vector<std::string> missed;
-    std::set_difference(known_.begin(), known_.end(), reached_.begin(), reached_.end(), std::back_inserter(missed));
+    std::set_difference(known_.begin(), known_.end(), reached_.begin(), reached_.end(),
+                        std::back_inserter(missed));
     return missed;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/input/InputInjector.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/unattended/Autoplay.h"
 #include "game/puzzle/BasePerson.h"
 #include "game/puzzle/GamePanel.h"
 #include "game/puzzle/GameSeat.h"
@@ -13,6 +12,7 @@
 #include "game/tutorial/TutorialPanel.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIRoot.h"
+#include "game/unattended/Autoplay.h"
 
 namespace seatwise {
 
@@ -100,7 +100,8 @@ bool MonkeyPlayer::FollowTutorial(engine::InputInjector& injector) {
     return true;
 }
 
-bool MonkeyPlayer::TapAnyButton(engine::InputInjector& injector, engine::Random& random, const std::string& panel) {
+bool MonkeyPlayer::TapAnyButton(engine::InputInjector& injector, engine::Random& random,
+                                const std::string& panel) {
     UIRoot* ui = UIRoot::Inst();
     BasePanel* open = ui ? ui->GetPanelByName(panel) : nullptr;
     if (!open) return false;
@@ -108,7 +109,8 @@ bool MonkeyPlayer::TapAnyButton(engine::InputInjector& injector, engine::Random&
     for (engine::Button* button : open->GetGameObject()->GetComponentsInChildren<engine::Button>())
         if (button->IsInteractable()) buttons.push_back(button);
     if (buttons.empty()) return false;
-    engine::Button* chosen = buttons[static_cast<std::size_t>(random.Range(0, static_cast<int>(buttons.size())))];
+    engine::Button* chosen =
+        buttons[static_cast<std::size_t>(random.Range(0, static_cast<int>(buttons.size())))];
     injector.Tap(PuzzleSpace::ScreenOfPanelObject(*chosen->GetGameObject()));
     return true;
 }

@@ -21,7 +21,8 @@ class MonkeyPlayer {
 public:
     // Queues one move on what is open now (`back` is the platform's back key); false, with nothing
     // queued, where it knows no move (nothing to tap yet, an advert showing).
-    static bool Move(engine::InputInjector& injector, engine::Random& random, const std::function<void()>& back);
+    static bool Move(engine::InputInjector& injector, engine::Random& random,
+                     const std::function<void()>& back);
 
 private:
     static bool MoveOnBoard(engine::InputInjector& injector, engine::Random& random,
@@ -29,7 +30,8 @@ private:
     // What the running tutorial asks for: the demonstrated drop, or a tap on its target.
     static bool FollowTutorial(engine::InputInjector& injector);
     // Taps one of the interactable buttons of the open panel `panel`, chosen at random; false if none.
-    static bool TapAnyButton(engine::InputInjector& injector, engine::Random& random, const std::string& panel);
+    static bool TapAnyButton(engine::InputInjector& injector, engine::Random& random,
+                             const std::string& panel);
     // Taps the child of the open panel `panel` at `path` when it is shown; false otherwise.
     static bool Tap(engine::InputInjector& injector, const std::string& panel, const char* path);
 };

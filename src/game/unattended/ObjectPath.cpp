@@ -100,7 +100,8 @@ FoundObject FindObjectByPath(std::string_view path) {
         engine::GameObject* next = NthChildNamed(*at, name, index, seen);
         if (!next) {
             found.error = seen == 0 ? fmt::format("\"{}\" has no child \"{}\"", walked, name)
-                                    : fmt::format("\"{}\" has {} children \"{}\", not a [{}]", walked, seen, name, index);
+                                    : fmt::format("\"{}\" has {} children \"{}\", not a [{}]", walked, seen,
+                                                  name, index);
             return found;
         }
         at = next;

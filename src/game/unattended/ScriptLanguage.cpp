@@ -42,7 +42,8 @@ const std::vector<VerbInfo>& Verbs() {
 }
 
 std::string Usage(const VerbInfo& info) {
-    static const char* names[] = {"PATH", "PANEL", "NUMBER", "SECONDS", "TEXT", "FILE", "YYYY-MM-DDTHH:MM:SS"};
+    static const char* names[] = {
+        "PATH", "PANEL", "NUMBER", "SECONDS", "TEXT", "FILE", "YYYY-MM-DDTHH:MM:SS"};
     std::string usage = info.name;
     for (Arg a : info.required)
         usage += std::string(" ") + names[static_cast<int>(a)];
@@ -183,7 +184,8 @@ ParsedScript ParseScript(std::string_view text) {
         command.verb = info->verb;
         command.source = Rejoin(*words);
         for (std::size_t a = 0; a < given; ++a) {
-            const Arg kind = a < info->required.size() ? info->required[a] : info->optional[a - info->required.size()];
+            const Arg kind =
+                a < info->required.size() ? info->required[a] : info->optional[a - info->required.size()];
             if (std::string problem = TakeArg(kind, (*words)[a + 1], command); !problem.empty())
                 return fail(fmt::format("{}: {}", info->name, problem));
         }

@@ -90,14 +90,18 @@ void ScriptPlayer::Attach(engine::App& app, engine::InputInjector& injector, Hoo
 void ScriptPlayer::Detach() {
     if (system_ && app_) app_->RemoveSystem(system_);
     system_ = 0;
-    if (!finished_ && !failed_) Fail("the game stopped before this command ran (it quit, or --frames ran out)");
+    if (!finished_ && !failed_)
+        Fail("the game stopped before this command ran (it quit, or --frames ran out)");
     app_ = nullptr;
     injector_ = nullptr;
 }
 
 std::string ScriptPlayer::Summary() const {
-    if (failed_) return fmt::format("script {}: failed at line {}", fileName_, commands_[std::min(next_, commands_.size() - 1)].line);
-    return fmt::format("script {}: {} commands in {:.1f} s of game time", fileName_, commands_.size(), elapsed_);
+    if (failed_)
+        return fmt::format("script {}: failed at line {}", fileName_,
+                           commands_[std::min(next_, commands_.size() - 1)].line);
+    return fmt::format("script {}: {} commands in {:.1f} s of game time", fileName_, commands_.size(),
+                       elapsed_);
 }
 
 void ScriptPlayer::Tick(const engine::Time& time) {
@@ -197,7 +201,8 @@ ScriptPlayer::Outcome ScriptPlayer::Touch(const ScriptCommand& command, double n
     }
     case ScriptVerb::TapAt: {
         if (!canvas) return Fail("no interface is up yet");
-        inject.Tap(canvas->CanvasToScreen({static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1])}));
+        inject.Tap(canvas->CanvasToScreen(
+            {static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1])}));
         return Outcome::Done;
     }
     case ScriptVerb::Hold: {
@@ -227,7 +232,8 @@ ScriptPlayer::Outcome ScriptPlayer::Touch(const ScriptCommand& command, double n
                 lift = std::max(lift, 2.0f * input->Gestures().SwipeThreshold());
             inject.MoveTo({start.x, start.y - lift});
             const engine::Vec2 end = PuzzleSpace::FingerFor(seat->Pos());
-            engine::LogDebug("script: drag from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", start.x, start.y, end.x, end.y);
+            engine::LogDebug("script: drag from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", start.x, start.y,
+                             end.x, end.y);
             inject.DragTo(end, kScriptDragSteps);
         } else {
             inject.DragTo(ScreenPointOf(*to), kScriptDragSteps);
@@ -260,7 +266,8 @@ ScriptPlayer::Outcome ScriptPlayer::WaitFor(const ScriptCommand& command, double
         return Outcome::Waiting;
     }
     const double limit = command.numbers.empty() ? kDefaultWaitFor : command.numbers[0];
-    if (now - *commandStart_ >= limit) return Fail(fmt::format("{} did not open within {:g} s", panel, limit));
+    if (now - *commandStart_ >= limit)
+        return Fail(fmt::format("{} did not open within {:g} s", panel, limit));
     return Outcome::Waiting;
 }
 

@@ -81,9 +81,9 @@ private:
     engine::SystemId system_ = 0;
 
     std::size_t next_ = 0;
-    double resumeAt_ = 0;                 // game time before which nothing new starts
-    std::optional<double> commandStart_;  // when the current command began (timeouts, holds)
-    int stage_ = 0;                       // step within a command that spans frames (hold)
+    double resumeAt_ = 0;                // game time before which nothing new starts
+    std::optional<double> commandStart_; // when the current command began (timeouts, holds)
+    int stage_ = 0;                      // step within a command that spans frames (hold)
     double elapsed_ = 0;
     bool finished_ = false;
     bool failed_ = false;

@@ -50,12 +50,14 @@ public:
         return false;
     }
     void RemoveAllListeners() {
-        for (auto& e : entries_) e->removed = true;
+        for (auto& e : entries_)
+            e->removed = true;
         entries_.clear();
     }
     std::size_t ListenerCount() const {
         std::size_t n = 0;
-        for (const auto& e : entries_) n += e->Alive() ? 1 : 0;
+        for (const auto& e : entries_)
+            n += e->Alive() ? 1 : 0;
         return n;
     }
 

@@ -42,7 +42,9 @@ EventSystem::~EventSystem() {
     if (g_current == this) g_current = previous_;
 }
 
-EventSystem* EventSystem::Current() { return g_current; }
+EventSystem* EventSystem::Current() {
+    return g_current;
+}
 
 void EventSystem::SetDragThreshold(float pixels) {
     if (!(pixels >= 0) || !std::isfinite(pixels)) {
@@ -73,8 +75,10 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (old == object) return;
     PointerEventData none;
     selected_ = Ref<GameObject>(object);
-    ExecuteEvents::Execute<IDeselectHandler>(old, none, [](IDeselectHandler& h, PointerEventData&) { h.OnDeselect(); });
-    ExecuteEvents::Execute<ISelectHandler>(object, none, [](ISelectHandler& h, PointerEventData&) { h.OnSelect(); });
+    ExecuteEvents::Execute<IDeselectHandler>(old, none,
+                                             [](IDeselectHandler& h, PointerEventData&) { h.OnDeselect(); });
+    ExecuteEvents::Execute<ISelectHandler>(object, none,
+                                           [](ISelectHandler& h, PointerEventData&) { h.OnSelect(); });
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -161,46 +165,49 @@ void EventSystem::Press(PointerEventData& data, GameObject* current) {
     GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
     data.pointerDrag = Ref<GameObject>(drag);
     ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-        drag, data, [](IInitializePotentialDragHandler& h, PointerEventData& d) { h.OnInitializePotentialDrag(d); });
+        drag, data,
+        [](IInitializePotentialDragHandler& h, PointerEventData& d) { h.OnInitializePotentialDrag(d); });
 }
 
 void EventSystem::ProcessDrag(PointerEventData& data) {
     GameObject* drag = data.PointerDrag();
     if (!drag) return;
     if (!data.dragging) {
-        const bool far = !data.useDragThreshold || Vec2::Distance(data.position, data.pressPosition) >= dragThreshold_;
+        const bool far =
+            !data.useDragThreshold || Vec2::Distance(data.position, data.pressPosition) >= dragThreshold_;
         if (!far) return;
-        ExecuteEvents::Execute<IBeginDragHandler>(drag, data,
-                                                  [](IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
+        ExecuteEvents::Execute<IBeginDragHandler>(
+            drag, data, [](IBeginDragHandler& h, PointerEventData& d) { h.OnBeginDrag(d); });
         data.dragging = true;
         // The drag takes over the press: the pressed object is released without a click.
         if (GameObject* pressed = data.PointerPress(); pressed && pressed != drag) {
-            ExecuteEvents::Execute<IPointerUpHandler>(pressed, data,
-                                                      [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
+            ExecuteEvents::Execute<IPointerUpHandler>(
+                pressed, data, [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
             data.eligibleForClick = false;
             data.pointerPress.Reset();
             data.rawPointerPress.Reset();
         }
     }
     if (GameObject* target = data.PointerDrag()) {
-        ExecuteEvents::Execute<IDragHandler>(target, data, [](IDragHandler& h, PointerEventData& d) { h.OnDrag(d); });
+        ExecuteEvents::Execute<IDragHandler>(target, data,
+                                             [](IDragHandler& h, PointerEventData& d) { h.OnDrag(d); });
     }
 }
 
 void EventSystem::Release(PointerEventData& data, GameObject* current) {
     GameObject* pressed = data.PointerPress();
-    ExecuteEvents::Execute<IPointerUpHandler>(pressed, data,
-                                              [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
+    ExecuteEvents::Execute<IPointerUpHandler>(
+        pressed, data, [](IPointerUpHandler& h, PointerEventData& d) { h.OnPointerUp(d); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     if (pressed && pressed == clickHandler && data.eligibleForClick) {
         ExecuteEvents::Execute<IPointerClickHandler>(
             pressed, data, [](IPointerClickHandler& h, PointerEventData& d) { h.OnPointerClick(d); });
     }
     if (data.dragging) {
-        ExecuteEvents::ExecuteHierarchy<IDropHandler>(current, data,
-                                                      [](IDropHandler& h, PointerEventData& d) { h.OnDrop(d); });
-        ExecuteEvents::Execute<IEndDragHandler>(data.PointerDrag(), data,
-                                                [](IEndDragHandler& h, PointerEventData& d) { h.OnEndDrag(d); });
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(
+            current, data, [](IDropHandler& h, PointerEventData& d) { h.OnDrop(d); });
+        ExecuteEvents::Execute<IEndDragHandler>(
+            data.PointerDrag(), data, [](IEndDragHandler& h, PointerEventData& d) { h.OnEndDrag(d); });
     }
     data.pressed = false;
     data.dragging = false;
@@ -217,8 +224,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
         const auto hovered = data.hovered;
         data.hovered.clear();
         for (const auto& ref : hovered) {
-            ExecuteEvents::Execute<IPointerExitHandler>(ref.Get(), data,
-                                                        [](IPointerExitHandler& h, PointerEventData& d) { h.OnPointerExit(d); });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                ref.Get(), data, [](IPointerExitHandler& h, PointerEventData& d) { h.OnPointerExit(d); });
         }
         data.pointerEnter.Reset();
         if (!newEnter) return;
@@ -227,14 +234,15 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
     if (oldEnter == newEnter) return;
     GameObject* root = CommonRoot(oldEnter, newEnter);
     for (GameObject* o = oldEnter; o && o != root; o = o->Parent()) {
-        ExecuteEvents::Execute<IPointerExitHandler>(o, data,
-                                                    [](IPointerExitHandler& h, PointerEventData& d) { h.OnPointerExit(d); });
-        std::erase_if(data.hovered, [o](const Ref<GameObject>& r) { return r.Get() == o || r.Get() == nullptr; });
+        ExecuteEvents::Execute<IPointerExitHandler>(
+            o, data, [](IPointerExitHandler& h, PointerEventData& d) { h.OnPointerExit(d); });
+        std::erase_if(data.hovered,
+                      [o](const Ref<GameObject>& r) { return r.Get() == o || r.Get() == nullptr; });
     }
     data.pointerEnter = Ref<GameObject>(newEnter);
     for (GameObject* o = newEnter; o && o != root; o = o->Parent()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(o, data,
-                                                     [](IPointerEnterHandler& h, PointerEventData& d) { h.OnPointerEnter(d); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            o, data, [](IPointerEnterHandler& h, PointerEventData& d) { h.OnPointerEnter(d); });
         data.hovered.emplace_back(o);
     }
 }

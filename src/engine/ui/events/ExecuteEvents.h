@@ -25,7 +25,8 @@ template <typename Handler> bool HasHandler(const GameObject& object) {
 }
 
 // Calls `fn` on every receiving handler of `object`; true if there was one.
-template <typename Handler, typename Data, typename Fn> bool Execute(GameObject* object, Data& data, Fn&& fn) {
+template <typename Handler, typename Data, typename Fn>
+bool Execute(GameObject* object, Data& data, Fn&& fn) {
     if (!object) return false;
     // Keep the components alive through the calls (a handler may destroy its own object at once).
     std::vector<std::shared_ptr<Component>> keep;

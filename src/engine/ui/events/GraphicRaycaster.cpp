@@ -34,7 +34,8 @@ GraphicRaycaster* GraphicRaycaster::ForLayer(const Canvas& layer) {
     return nullptr;
 }
 
-void GraphicRaycaster::RaycastLayer(const Canvas& layer, Vec2 screenPoint, std::vector<RaycastResult>& results) {
+void GraphicRaycaster::RaycastLayer(const Canvas& layer, Vec2 screenPoint,
+                                    std::vector<RaycastResult>& results) {
     const auto graphics = layer.GraphicsInDrawOrder();
     const Vec2 canvasPoint = layer.RootCanvas()->ScreenToCanvas(screenPoint);
     for (std::size_t i = graphics.size(); i-- > 0;) {

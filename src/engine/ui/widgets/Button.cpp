@@ -6,6 +6,8 @@ void Button::Press() {
     if (IsInteractable()) onClick_.Invoke();
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
 
 } // namespace engine

@@ -19,7 +19,8 @@ void ContentSizeFitter::SetLayout(int axis) {
 void ContentSizeFitter::LateUpdate() {
     // A group on the same object rebuilds for both.
     if (const auto* group = GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) return;
-    if (LayoutRebuilder::IsLayoutRoot(*GetGameObject())) LayoutRebuilder::ForceRebuildLayoutImmediate(*GetGameObject());
+    if (LayoutRebuilder::IsLayoutRoot(*GetGameObject()))
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*GetGameObject());
 }
 
 } // namespace engine

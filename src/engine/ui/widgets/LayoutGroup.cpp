@@ -11,7 +11,6 @@ namespace engine {
 
 namespace {
 
-
 // Anchors the child at the group's top-left and puts it at `pos` from there (x rightwards, y downwards),
 // with `size` along the axis when given.
 void SetChildAlongAxis(RectTransform& child, int axis, float pos, std::optional<float> size) {
@@ -106,7 +105,8 @@ void LayoutGroup::SetLayout(int axis) {
         const float inner = size - padding;
         for (RectTransform* child : children) {
             const LayoutSizes s = ChildSizes(*child, axis);
-            const float required = std::clamp(inner, s.min, s.flexible > 0 ? std::max(s.min, size) : s.preferred);
+            const float required =
+                std::clamp(inner, s.min, s.flexible > 0 ? std::max(s.min, size) : s.preferred);
             const float start = StartOffset(axis, required);
             if (control) {
                 SetChildAlongAxis(*child, axis, start, required);
@@ -130,7 +130,8 @@ void LayoutGroup::SetLayout(int axis) {
         }
     }
     float minMaxLerp = 0;
-    if (total.min != total.preferred) minMaxLerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
+    if (total.min != total.preferred)
+        minMaxLerp = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
     for (RectTransform* child : children) {
         const LayoutSizes s = ChildSizes(*child, axis);
         const float childSize = s.min + (s.preferred - s.min) * minMaxLerp + s.flexible * flexibleMultiplier;
@@ -145,7 +146,8 @@ void LayoutGroup::SetLayout(int axis) {
 }
 
 void LayoutGroup::LateUpdate() {
-    if (LayoutRebuilder::IsLayoutRoot(*GetGameObject())) LayoutRebuilder::ForceRebuildLayoutImmediate(*GetGameObject());
+    if (LayoutRebuilder::IsLayoutRoot(*GetGameObject()))
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*GetGameObject());
 }
 
 } // namespace engine

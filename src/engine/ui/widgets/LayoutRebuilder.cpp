@@ -58,7 +58,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(GameObject& root) {
 
 void LayoutRebuilder::RebuildLayoutRoot(GameObject& object) {
     GameObject* root = &object;
-    while (root->Parent() && HasLayoutController(*root->Parent())) root = root->Parent();
+    while (root->Parent() && HasLayoutController(*root->Parent()))
+        root = root->Parent();
     if (HasLayoutController(*root)) ForceRebuildLayoutImmediate(*root);
 }
 

@@ -17,7 +17,8 @@ std::optional<std::string> RelativeObjectPath(const GameObject& from, const Game
     }
     if (!common) return std::nullopt;
     std::string path;
-    for (const GameObject* f = &from; f != common; f = f->Parent()) path += path.empty() ? ".." : "/..";
+    for (const GameObject* f = &from; f != common; f = f->Parent())
+        path += path.empty() ? ".." : "/..";
     for (auto it = down.rbegin(); it != down.rend(); ++it) {
         if (!path.empty()) path += '/';
         path += (*it)->Name();

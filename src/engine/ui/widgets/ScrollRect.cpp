@@ -12,11 +12,11 @@ namespace engine {
 
 namespace {
 
-
 // Resistance past the end: the farther it is pulled, the less it follows.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // A critically damped spring towards `target` (the usual game smooth-damp).
@@ -130,7 +130,9 @@ void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
     onValueChanged_.Invoke(NormalizedPosition());
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {0, 0}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = {0, 0};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     RectTransform* c = content_.Get();
@@ -159,7 +161,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
@@ -167,7 +171,9 @@ void ScrollRect::OnDisable() {
     hasPrev_ = false;
 }
 
-void ScrollRect::LateUpdate() { Advance(static_cast<float>(GetTime().UnscaledDeltaTime())); }
+void ScrollRect::LateUpdate() {
+    Advance(static_cast<float>(GetTime().UnscaledDeltaTime()));
+}
 
 void ScrollRect::Advance(float dt) {
     RectTransform* c = content_.Get();

@@ -14,12 +14,15 @@ Color Lerp(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-float Untint(float value, float tint, float fallback) { return tint > 0 ? value / tint : fallback; }
+float Untint(float value, float tint, float fallback) {
+    return tint > 0 ? value / tint : fallback;
+}
 
 } // namespace
 
 Selectable::Selectable(const Selectable& other)
-    : Behaviour(other), interactable_(other.interactable_), transition_(other.transition_), colors_(other.colors_) {
+    : Behaviour(other), interactable_(other.interactable_), transition_(other.transition_),
+      colors_(other.colors_) {
     target_.CopyFrom(other.target_, other.GetGameObject());
 }
 
@@ -35,9 +38,13 @@ void Selectable::SetInteractable(bool on) {
     EvaluateAndTransition();
 }
 
-Graphic* Selectable::TargetGraphic() const { return target_.Get(); }
+Graphic* Selectable::TargetGraphic() const {
+    return target_.Get();
+}
 
-bool Selectable::IsInteractable() const { return interactable_ && IsActiveAndEnabled(); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && IsActiveAndEnabled();
+}
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     ApplyTint({1, 1, 1, 1}); // give the old graphic its own colour back
@@ -61,7 +68,9 @@ SelectionState Selectable::CurrentState() const {
     return SelectionState::Normal;
 }
 
-bool Selectable::IsPressed() const { return IsActiveAndEnabled() && pointerInside_ && pointerDown_; }
+bool Selectable::IsPressed() const {
+    return IsActiveAndEnabled() && pointerInside_ && pointerDown_;
+}
 
 void Selectable::OnPointerDown(PointerEventData& data) {
     if (IsInteractable() && data.eventSystem) data.eventSystem->SetSelectedGameObject(GetGameObject());
@@ -118,14 +127,25 @@ void Selectable::EvaluateAndTransition(bool instant) {
 Color Selectable::TintFor(SelectionState state) const {
     Color c = colors_.normal;
     switch (state) {
-    case SelectionState::Normal: c = colors_.normal; break;
-    case SelectionState::Highlighted: c = colors_.highlighted; break;
-    case SelectionState::Pressed: c = colors_.pressed; break;
-    case SelectionState::Selected: c = colors_.selected; break;
-    case SelectionState::Disabled: c = colors_.disabled; break;
+    case SelectionState::Normal:
+        c = colors_.normal;
+        break;
+    case SelectionState::Highlighted:
+        c = colors_.highlighted;
+        break;
+    case SelectionState::Pressed:
+        c = colors_.pressed;
+        break;
+    case SelectionState::Selected:
+        c = colors_.selected;
+        break;
+    case SelectionState::Disabled:
+        c = colors_.disabled;
+        break;
     }
     const float m = colors_.colorMultiplier;
-    return {std::min(c.r * m, 1.0f), std::min(c.g * m, 1.0f), std::min(c.b * m, 1.0f), std::min(c.a * m, 1.0f)};
+    return {std::min(c.r * m, 1.0f), std::min(c.g * m, 1.0f), std::min(c.b * m, 1.0f),
+            std::min(c.a * m, 1.0f)};
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {

@@ -11,14 +11,18 @@
 namespace engine {
 
 Slider::Slider(const Slider& other)
-    : Cloneable<Slider, Selectable>(other), min_(other.min_), max_(other.max_), wholeNumbers_(other.wholeNumbers_),
-      direction_(other.direction_), value_(other.value_) {
+    : Cloneable<Slider, Selectable>(other), min_(other.min_), max_(other.max_),
+      wholeNumbers_(other.wholeNumbers_), direction_(other.direction_), value_(other.value_) {
     fill_.CopyFrom(other.fill_, other.GetGameObject());
     handle_.CopyFrom(other.handle_, other.GetGameObject());
 }
 
-RectTransform* Slider::FillRect() const { return fill_.Get(); }
-RectTransform* Slider::HandleRect() const { return handle_.Get(); }
+RectTransform* Slider::FillRect() const {
+    return fill_.Get();
+}
+RectTransform* Slider::HandleRect() const {
+    return handle_.Get();
+}
 
 void Slider::Awake() {
     Selectable::Awake();
@@ -60,8 +64,12 @@ float Slider::Clamp(float value) const {
     return wholeNumbers_ ? std::round(value) : value;
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValue(float value) {
+    Set(value, true);
+}
+void Slider::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 void Slider::Set(float value, bool notify) {
     if (!std::isfinite(value)) return;
@@ -72,7 +80,9 @@ void Slider::Set(float value, bool notify) {
     if (notify) onValueChanged_.Invoke(value_);
 }
 
-float Slider::NormalizedValue() const { return max_ == min_ ? 0.0f : (value_ - min_) / (max_ - min_); }
+float Slider::NormalizedValue() const {
+    return max_ == min_ ? 0.0f : (value_ - min_) / (max_ - min_);
+}
 
 void Slider::SetNormalizedValue(float t) {
     if (!std::isfinite(t)) return;
@@ -155,6 +165,8 @@ void Slider::OnDrag(PointerEventData& data) {
     if (IsInteractable()) UpdateDrag(data);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+    data.useDragThreshold = false;
+}
 
 } // namespace engine

@@ -8,7 +8,9 @@ Toggle::Toggle(const Toggle& other) : Cloneable<Toggle, Selectable>(other), isOn
     graphic_.CopyFrom(other.graphic_, other.GetGameObject());
 }
 
-Graphic* Toggle::CheckGraphic() const { return graphic_.Get(); }
+Graphic* Toggle::CheckGraphic() const {
+    return graphic_.Get();
+}
 
 void Toggle::Awake() {
     Selectable::Awake();
@@ -21,8 +23,12 @@ void Toggle::SetCheckGraphic(Graphic* graphic) {
     ShowGraphic();
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (isOn_ == on) return;

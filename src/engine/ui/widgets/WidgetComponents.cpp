@@ -133,7 +133,8 @@ void RegisterWidgetComponents() {
     ComponentRegistry::Register<RaycasterFields>(
         "GraphicRaycaster",
         [](FieldReader& r) {
-            return RaycasterFields{r.Int("blockingMask", Layers::kEverything), r.Bool("ignoreReversedGraphics", true)};
+            return RaycasterFields{r.Int("blockingMask", Layers::kEverything),
+                                   r.Bool("ignoreReversedGraphics", true)};
         },
         [](GameObject& o, const RaycasterFields& f) {
             if (auto* g = o.AddComponent<GraphicRaycaster>()) {
@@ -142,13 +143,17 @@ void RegisterWidgetComponents() {
             }
         });
 
-    ComponentRegistry::Register<SelectableFields>("Button", ReadSelectable, [](GameObject& o, const SelectableFields& f) {
-        if (auto* b = o.AddComponent<Button>()) ApplySelectable(*b, f);
-    });
+    ComponentRegistry::Register<SelectableFields>("Button", ReadSelectable,
+                                                  [](GameObject& o, const SelectableFields& f) {
+                                                      if (auto* b = o.AddComponent<Button>())
+                                                          ApplySelectable(*b, f);
+                                                  });
 
     ComponentRegistry::Register<ToggleFields>(
         "Toggle",
-        [](FieldReader& r) { return ToggleFields{ReadSelectable(r), r.Bool("isOn", false), r.OptionalRef("graphic")}; },
+        [](FieldReader& r) {
+            return ToggleFields{ReadSelectable(r), r.Bool("isOn", false), r.OptionalRef("graphic")};
+        },
         [](GameObject& o, const ToggleFields& f) {
             if (auto* t = o.AddComponent<Toggle>()) {
                 ApplySelectable(*t, f.base);
@@ -222,7 +227,8 @@ void RegisterWidgetComponents() {
             }
         });
 
-    ComponentRegistry::Register<GroupFields>("HorizontalLayoutGroup", ReadGroup, AddGroup<HorizontalLayoutGroup>);
+    ComponentRegistry::Register<GroupFields>("HorizontalLayoutGroup", ReadGroup,
+                                             AddGroup<HorizontalLayoutGroup>);
     ComponentRegistry::Register<GroupFields>("VerticalLayoutGroup", ReadGroup, AddGroup<VerticalLayoutGroup>);
 
     struct FitterFields {
@@ -230,7 +236,9 @@ void RegisterWidgetComponents() {
     };
     ComponentRegistry::Register<FitterFields>(
         "ContentSizeFitter",
-        [](FieldReader& r) { return FitterFields{ReadFit(r, "horizontalFit"), ReadFit(r, "verticalFit")}; },
+        [](FieldReader& r) {
+            return FitterFields{ReadFit(r, "horizontalFit"), ReadFit(r, "verticalFit")};
+        },
         [](GameObject& o, const FitterFields& f) {
             if (auto* c = o.AddComponent<ContentSizeFitter>()) {
                 c->SetHorizontalFit(f.horizontal);
@@ -245,9 +253,10 @@ void RegisterWidgetComponents() {
     ComponentRegistry::Register<ElementFields>(
         "LayoutElement",
         [](FieldReader& r) {
-            return ElementFields{r.Bool("ignoreLayout", false), r.Float("minWidth", -1),       r.Float("minHeight", -1),
-                                 r.Float("preferredWidth", -1), r.Float("preferredHeight", -1),
-                                 r.Float("flexibleWidth", -1),  r.Float("flexibleHeight", -1)};
+            return ElementFields{r.Bool("ignoreLayout", false),  r.Float("minWidth", -1),
+                                 r.Float("minHeight", -1),       r.Float("preferredWidth", -1),
+                                 r.Float("preferredHeight", -1), r.Float("flexibleWidth", -1),
+                                 r.Float("flexibleHeight", -1)};
         },
         [](GameObject& o, const ElementFields& f) {
             if (auto* e = o.AddComponent<LayoutElement>()) {

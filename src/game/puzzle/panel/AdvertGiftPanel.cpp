@@ -18,8 +18,10 @@ void AdvertGiftPanel::Awake() {
 
 void AdvertGiftPanel::Init() {
     PopupPanel::Init();
-    buttons_.Add(adBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
-    buttons_.Add(backBtn_.Get(), [this] { BackBtnCB(); }, *this);
+    buttons_.Add(
+        adBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
+    buttons_.Add(
+        backBtn_.Get(), [this] { BackBtnCB(); }, *this);
     if (auto* t = numTmp_.Get()) t->SetText("+" + std::to_string(Num));
 }
 

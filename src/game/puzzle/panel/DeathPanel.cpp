@@ -9,10 +9,10 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/panel/FailPanel.h"
 #include "game/puzzle/panel/RewardAdvert.h"
-#include "game/ui/PanelChildren.h"
 #include "game/sdk/SDKManager.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/ui/BackPanel.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
 namespace seatwise {
@@ -27,12 +27,15 @@ void DeathPanel::Awake() {
 
 void DeathPanel::Init() {
     PopupPanel::Init();
-    buttons_.Add(addTimeBtn_.Get(), [this] { AddTimeBtnCB(); }, *this);
-    buttons_.Add(backBtn_.Get(), [this] { BackBtnCB(); }, *this);
+    buttons_.Add(
+        addTimeBtn_.Get(), [this] { AddTimeBtnCB(); }, *this);
+    buttons_.Add(
+        backBtn_.Get(), [this] { BackBtnCB(); }, *this);
     // A card still held when the level was lost goes back as if the finger were lifted.
     if (MainGameControl* control = MainGameControl::Inst()) control->OnFingerUp();
     if (SDKManager* sdk = SDKManager::Inst())
-        sdk->SendEvent("levelend", {{"number", std::to_string(DataContral::CurrentLevel())}, {"result", "false"}});
+        sdk->SendEvent("levelend",
+                       {{"number", std::to_string(DataContral::CurrentLevel())}, {"result", "false"}});
 }
 
 void DeathPanel::Init(int deathNum, std::function<void(bool)> finishCB) {

@@ -21,8 +21,10 @@ void FailPanel::Awake() {
 
 void FailPanel::Init() {
     BasePanel::Init();
-    buttons_.Add(backBtn_.Get(), [this] { BackBtnCB(); }, *this);
-    buttons_.Add(restartBtn_.Get(), [this] { RestartBtnCB(); }, *this);
+    buttons_.Add(
+        backBtn_.Get(), [this] { BackBtnCB(); }, *this);
+    buttons_.Add(
+        restartBtn_.Get(), [this] { RestartBtnCB(); }, *this);
     RewardAdvert::OfferInterstitial();
 }
 

@@ -3,8 +3,8 @@
 // at once.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
-#include "game/ui/PanelButtons.h"
 #include "game/ui/BasePanel.h"
+#include "game/ui/PanelButtons.h"
 
 namespace engine {
 class Button;

@@ -17,9 +17,9 @@
 #include "game/puzzle/panel/LevelExit.h"
 #include "game/puzzle/panel/RewardAdvert.h"
 #include "game/screens/MainPanel.h"
-#include "game/ui/PanelChildren.h"
 #include "game/sdk/SDKManager.h"
 #include "game/startup/EvtDispatcher.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
 #include <fmt/format.h>
@@ -47,10 +47,14 @@ void FinishPanel::Awake() {
 
 void FinishPanel::Init() {
     BasePanel::Init();
-    buttons_.Add(adBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
-    buttons_.Add(getBtn_.Get(), [this] { GetBtnCB(); }, *this);
-    buttons_.Add(nextBtn_.Get(), [this] { NextBtnCB(); }, *this);
-    buttons_.Add(doubleTge_.Get(), [this](bool on) { OnValueChanged(on); }, *this);
+    buttons_.Add(
+        adBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
+    buttons_.Add(
+        getBtn_.Get(), [this] { GetBtnCB(); }, *this);
+    buttons_.Add(
+        nextBtn_.Get(), [this] { NextBtnCB(); }, *this);
+    buttons_.Add(
+        doubleTge_.Get(), [this](bool on) { OnValueChanged(on); }, *this);
 
     UIRoot* ui = UIRoot::Inst();
     if (MainPanel* home = ui ? ui->Get<MainPanel>() : nullptr) home->ShowCurrency();
@@ -73,7 +77,9 @@ void FinishPanel::Init() {
 }
 
 std::string FinishPanel::PlotInfoText(int level) {
-    return fmt::format("解锁<color=#fffd2c>剧情模</color>式还差 <color=#42ff00><size=110>{}</size></color> 关", kPlotLevel - level);
+    return fmt::format(
+        "解锁<color=#fffd2c>剧情模</color>式还差 <color=#42ff00><size=110>{}</size></color> 关",
+        kPlotLevel - level);
 }
 
 void FinishPanel::InitPlot(int level) {
@@ -85,7 +91,8 @@ void FinishPanel::InitPlot(int level) {
         return;
     }
     plot->SetActive(true);
-    if (auto* slider = plotProgress_.Get()) slider->SetValueWithoutNotify(static_cast<float>(level) / kPlotLevel);
+    if (auto* slider = plotProgress_.Get())
+        slider->SetValueWithoutNotify(static_cast<float>(level) / kPlotLevel);
     if (auto* t = plotScale_.Get()) t->SetText(fmt::format("{} / {}", level, kPlotLevel));
     if (auto* t = plotInfo_.Get()) t->SetText(PlotInfoText(level));
 }
@@ -140,7 +147,9 @@ void FinishPanel::OnValueChanged(bool on) {
     if (auto* b = getBtn_.Get()) b->GetGameObject()->SetActive(!on);
 }
 
-void FinishPanel::GetBtnCB() { Collect(Num); }
+void FinishPanel::GetBtnCB() {
+    Collect(Num);
+}
 
 void FinishPanel::ADButtonBtnCB() {
     if (collecting_) return;
@@ -166,7 +175,8 @@ void FinishPanel::Collect(float amount) {
         home->ShowCurrency(CurrencyType::Diamond, start, amount, kIconCount);
     } else if (WorldModel* world = DataContral::CurrentWorld()) {
         // Without the home panel nothing flies, but the reward is still paid.
-        engine::LogWarning("FinishPanel: no home panel to fly the reward to; {} diamonds credited at once", amount);
+        engine::LogWarning("FinishPanel: no home panel to fly the reward to; {} diamonds credited at once",
+                           amount);
         world->SetCurrency(CurrencyType::Diamond, amount);
     }
     StartRoutine([this]() { return ILeave(); });

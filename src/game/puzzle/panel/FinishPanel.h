@@ -8,8 +8,8 @@
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/ui/PanelButtons.h"
 #include "game/ui/BasePanel.h"
+#include "game/ui/PanelButtons.h"
 #include "game/ui/RewardGrant.h"
 
 #include <vector>

@@ -7,16 +7,18 @@
 #include "game/puzzle/panel/NoHPPanel.h"
 #include "game/puzzle/panel/PropOverlays.h"
 #include "game/puzzle/panel/PropPanel.h"
-#include "game/startup/EvtDispatcher.h"
-#include "game/util/RegisterPlain.h"
 #include "game/puzzle/panel/SkipPanel.h"
+#include "game/startup/EvtDispatcher.h"
 #include "game/ui/PanelRegistry.h"
 #include "game/ui/UIRoot.h"
+#include "game/util/RegisterPlain.h"
 
 namespace seatwise {
 namespace {
 
-void AttachProps(const EvtArgs&) { PropOverlays::AttachToOpenLevel(); }
+void AttachProps(const EvtArgs&) {
+    PropOverlays::AttachToOpenLevel();
+}
 
 } // namespace
 

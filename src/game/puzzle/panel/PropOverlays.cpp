@@ -15,8 +15,8 @@
 #include "game/puzzle/GameSeat.h"
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/panel/PropPanel.h"
-#include "game/ui/PanelChildren.h"
 #include "game/startup/EvtDispatcher.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
 #include <algorithm>
@@ -25,8 +25,8 @@ namespace seatwise {
 namespace {
 
 // Open clue rows under the clue overlay, by their place among the rows.
-constexpr engine::Color kOddRow{0.9372549f, 0.93333334f, 0.9098039f, 1};  // #EFEEE8
-constexpr engine::Color kEvenRow{1, 0.9647059f, 0.78039217f, 1};          // #FFF6C7
+constexpr engine::Color kOddRow{0.9372549f, 0.93333334f, 0.9098039f, 1}; // #EFEEE8
+constexpr engine::Color kEvenRow{1, 0.9647059f, 0.78039217f, 1};         // #FFF6C7
 
 } // namespace
 
@@ -36,7 +36,9 @@ void PropOverlays::AttachToOpenLevel() {
     if (panel && !panel->GetComponent<PropOverlays>()) panel->GetGameObject()->AddComponent<PropOverlays>();
 }
 
-GamePanel* PropOverlays::Panel() const { return GetComponent<GamePanel>(); }
+GamePanel* PropOverlays::Panel() const {
+    return GetComponent<GamePanel>();
+}
 
 void PropOverlays::Awake() {
     PanelChildren c(*GetGameObject(), "GamePanel");
@@ -50,10 +52,14 @@ void PropOverlays::Awake() {
 }
 
 void PropOverlays::Start() {
-    buttons_.Add(seatBtn_.Get(), [this] { SeatBtnCB(); }, *this);
-    buttons_.Add(conditionBtn_.Get(), [this] { ConditionBtnCB(); }, *this);
-    buttons_.Add(seatClose_.Get(), [this] { HideSeatProp(); }, *this);
-    buttons_.Add(conditionClose_.Get(), [this] { HideConditionProp(); }, *this);
+    buttons_.Add(
+        seatBtn_.Get(), [this] { SeatBtnCB(); }, *this);
+    buttons_.Add(
+        conditionBtn_.Get(), [this] { ConditionBtnCB(); }, *this);
+    buttons_.Add(
+        seatClose_.Get(), [this] { HideSeatProp(); }, *this);
+    buttons_.Add(
+        conditionClose_.Get(), [this] { HideConditionProp(); }, *this);
 }
 
 void PropOverlays::OnDestroy() {
@@ -80,8 +86,12 @@ void PropOverlays::Offer(CurrencyType type, void (PropOverlays::*open)()) {
     });
 }
 
-void PropOverlays::SeatBtnCB() { Offer(CurrencyType::Prop_Seat, &PropOverlays::ShowSeatProp); }
-void PropOverlays::ConditionBtnCB() { Offer(CurrencyType::Prop_Condition, &PropOverlays::ShowConditionProp); }
+void PropOverlays::SeatBtnCB() {
+    Offer(CurrencyType::Prop_Seat, &PropOverlays::ShowSeatProp);
+}
+void PropOverlays::ConditionBtnCB() {
+    Offer(CurrencyType::Prop_Condition, &PropOverlays::ShowConditionProp);
+}
 
 // ---- seat prop ----------------------------------------------------------------------------------
 
@@ -161,8 +171,7 @@ void PropOverlays::ShowConditionProp() {
         engine::Button* click = row->ClickBtn();
         if (!click) continue;
         const bool odd = row->GetGameObject()->GetSiblingIndex() % 2 == 1;
-        if (auto* image = click->GetComponent<engine::Image>())
-            image->SetColor(odd ? kOddRow : kEvenRow);
+        if (auto* image = click->GetComponent<engine::Image>()) image->SetColor(odd ? kOddRow : kEvenRow);
         const bool wired = std::any_of(rowClicks_.begin(), rowClicks_.end(),
                                        [click](const auto& entry) { return entry.first.Get() == click; });
         if (wired) continue;

@@ -30,9 +30,12 @@ void PropPanel::Init() {
     PopupPanel::Init();
     UIRoot* ui = UIRoot::Inst();
     if (MainPanel* home = ui ? ui->Get<MainPanel>() : nullptr) home->ShowCurrency();
-    buttons_.Add(getBtn_.Get(), [this] { GetBtnCB(); }, *this);
-    buttons_.Add(backBtn_.Get(), [this] { BackBtnCB(); }, *this);
-    buttons_.Add(buyBtn_.Get(), [this] { BuyBtnCB(); }, *this);
+    buttons_.Add(
+        getBtn_.Get(), [this] { GetBtnCB(); }, *this);
+    buttons_.Add(
+        backBtn_.Get(), [this] { BackBtnCB(); }, *this);
+    buttons_.Add(
+        buyBtn_.Get(), [this] { BuyBtnCB(); }, *this);
 }
 
 void PropPanel::Init(CurrencyType type, int num, std::function<void(bool)> cb) {

@@ -14,7 +14,8 @@ namespace seatwise {
 namespace {
 
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -42,7 +43,8 @@ void RewardAdvert::Show(const std::string& placement, engine::Button* button, st
         advert->ShowRewardAD(placement, std::move(cb));
         return;
     }
-    engine::LogError("rewarded advert \"{}\": the button has no ADButton; asking the facade directly", placement);
+    engine::LogError("rewarded advert \"{}\": the button has no ADButton; asking the facade directly",
+                     placement);
     AskFacade(placement, button, std::move(cb));
 }
 

@@ -5,8 +5,8 @@
 #include "game/model/WorldModel.h"
 #include "game/puzzle/panel/LevelExit.h"
 #include "game/puzzle/panel/RewardAdvert.h"
-#include "game/ui/PanelChildren.h"
 #include "game/startup/EvtDispatcher.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
 namespace seatwise {
@@ -19,8 +19,10 @@ void SkipPanel::Awake() {
 
 void SkipPanel::Init() {
     PopupPanel::Init();
-    buttons_.Add(adBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
-    buttons_.Add(backBtn_.Get(), [this] { CloseBtnCB(); }, *this);
+    buttons_.Add(
+        adBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
+    buttons_.Add(
+        backBtn_.Get(), [this] { CloseBtnCB(); }, *this);
 }
 
 void SkipPanel::ADButtonBtnCB() {

@@ -9,11 +9,13 @@ namespace game::solver {
 namespace {
 
 constexpr std::array<std::string_view, kClueKindCount> kKindNames = {
-    "LeftOf", "RightOf", "NextTo", "NotNextTo", "Opposite", "Between", "InGroup",
+    "LeftOf",    "RightOf", "NextTo",     "NotNextTo",  "Opposite",      "Between",       "InGroup",
     "SameGroup", "AtPlace", "NotAtPlace", "KindNextTo", "KindNotNextTo", "KindNotAtPlace"};
 constexpr std::array<std::string_view, kPlaceCount> kPlaceNames = {"window", "door", "end"};
 
-bool Adjacent(const SeatMap& map, int a, int b) { return (map.Adjacent(a) & SeatBit(b)) != 0; }
+bool Adjacent(const SeatMap& map, int a, int b) {
+    return (map.Adjacent(a) & SeatBit(b)) != 0;
+}
 
 } // namespace
 
@@ -23,7 +25,9 @@ std::optional<ClueKind> Clue::ParseKind(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view Clue::KindName(ClueKind kind) { return kKindNames[static_cast<int>(kind)]; }
+std::string_view Clue::KindName(ClueKind kind) {
+    return kKindNames[static_cast<int>(kind)];
+}
 
 std::optional<Place> Clue::ParsePlace(std::string_view name) {
     for (std::size_t i = 0; i < kPlaceNames.size(); ++i)
@@ -31,22 +35,30 @@ std::optional<Place> Clue::ParsePlace(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view Clue::PlaceName(Place place) { return kPlaceNames[static_cast<int>(place)]; }
+std::string_view Clue::PlaceName(Place place) {
+    return kPlaceNames[static_cast<int>(place)];
+}
 
 int Clue::PersonArity(ClueKind kind) {
     switch (kind) {
-    case ClueKind::Between: return 3;
+    case ClueKind::Between:
+        return 3;
     case ClueKind::InGroup:
     case ClueKind::AtPlace:
-    case ClueKind::NotAtPlace: return 1;
+    case ClueKind::NotAtPlace:
+        return 1;
     case ClueKind::KindNextTo:
     case ClueKind::KindNotNextTo:
-    case ClueKind::KindNotAtPlace: return 0;
-    default: return 2;
+    case ClueKind::KindNotAtPlace:
+        return 0;
+    default:
+        return 2;
     }
 }
 
-bool Clue::IsKindClue(ClueKind kind) { return PersonArity(kind) == 0; }
+bool Clue::IsKindClue(ClueKind kind) {
+    return PersonArity(kind) == 0;
+}
 
 std::vector<int> Clue::Involved(const Puzzle& puzzle) const {
     std::vector<int> out;
@@ -58,11 +70,14 @@ std::vector<int> Clue::Involved(const Puzzle& puzzle) const {
         }
         return out;
     }
-    for (int number : persons) out.push_back(puzzle.IndexOf(number));
+    for (int number : persons)
+        out.push_back(puzzle.IndexOf(number));
     return out;
 }
 
-std::vector<int> Clue::NamePersonIDs() const { return IsKindClue(kind) ? std::vector<int>{} : persons; }
+std::vector<int> Clue::NamePersonIDs() const {
+    return IsKindClue(kind) ? std::vector<int>{} : persons;
+}
 
 std::vector<int> Clue::ConditionPersonIDs(const Puzzle& puzzle) const {
     std::vector<int> out;
@@ -81,11 +96,16 @@ bool Clue::Holds(const Puzzle& puzzle, const Seating& seating) const {
         return p >= 0 && PersonKinds::ClassHas(c, puzzle.persons[p].kind);
     };
     switch (kind) {
-    case ClueKind::LeftOf: return map.LeftOf(seatOf(1)) == seatOf(0);
-    case ClueKind::RightOf: return map.RightOf(seatOf(1)) == seatOf(0);
-    case ClueKind::NextTo: return Adjacent(map, seatOf(0), seatOf(1));
-    case ClueKind::NotNextTo: return !Adjacent(map, seatOf(0), seatOf(1));
-    case ClueKind::Opposite: return map.OppositeOf(seatOf(1)) == seatOf(0);
+    case ClueKind::LeftOf:
+        return map.LeftOf(seatOf(1)) == seatOf(0);
+    case ClueKind::RightOf:
+        return map.RightOf(seatOf(1)) == seatOf(0);
+    case ClueKind::NextTo:
+        return Adjacent(map, seatOf(0), seatOf(1));
+    case ClueKind::NotNextTo:
+        return !Adjacent(map, seatOf(0), seatOf(1));
+    case ClueKind::Opposite:
+        return map.OppositeOf(seatOf(1)) == seatOf(0);
     case ClueKind::Between: {
         int a = seatOf(0), l = map.LeftOf(a), r = map.RightOf(a);
         if (l < 0 || r < 0 || l == r) return false;
@@ -100,8 +120,10 @@ bool Clue::Holds(const Puzzle& puzzle, const Seating& seating) const {
         int g = map.GroupOf(seatOf(0));
         return g >= 0 && g == map.GroupOf(seatOf(1));
     }
-    case ClueKind::AtPlace: return (map.PlaceMask(place) & SeatBit(seatOf(0))) != 0;
-    case ClueKind::NotAtPlace: return (map.PlaceMask(place) & SeatBit(seatOf(0))) == 0;
+    case ClueKind::AtPlace:
+        return (map.PlaceMask(place) & SeatBit(seatOf(0))) != 0;
+    case ClueKind::NotAtPlace:
+        return (map.PlaceMask(place) & SeatBit(seatOf(0))) == 0;
     case ClueKind::KindNextTo:
         for (int i = 0; i < puzzle.PersonCount(); ++i) {
             if (!PersonKinds::ClassHas(of, puzzle.persons[i].kind)) continue;
@@ -122,7 +144,8 @@ bool Clue::Holds(const Puzzle& puzzle, const Seating& seating) const {
         return true;
     case ClueKind::KindNotAtPlace:
         for (int i = 0; i < puzzle.PersonCount(); ++i)
-            if (PersonKinds::ClassHas(of, puzzle.persons[i].kind) && (map.PlaceMask(place) & SeatBit(seating.seatOf[i])))
+            if (PersonKinds::ClassHas(of, puzzle.persons[i].kind) &&
+                (map.PlaceMask(place) & SeatBit(seating.seatOf[i])))
                 return false;
         return true;
     }
@@ -136,7 +159,8 @@ bool Clue::Refuted(const Puzzle& puzzle, const Seating& seating) const {
     switch (kind) {
     case ClueKind::KindNotAtPlace:
         for (int i = 0; i < puzzle.PersonCount(); ++i)
-            if (seated(i) && inClass(of, i) && (map.PlaceMask(place) & SeatBit(seating.seatOf[i]))) return true;
+            if (seated(i) && inClass(of, i) && (map.PlaceMask(place) & SeatBit(seating.seatOf[i])))
+                return true;
         return false;
     case ClueKind::KindNotNextTo:
         for (int i = 0; i < puzzle.PersonCount(); ++i) {
@@ -152,7 +176,8 @@ bool Clue::Refuted(const Puzzle& puzzle, const Seating& seating) const {
         // Refuted once a seated person of the class has every neighbour seat
         // taken by others and no neighbour of the other class.
         bool everyoneSeated = true;
-        for (int i = 0; i < puzzle.PersonCount(); ++i) everyoneSeated = everyoneSeated && seated(i);
+        for (int i = 0; i < puzzle.PersonCount(); ++i)
+            everyoneSeated = everyoneSeated && seated(i);
         for (int i = 0; i < puzzle.PersonCount(); ++i) {
             if (!seated(i) || !inClass(of, i)) continue;
             SeatMask around = map.Adjacent(seating.seatOf[i]);

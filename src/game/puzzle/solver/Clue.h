@@ -37,7 +37,7 @@ struct Clue {
     std::string group;        // InGroup
     Place place = Place::Window;
     KindClass of = KindClass::Man, with = KindClass::Man;
-    std::string text;         // optional hand-written text; generated when empty
+    std::string text; // optional hand-written text; generated when empty
 
     static std::optional<ClueKind> ParseKind(std::string_view name);
     static std::string_view KindName(ClueKind kind);

@@ -14,8 +14,9 @@ namespace {
 constexpr std::uint64_t kPruneSearchBudget = 1500;
 
 constexpr std::array<KindClass, PersonKinds::kClassCount> kAllClasses = {
-    KindClass::Man, KindClass::Woman, KindClass::Cat, KindClass::Dog, KindClass::Monster, KindClass::OldMan,
-    KindClass::OldWoman, KindClass::Boy, KindClass::Girl, KindClass::Child, KindClass::Elder, KindClass::Animal};
+    KindClass::Man,     KindClass::Woman,  KindClass::Cat,      KindClass::Dog,
+    KindClass::Monster, KindClass::OldMan, KindClass::OldWoman, KindClass::Boy,
+    KindClass::Girl,    KindClass::Child,  KindClass::Elder,    KindClass::Animal};
 
 Clue Make(ClueKind kind, std::vector<int> persons) {
     Clue c;
@@ -33,9 +34,11 @@ std::vector<Clue> ClueGenerator::Candidates(const GeneratorOptions& options) con
     const int n = pz.PersonCount();
     std::vector<Clue> out;
     auto add = [&](Clue clue) {
-        if (std::find(options.excluded.begin(), options.excluded.end(), clue.kind) != options.excluded.end()) return;
+        if (std::find(options.excluded.begin(), options.excluded.end(), clue.kind) != options.excluded.end())
+            return;
         bool open = false;
-        for (int i : clue.Involved(pz)) open = open || !pz.persons[i].given;
+        for (int i : clue.Involved(pz))
+            open = open || !pz.persons[i].given;
         if (open && clue.Holds(pz, seating)) out.push_back(std::move(clue));
     };
     for (int a = 0; a < n; ++a) {
@@ -51,7 +54,8 @@ std::vector<Clue> ClueGenerator::Candidates(const GeneratorOptions& options) con
                 if (!map.groups.empty()) add(Make(ClueKind::SameGroup, {na, nb}));
                 // "Not next to" only where they could have been: in the same line.
                 int sa = seating.seatOf[a], sb = seating.seatOf[b];
-                if (map.LineOf(sa) >= 0 && map.LineOf(sa) == map.LineOf(sb)) add(Make(ClueKind::NotNextTo, {na, nb}));
+                if (map.LineOf(sa) >= 0 && map.LineOf(sa) == map.LineOf(sb))
+                    add(Make(ClueKind::NotNextTo, {na, nb}));
             }
         }
         int s = seating.seatOf[a], l = map.LeftOf(s), r = map.RightOf(s);
@@ -108,14 +112,16 @@ bool ClueGenerator::Deduces(const std::vector<Clue>& clues, int maxTier, int* op
     DeductionResult result = DeductionSolver(trial).Solve(maxTier);
     if (openSeats) {
         *openSeats = 0;
-        for (SeatMask m : result.candidates) *openSeats += std::popcount(m);
+        for (SeatMask m : result.candidates)
+            *openSeats += std::popcount(m);
     }
     return result.Solved();
 }
 
 std::vector<Clue> ClueGenerator::Prune(std::vector<Clue> chosen) {
     std::vector<int> order(chosen.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
     random_.Shuffle(order);
     std::vector<bool> keep(chosen.size(), true);
     for (int i : order) {
@@ -137,11 +143,13 @@ std::vector<Clue> ClueGenerator::Prune(std::vector<Clue> chosen) {
     return out;
 }
 
-std::optional<std::vector<Clue>> ClueGenerator::Attempt(const GeneratorOptions& options, const std::vector<Clue>& pool,
-                                                        std::string& why) {
+std::optional<std::vector<Clue>> ClueGenerator::Attempt(const GeneratorOptions& options,
+                                                        const std::vector<Clue>& pool, std::string& why) {
     std::array<std::vector<Clue>, kClueKindCount> buckets;
-    for (const Clue& c : pool) buckets[static_cast<int>(c.kind)].push_back(c);
-    for (auto& b : buckets) random_.Shuffle(b);
+    for (const Clue& c : pool)
+        buckets[static_cast<int>(c.kind)].push_back(c);
+    for (auto& b : buckets)
+        random_.Shuffle(b);
     std::array<int, kClueKindCount> used{};
     std::vector<Clue> chosen, deferred;
     int open = 0;
@@ -176,7 +184,8 @@ std::optional<std::vector<Clue>> ClueGenerator::Attempt(const GeneratorOptions& 
         }
         open = nowOpen;
         ++used[kind];
-        for (Clue& d : deferred) buckets[static_cast<int>(d.kind)].push_back(std::move(d));
+        for (Clue& d : deferred)
+            buckets[static_cast<int>(d.kind)].push_back(std::move(d));
         deferred.clear();
     }
     chosen = Prune(std::move(chosen));
@@ -185,10 +194,13 @@ std::optional<std::vector<Clue>> ClueGenerator::Attempt(const GeneratorOptions& 
         return std::nullopt;
     }
     std::set<ClueKind> kinds;
-    for (const Clue& c : chosen) kinds.insert(c.kind);
+    for (const Clue& c : chosen)
+        kinds.insert(c.kind);
     std::set<ClueKind> offered;
-    for (const Clue& c : pool) offered.insert(c.kind);
-    const int wanted = std::min({options.minClueKinds, static_cast<int>(offered.size()), static_cast<int>(chosen.size())});
+    for (const Clue& c : pool)
+        offered.insert(c.kind);
+    const int wanted =
+        std::min({options.minClueKinds, static_cast<int>(offered.size()), static_cast<int>(chosen.size())});
     if (static_cast<int>(kinds.size()) < wanted) {
         why = "the clue set does not mix enough clue kinds";
         return std::nullopt;

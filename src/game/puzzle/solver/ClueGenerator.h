@@ -13,10 +13,10 @@
 namespace game::solver {
 
 struct GeneratorOptions {
-    int maxTier = 3;          // hardest reasoning step the level may need
-    int minClueKinds = 3;     // distinct clue kinds wanted (as far as the map offers them)
+    int maxTier = 3;      // hardest reasoning step the level may need
+    int minClueKinds = 3; // distinct clue kinds wanted (as far as the map offers them)
     int attempts = 60;
-    bool kindClues = true;    // allow clues about kinds ("没有孩子坐在两端")
+    bool kindClues = true; // allow clues about kinds ("没有孩子坐在两端")
     std::vector<ClueKind> excluded;
 };
 
@@ -29,7 +29,8 @@ public:
 private:
     // Every clue that is true of the level's own seating and not only about given persons.
     std::vector<Clue> Candidates(const GeneratorOptions& options) const;
-    std::optional<std::vector<Clue>> Attempt(const GeneratorOptions& options, const std::vector<Clue>& pool, std::string& why);
+    std::optional<std::vector<Clue>> Attempt(const GeneratorOptions& options, const std::vector<Clue>& pool,
+                                             std::string& why);
     std::vector<Clue> Prune(std::vector<Clue> chosen);
     bool Deduces(const std::vector<Clue>& clues, int maxTier, int* openSeats = nullptr) const;
 

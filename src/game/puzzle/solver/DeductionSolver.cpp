@@ -7,10 +7,15 @@
 namespace game::solver {
 namespace {
 
-int Count(SeatMask m) { return std::popcount(m); }
-int Lowest(SeatMask m) { return std::countr_zero(m); }
+int Count(SeatMask m) {
+    return std::popcount(m);
+}
+int Lowest(SeatMask m) {
+    return std::countr_zero(m);
+}
 template <typename F> void ForEachSeat(SeatMask m, F&& f) {
-    for (; m; m &= m - 1) f(Lowest(m));
+    for (; m; m &= m - 1)
+        f(Lowest(m));
 }
 
 struct Matching {
@@ -39,12 +44,16 @@ int DeductionSolver::TierOf(Rule rule) {
     switch (rule) {
     case Rule::Direct:
     case Rule::Taken:
-    case Rule::OnlyPlace: return 1;
+    case Rule::OnlyPlace:
+        return 1;
     case Rule::Relation:
-    case Rule::Exclusion: return 2;
+    case Rule::Exclusion:
+        return 2;
     case Rule::KindRule:
-    case Rule::Pigeonhole: return 3;
-    case Rule::Refutation: return 4;
+    case Rule::Pigeonhole:
+        return 3;
+    case Rule::Refutation:
+        return 4;
     }
     return 4;
 }
@@ -63,41 +72,65 @@ DeductionSolver::DeductionSolver(const Puzzle& puzzle) : puzzle_(puzzle), errors
     const SeatMask all = map.AllSeats();
     auto table = [&](auto&& f) {
         std::vector<SeatMask> rel(seats);
-        for (int s = 0; s < seats; ++s) rel[s] = f(s) & ~SeatBit(s);
+        for (int s = 0; s < seats; ++s)
+            rel[s] = f(s) & ~SeatBit(s);
         return rel;
     };
     auto bitOr0 = [](int s) { return s >= 0 ? SeatBit(s) : SeatMask{0}; };
     for (const Clue& clue : puzzle.clues) {
         std::vector<int> who;
-        for (int number : clue.persons) who.push_back(puzzle.IndexOf(number));
+        for (int number : clue.persons)
+            who.push_back(puzzle.IndexOf(number));
         switch (clue.kind) {
-        case ClueKind::LeftOf: AddBinary(who[0], who[1], Rule::Relation, table([&](int s) { return bitOr0(map.RightOf(s)); })); break;
-        case ClueKind::RightOf: AddBinary(who[0], who[1], Rule::Relation, table([&](int s) { return bitOr0(map.LeftOf(s)); })); break;
-        case ClueKind::NextTo: AddBinary(who[0], who[1], Rule::Relation, table([&](int s) { return map.Adjacent(s); })); break;
-        case ClueKind::NotNextTo: AddBinary(who[0], who[1], Rule::Exclusion, table([&](int s) { return all & ~map.Adjacent(s); })); break;
-        case ClueKind::Opposite: AddBinary(who[0], who[1], Rule::Relation, table([&](int s) { return bitOr0(map.OppositeOf(s)); })); break;
-        case ClueKind::SameGroup:
-            AddBinary(who[0], who[1], Rule::Relation,
-                      table([&](int s) { return map.GroupOf(s) >= 0 ? map.GroupMask(map.GroupOf(s)) : SeatMask{0}; }));
+        case ClueKind::LeftOf:
+            AddBinary(who[0], who[1], Rule::Relation, table([&](int s) { return bitOr0(map.RightOf(s)); }));
             break;
-        case ClueKind::Between: between_.push_back({who[0], who[1], who[2]}); break;
+        case ClueKind::RightOf:
+            AddBinary(who[0], who[1], Rule::Relation, table([&](int s) { return bitOr0(map.LeftOf(s)); }));
+            break;
+        case ClueKind::NextTo:
+            AddBinary(who[0], who[1], Rule::Relation, table([&](int s) { return map.Adjacent(s); }));
+            break;
+        case ClueKind::NotNextTo:
+            AddBinary(who[0], who[1], Rule::Exclusion, table([&](int s) { return all & ~map.Adjacent(s); }));
+            break;
+        case ClueKind::Opposite:
+            AddBinary(who[0], who[1], Rule::Relation,
+                      table([&](int s) { return bitOr0(map.OppositeOf(s)); }));
+            break;
+        case ClueKind::SameGroup:
+            AddBinary(who[0], who[1], Rule::Relation, table([&](int s) {
+                          return map.GroupOf(s) >= 0 ? map.GroupMask(map.GroupOf(s)) : SeatMask{0};
+                      }));
+            break;
+        case ClueKind::Between:
+            between_.push_back({who[0], who[1], who[2]});
+            break;
         case ClueKind::InGroup: {
             int g = map.GroupIndex(clue.group);
             unary_.push_back({who[0], g >= 0 ? map.GroupMask(g) : SeatMask{0}});
             break;
         }
-        case ClueKind::AtPlace: unary_.push_back({who[0], map.PlaceMask(clue.place)}); break;
-        case ClueKind::NotAtPlace: unary_.push_back({who[0], all & ~map.PlaceMask(clue.place)}); break;
+        case ClueKind::AtPlace:
+            unary_.push_back({who[0], map.PlaceMask(clue.place)});
+            break;
+        case ClueKind::NotAtPlace:
+            unary_.push_back({who[0], all & ~map.PlaceMask(clue.place)});
+            break;
         case ClueKind::KindNotAtPlace:
-            for (int p : puzzle.PersonsOf(clue.of)) unary_.push_back({p, all & ~map.PlaceMask(clue.place)});
+            for (int p : puzzle.PersonsOf(clue.of))
+                unary_.push_back({p, all & ~map.PlaceMask(clue.place)});
             break;
         case ClueKind::KindNotNextTo:
             for (int p : puzzle.PersonsOf(clue.of))
                 for (int q : puzzle.PersonsOf(clue.with))
                     if (p != q && !(clue.of == clue.with && q < p))
-                        AddBinary(p, q, Rule::Exclusion, table([&](int s) { return all & ~map.Adjacent(s); }));
+                        AddBinary(p, q, Rule::Exclusion,
+                                  table([&](int s) { return all & ~map.Adjacent(s); }));
             break;
-        case ClueKind::KindNextTo: kindNear_.push_back({puzzle.PersonsOf(clue.of), puzzle.PersonsOf(clue.with)}); break;
+        case ClueKind::KindNextTo:
+            kindNear_.push_back({puzzle.PersonsOf(clue.of), puzzle.PersonsOf(clue.with)});
+            break;
         }
     }
 }
@@ -110,7 +143,8 @@ void DeductionSolver::AddBinary(int a, int b, Rule rule, const std::vector<SeatM
 }
 
 void DeductionSolver::CollectDirect(const Domains& dom, Removal& r) const {
-    for (const auto& u : unary_) r[u.person] |= dom[u.person] & ~u.allowed;
+    for (const auto& u : unary_)
+        r[u.person] |= dom[u.person] & ~u.allowed;
 }
 
 void DeductionSolver::CollectTaken(const Domains& dom, Removal& r) const {
@@ -123,7 +157,8 @@ void DeductionSolver::CollectTaken(const Domains& dom, Removal& r) const {
 
 bool DeductionSolver::CollectOnlyPlace(const Domains& dom, Removal& r) const {
     SeatMask used = 0;
-    for (SeatMask d : dom) used |= d;
+    for (SeatMask d : dom)
+        used |= d;
     if (Count(used) < persons_) return false; // fewer seats than persons left
     if (Count(used) != persons_) return true; // some seat stays empty: no seat must be filled
     ForEachSeat(used, [&](int s) {
@@ -139,8 +174,12 @@ void DeductionSolver::CollectBinary(Rule rule, const Domains& dom, Removal& r) c
     for (const auto& bin : binary_) {
         if (bin.rule != rule) continue;
         SeatMask supA = 0, supB = 0;
-        ForEachSeat(dom[bin.a], [&](int s) { if (bin.rel[s] & dom[bin.b]) supA |= SeatBit(s); });
-        ForEachSeat(dom[bin.b], [&](int t) { if (bin.relT[t] & dom[bin.a]) supB |= SeatBit(t); });
+        ForEachSeat(dom[bin.a], [&](int s) {
+            if (bin.rel[s] & dom[bin.b]) supA |= SeatBit(s);
+        });
+        ForEachSeat(dom[bin.b], [&](int t) {
+            if (bin.relT[t] & dom[bin.a]) supB |= SeatBit(t);
+        });
         r[bin.a] |= dom[bin.a] & ~supA;
         r[bin.b] |= dom[bin.b] & ~supB;
     }
@@ -175,7 +214,9 @@ void DeductionSolver::CollectKindNear(const Domains& dom, Removal& r) const {
             for (int q : k.with)
                 if (q != p) reach |= dom[q];
             SeatMask support = 0;
-            ForEachSeat(dom[p], [&](int s) { if (map.Adjacent(s) & reach) support |= SeatBit(s); });
+            ForEachSeat(dom[p], [&](int s) {
+                if (map.Adjacent(s) & reach) support |= SeatBit(s);
+            });
             r[p] |= dom[p] & ~support;
             // Seated, with only one of the other class able to reach its side: that one sits there.
             if (Count(dom[p]) != 1) continue;
@@ -224,14 +265,18 @@ void DeductionSolver::CollectRefutation(const Domains& dom, Removal& r) const {
     }
 }
 
-bool DeductionSolver::Collect(int tier, const Domains& dom, Removal& remove, std::array<int, kRuleCount>& counts) const {
+bool DeductionSolver::Collect(int tier, const Domains& dom, Removal& remove,
+                              std::array<int, kRuleCount>& counts) const {
     bool ok = true;
     auto run = [&](Rule rule, auto&& collect) {
         if (!ok) return;
         Removal found(persons_, 0);
         using R = decltype(collect(found));
         if constexpr (std::is_same_v<R, bool>) {
-            if (!collect(found)) { ok = false; return; }
+            if (!collect(found)) {
+                ok = false;
+                return;
+            }
         } else {
             collect(found);
         }
@@ -248,14 +293,19 @@ bool DeductionSolver::Collect(int tier, const Domains& dom, Removal& remove, std
         run(Rule::OnlyPlace, [&](Removal& f) { return CollectOnlyPlace(dom, f); });
         break;
     case 2:
-        run(Rule::Relation, [&](Removal& f) { CollectBinary(Rule::Relation, dom, f); CollectBetween(dom, f); });
+        run(Rule::Relation, [&](Removal& f) {
+            CollectBinary(Rule::Relation, dom, f);
+            CollectBetween(dom, f);
+        });
         run(Rule::Exclusion, [&](Removal& f) { CollectBinary(Rule::Exclusion, dom, f); });
         break;
     case 3:
         run(Rule::KindRule, [&](Removal& f) { CollectKindNear(dom, f); });
         run(Rule::Pigeonhole, [&](Removal& f) { return CollectPigeonhole(dom, f); });
         break;
-    default: run(Rule::Refutation, [&](Removal& f) { CollectRefutation(dom, f); }); break;
+    default:
+        run(Rule::Refutation, [&](Removal& f) { CollectRefutation(dom, f); });
+        break;
     }
     return ok;
 }
@@ -285,7 +335,8 @@ bool DeductionSolver::Verify(const Domains& dom) const {
         if (seating.personAt[s] >= 0) return false;
         seating.Place(p, s);
     }
-    return std::all_of(puzzle_.clues.begin(), puzzle_.clues.end(), [&](const Clue& c) { return c.Holds(puzzle_, seating); });
+    return std::all_of(puzzle_.clues.begin(), puzzle_.clues.end(),
+                       [&](const Clue& c) { return c.Holds(puzzle_, seating); });
 }
 
 DeductionResult DeductionSolver::Solve(int maxTier) const {
@@ -300,7 +351,8 @@ DeductionResult DeductionSolver::Solve(int maxTier) const {
     for (int p = 0; p < persons_; ++p)
         if (puzzle_.persons[p].given) given |= SeatBit(puzzle_.persons[p].number - 1);
     for (int p = 0; p < persons_; ++p)
-        dom[p] = puzzle_.persons[p].given ? SeatBit(puzzle_.persons[p].number - 1) : puzzle_.map.AllSeats() & ~given;
+        dom[p] = puzzle_.persons[p].given ? SeatBit(puzzle_.persons[p].number - 1)
+                                          : puzzle_.map.AllSeats() & ~given;
 
     bool contradiction = false;
     for (bool progressed = true; progressed && !contradiction;) {
@@ -313,14 +365,17 @@ DeductionResult DeductionSolver::Solve(int maxTier) const {
                 contradiction = true;
                 break;
             }
-            for (int p = 0; p < persons_; ++p) round.openMoves += remove[p] != 0;
+            for (int p = 0; p < persons_; ++p)
+                round.openMoves += remove[p] != 0;
             if (round.openMoves == 0) continue;
             for (int p = 0; p < persons_; ++p) {
                 if (!remove[p]) continue;
                 bool wasOpen = Count(dom[p]) > 1;
                 dom[p] &= ~remove[p];
-                if (!dom[p]) contradiction = true;
-                else if (wasOpen && Count(dom[p]) == 1) round.placed.push_back(puzzle_.persons[p].number);
+                if (!dom[p])
+                    contradiction = true;
+                else if (wasOpen && Count(dom[p]) == 1)
+                    round.placed.push_back(puzzle_.persons[p].number);
             }
             result.maxTier = std::max(result.maxTier, tier);
             result.rounds.push_back(std::move(round));
@@ -332,12 +387,18 @@ DeductionResult DeductionSolver::Solve(int maxTier) const {
     result.seatOf.assign(persons_, 0);
     bool allFixed = !contradiction;
     for (int p = 0; p < persons_; ++p) {
-        if (Count(dom[p]) == 1) result.seatOf[p] = Lowest(dom[p]) + 1;
-        else allFixed = false;
+        if (Count(dom[p]) == 1)
+            result.seatOf[p] = Lowest(dom[p]) + 1;
+        else
+            allFixed = false;
     }
-    if (contradiction) result.outcome = DeductionResult::Outcome::Contradiction;
-    else if (!allFixed) result.outcome = DeductionResult::Outcome::Stalled;
-    else result.outcome = Verify(dom) ? DeductionResult::Outcome::Solved : DeductionResult::Outcome::Contradiction;
+    if (contradiction)
+        result.outcome = DeductionResult::Outcome::Contradiction;
+    else if (!allFixed)
+        result.outcome = DeductionResult::Outcome::Stalled;
+    else
+        result.outcome =
+            Verify(dom) ? DeductionResult::Outcome::Solved : DeductionResult::Outcome::Contradiction;
     return result;
 }
 

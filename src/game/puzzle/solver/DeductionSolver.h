@@ -34,9 +34,9 @@ struct DeductionResult {
     // Invalid: the puzzle is malformed (see `errors`) and nothing was solved.
     enum class Outcome { Solved, Stalled, Contradiction, Invalid };
     Outcome outcome = Outcome::Stalled;
-    std::vector<std::string> errors;    // Puzzle::ValidateShape's problems when Invalid
-    std::vector<int> seatOf;            // seat number per person (0 while open)
-    std::vector<SeatMask> candidates;   // what was left per person
+    std::vector<std::string> errors;  // Puzzle::ValidateShape's problems when Invalid
+    std::vector<int> seatOf;          // seat number per person (0 while open)
+    std::vector<SeatMask> candidates; // what was left per person
     std::vector<DeductionRound> rounds;
     int maxTier = 0;
     bool Solved() const { return outcome == Outcome::Solved; }
@@ -54,10 +54,21 @@ public:
 
 private:
     using Domains = std::vector<SeatMask>;
-    struct Unary { int person; SeatMask allowed; };
-    struct Binary { int a, b; Rule rule; std::vector<SeatMask> rel, relT; };
-    struct Ternary { int a, b, c; };
-    struct KindNear { std::vector<int> of, with; };
+    struct Unary {
+        int person;
+        SeatMask allowed;
+    };
+    struct Binary {
+        int a, b;
+        Rule rule;
+        std::vector<SeatMask> rel, relT;
+    };
+    struct Ternary {
+        int a, b, c;
+    };
+    struct KindNear {
+        std::vector<int> of, with;
+    };
     using Removal = std::vector<SeatMask>;
 
     void AddBinary(int a, int b, Rule rule, const std::vector<SeatMask>& rel);

@@ -9,7 +9,7 @@
 namespace game::solver {
 
 struct DifficultyRating {
-    int tier = 0;   // 1 简单, 2 普通, 3 困难, 4 烧脑; 0 when the solver did not finish
+    int tier = 0; // 1 简单, 2 普通, 3 困难, 4 烧脑; 0 when the solver did not finish
     int score = 0;
     int rounds = 0;
 

@@ -10,7 +10,8 @@ ExhaustiveSearch::ExhaustiveSearch(const Puzzle& puzzle)
     if (!errors_.empty()) return;
     for (std::size_t c = 0; c < puzzle.clues.size(); ++c) {
         involved_.push_back(puzzle.clues[c].Involved(puzzle));
-        for (int p : involved_.back()) cluesOf_[p].push_back(static_cast<int>(c));
+        for (int p : involved_.back())
+            cluesOf_[p].push_back(static_cast<int>(c));
     }
 }
 
@@ -49,14 +50,16 @@ SearchResult ExhaustiveSearch::Count(int limit, std::uint64_t maxNodes) const {
     return result;
 }
 
-void ExhaustiveSearch::Search(Seating& seating, int open, SearchResult& result, int limit, std::uint64_t maxNodes) const {
+void ExhaustiveSearch::Search(Seating& seating, int open, SearchResult& result, int limit,
+                              std::uint64_t maxNodes) const {
     const int n = puzzle_.PersonCount();
     if (open == 0) {
         // Every clue was tested as its last person sat down; test all once more on the full seating.
         for (const Clue& clue : puzzle_.clues)
             if (!clue.Holds(puzzle_, seating)) return;
         std::vector<int> solution(n);
-        for (int p = 0; p < n; ++p) solution[p] = seating.seatOf[p] + 1;
+        for (int p = 0; p < n; ++p)
+            solution[p] = seating.seatOf[p] + 1;
         result.solutions.push_back(std::move(solution));
         ++result.count;
         return;

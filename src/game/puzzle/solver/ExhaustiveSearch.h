@@ -14,18 +14,19 @@
 namespace game::solver {
 
 struct SearchResult {
-    int count = 0;                              // solutions found, up to the limit
-    std::vector<std::vector<int>> solutions;    // seat number per person, one list per solution
-    std::uint64_t nodes = 0;                    // placements tried
-    bool finished = true;                       // false when the node budget ran out first
-    std::vector<std::string> errors;            // a malformed puzzle (Puzzle::ValidateShape): not searched
+    int count = 0;                           // solutions found, up to the limit
+    std::vector<std::vector<int>> solutions; // seat number per person, one list per solution
+    std::uint64_t nodes = 0;                 // placements tried
+    bool finished = true;                    // false when the node budget ran out first
+    std::vector<std::string> errors;         // a malformed puzzle (Puzzle::ValidateShape): not searched
 };
 
 class ExhaustiveSearch {
 public:
     // A malformed puzzle is kept only to be reported by Count.
     explicit ExhaustiveSearch(const Puzzle& puzzle);
-    // Counts solutions (none, with `errors`, for a malformed puzzle), stopping once `limit` are found or after `maxNodes` placements (0 = no budget).
+    // Counts solutions (none, with `errors`, for a malformed puzzle), stopping once `limit` are found or
+    // after `maxNodes` placements (0 = no budget).
     SearchResult Count(int limit = 2, std::uint64_t maxNodes = 0) const;
 
 private:
@@ -35,8 +36,8 @@ private:
 
     const Puzzle& puzzle_;
     std::vector<std::string> errors_;
-    std::vector<std::vector<int>> involved_;       // per clue
-    std::vector<std::vector<int>> cluesOf_;        // per person
+    std::vector<std::vector<int>> involved_; // per clue
+    std::vector<std::vector<int>> cluesOf_;  // per person
 };
 
 } // namespace game::solver

@@ -13,10 +13,10 @@
 namespace game::solver {
 
 struct CheckReport {
-    std::vector<std::string> errors;          // empty = the level passes
-    int solutions = -1;                       // by the search, up to 2; -1 when not searched
-    std::vector<std::vector<int>> examples;   // up to two solutions (seat number per person)
-    std::vector<int> conflict;                // for an impossible level: a smallest contradicting clue set
+    std::vector<std::string> errors;        // empty = the level passes
+    int solutions = -1;                     // by the search, up to 2; -1 when not searched
+    std::vector<std::vector<int>> examples; // up to two solutions (seat number per person)
+    std::vector<int> conflict;              // for an impossible level: a smallest contradicting clue set
     DeductionResult deduction;
     DifficultyRating rating;
     bool Passed() const { return errors.empty(); }

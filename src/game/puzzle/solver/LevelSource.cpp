@@ -2,7 +2,6 @@
 
 #include "engine/resources/JsonText.h"
 
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -16,14 +15,17 @@ namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void Fail(const std::string& path, const std::string& what) { throw SourceError(fmt::format("{}: {}", path, what)); }
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
+    throw SourceError(fmt::format("{}: {}", path, what));
+}
 
 const json& Need(const json& obj, const char* key, const std::string& path, const std::string& where) {
     if (!obj.is_object() || !obj.contains(key)) Fail(path, fmt::format("{}: \"{}\" is missing", where, key));
     return obj.at(key);
 }
 
-template <typename T> T Get(const json& obj, const char* key, const std::string& path, const std::string& where) {
+template <typename T>
+T Get(const json& obj, const char* key, const std::string& path, const std::string& where) {
     try {
         return Need(obj, key, path, where).get<T>();
     } catch (const json::exception& e) {
@@ -31,12 +33,14 @@ template <typename T> T Get(const json& obj, const char* key, const std::string&
     }
 }
 
-template <typename T> T Opt(const json& obj, const char* key, T fallback, const std::string& path, const std::string& where) {
+template <typename T>
+T Opt(const json& obj, const char* key, T fallback, const std::string& path, const std::string& where) {
     if (!obj.is_object() || !obj.contains(key)) return fallback;
     return Get<T>(obj, key, path, where);
 }
 
-std::array<float, 2> Vec2(const json& obj, const char* key, const std::string& path, const std::string& where) {
+std::array<float, 2> Vec2(const json& obj, const char* key, const std::string& path,
+                          const std::string& where) {
     auto v = Get<std::vector<float>>(obj, key, path, where);
     if (v.size() != 2) Fail(path, fmt::format("{}: \"{}\" needs two numbers", where, key));
     return {v[0], v[1]};
@@ -52,7 +56,9 @@ CameraInfo ReadCamera(const json& obj, const std::string& path) {
     return cam;
 }
 
-json CameraJson(const CameraInfo& cam) { return json{{"pos", cam.pos}, {"size", cam.size}}; }
+json CameraJson(const CameraInfo& cam) {
+    return json{{"pos", cam.pos}, {"size", cam.size}};
+}
 
 Seat ReadSeat(const json& s, const std::string& path, std::size_t index) {
     const std::string where = fmt::format("seat entry {}", index + 1);
@@ -161,7 +167,9 @@ Clue ReadClue(const json& c, const std::string& path, std::size_t index) {
     clue.persons = Opt<std::vector<int>>(c, "persons", {}, path, where);
     clue.text = Opt<std::string>(c, "text", "", path, where);
     switch (clue.kind) {
-    case ClueKind::InGroup: clue.group = Get<std::string>(c, "group", path, where); break;
+    case ClueKind::InGroup:
+        clue.group = Get<std::string>(c, "group", path, where);
+        break;
     case ClueKind::AtPlace:
     case ClueKind::NotAtPlace:
     case ClueKind::KindNotAtPlace: {
@@ -171,18 +179,22 @@ Clue ReadClue(const json& c, const std::string& path, std::size_t index) {
         clue.place = *place;
         break;
     }
-    default: break;
+    default:
+        break;
     }
     if (Clue::IsKindClue(clue.kind)) clue.of = ReadClass(c, "of", path, where);
-    if (clue.kind == ClueKind::KindNextTo || clue.kind == ClueKind::KindNotNextTo) clue.with = ReadClass(c, "with", path, where);
+    if (clue.kind == ClueKind::KindNextTo || clue.kind == ClueKind::KindNotNextTo)
+        clue.with = ReadClass(c, "with", path, where);
     return clue;
 }
 
 // Values read as float print as 2.121000051498413 when widened; keep four decimals.
 void RoundFloats(json& j) {
-    if (j.is_number_float()) j = std::round(j.get<double>() * 10000.0) / 10000.0;
+    if (j.is_number_float())
+        j = std::round(j.get<double>() * 10000.0) / 10000.0;
     else if (j.is_structured())
-        for (auto& item : j) RoundFloats(item);
+        for (auto& item : j)
+            RoundFloats(item);
 }
 
 // Arrays of objects or arrays go one element per line; everything else inline.
@@ -237,7 +249,9 @@ void LevelSource::WriteJson(const std::string& path, const json& document) {
     if (ec) Fail(path, fmt::format("cannot be replaced: {}", ec.message()));
 }
 
-SceneFile LevelSource::LoadScene(const std::string& path, bool finalize) { return ParseScene(ReadJson(path), path, finalize); }
+SceneFile LevelSource::LoadScene(const std::string& path, bool finalize) {
+    return ParseScene(ReadJson(path), path, finalize);
+}
 
 SceneFile LevelSource::ParseScene(const json& doc, const std::string& path, bool finalize) {
     if (!doc.is_object()) Fail(path, "a scene file must hold one JSON object");
@@ -249,7 +263,8 @@ SceneFile LevelSource::ParseScene(const json& doc, const std::string& path, bool
     scene.map.groupUnit = Opt<std::string>(doc, "groupUnit", "", path, "scene");
     const auto& seats = Need(doc, "seats", path, "scene");
     if (!seats.is_array()) Fail(path, "\"seats\" must be an array");
-    for (std::size_t i = 0; i < seats.size(); ++i) scene.map.seats.push_back(ReadSeat(seats[i], path, i));
+    for (std::size_t i = 0; i < seats.size(); ++i)
+        scene.map.seats.push_back(ReadSeat(seats[i], path, i));
     for (const auto& l : Opt<json>(doc, "lines", json::array(), path, "scene")) {
         SeatLine line;
         line.ring = Get<std::string>(l, "kind", path, "line") == "ring";
@@ -261,7 +276,8 @@ SceneFile LevelSource::ParseScene(const json& doc, const std::string& path, bool
         scene.map.opposite.emplace_back(pair[0], pair[1]);
     }
     for (const auto& g : Opt<json>(doc, "groups", json::array(), path, "scene"))
-        scene.map.groups.push_back({Get<std::string>(g, "id", path, "group"), Get<std::string>(g, "text", path, "group")});
+        scene.map.groups.push_back(
+            {Get<std::string>(g, "id", path, "group"), Get<std::string>(g, "text", path, "group")});
     for (const auto& a : Opt<json>(doc, "art", json::array(), path, "scene")) {
         ArtPiece piece;
         piece.name = Get<std::string>(a, "name", path, "art");
@@ -282,7 +298,8 @@ SceneFile LevelSource::ParseScene(const json& doc, const std::string& path, bool
         auto errors = scene.map.Finalize();
         if (!errors.empty()) {
             std::string all;
-            for (const auto& e : errors) all += "\n  " + e;
+            for (const auto& e : errors)
+                all += "\n  " + e;
             Fail(path, "the seat map is not valid:" + all);
         }
     }
@@ -292,13 +309,16 @@ SceneFile LevelSource::ParseScene(const json& doc, const std::string& path, bool
 json LevelSource::SceneToJson(const SceneFile& scene) {
     json doc{{"name", scene.name}, {"title", scene.title}, {"groupUnit", scene.map.groupUnit}};
     json seats = json::array();
-    for (const auto& s : scene.map.seats) seats.push_back(SeatJson(s));
+    for (const auto& s : scene.map.seats)
+        seats.push_back(SeatJson(s));
     doc["seats"] = seats;
     json lines = json::array();
-    for (const auto& l : scene.map.lines) lines.push_back({{"kind", l.ring ? "ring" : "row"}, {"seats", l.seats}});
+    for (const auto& l : scene.map.lines)
+        lines.push_back({{"kind", l.ring ? "ring" : "row"}, {"seats", l.seats}});
     doc["lines"] = lines;
     json opp = json::array();
-    for (auto [a, b] : scene.map.opposite) opp.push_back({a, b});
+    for (auto [a, b] : scene.map.opposite)
+        opp.push_back({a, b});
     doc["opposite"] = opp;
     json art = json::array();
     for (const auto& a : scene.art) {
@@ -310,11 +330,13 @@ json LevelSource::SceneToJson(const SceneFile& scene) {
     doc["art"] = art;
     if (!scene.labels.empty()) {
         json labels = json::array();
-        for (const auto& l : scene.labels) labels.push_back({{"text", l.text}, {"pos", {l.x, l.y}}});
+        for (const auto& l : scene.labels)
+            labels.push_back({{"text", l.text}, {"pos", {l.x, l.y}}});
         doc["labels"] = labels;
     }
     json groups = json::array();
-    for (const auto& g : scene.map.groups) groups.push_back({{"id", g.id}, {"text", g.text}});
+    for (const auto& g : scene.map.groups)
+        groups.push_back({{"id", g.id}, {"text", g.text}});
     doc["groups"] = groups;
     doc["camera"] = CameraJson(scene.camera);
     doc["chair"] = scene.chair;
@@ -337,7 +359,8 @@ LevelFile LevelSource::ParseLevel(const json& doc, const std::string& path, cons
     level.mapId = Get<int>(doc, "mapId", path, "level");
     level.mapName = Get<std::string>(doc, "mapName", path, "level");
     if (level.mapName.empty() || level.mapName.find_first_of("/\\.") != std::string::npos)
-        Fail(path, fmt::format("map name \"{}\" must be a plain name (it becomes \"Map/<name>\")", level.mapName));
+        Fail(path,
+             fmt::format("map name \"{}\" must be a plain name (it becomes \"Map/<name>\")", level.mapName));
     level.scene = Get<std::string>(doc, "scene", path, "level");
     level.difficult = Opt<bool>(doc, "difficult", false, path, "level");
     level.gameTime = Opt<float>(doc, "gameTime", 0.f, path, "level");
@@ -346,10 +369,12 @@ LevelFile LevelSource::ParseLevel(const json& doc, const std::string& path, cons
     level.puzzle.map = scene.map;
     const auto& persons = Need(doc, "persons", path, "level");
     if (!persons.is_array()) Fail(path, "\"persons\" must be an array");
-    for (std::size_t i = 0; i < persons.size(); ++i) level.puzzle.persons.push_back(ReadPerson(persons[i], path, i));
+    for (std::size_t i = 0; i < persons.size(); ++i)
+        level.puzzle.persons.push_back(ReadPerson(persons[i], path, i));
     const auto& clues = Opt<json>(doc, "clues", json::array(), path, "level");
     if (!clues.is_array()) Fail(path, "\"clues\" must be an array");
-    for (std::size_t i = 0; i < clues.size(); ++i) level.puzzle.clues.push_back(ReadClue(clues[i], path, i));
+    for (std::size_t i = 0; i < clues.size(); ++i)
+        level.puzzle.clues.push_back(ReadClue(clues[i], path, i));
     return level;
 }
 
@@ -357,10 +382,12 @@ json LevelSource::ClueToJson(const Clue& clue) {
     json c{{"kind", Clue::KindName(clue.kind)}};
     if (!clue.persons.empty()) c["persons"] = clue.persons;
     if (clue.kind == ClueKind::InGroup) c["group"] = clue.group;
-    if (clue.kind == ClueKind::AtPlace || clue.kind == ClueKind::NotAtPlace || clue.kind == ClueKind::KindNotAtPlace)
+    if (clue.kind == ClueKind::AtPlace || clue.kind == ClueKind::NotAtPlace ||
+        clue.kind == ClueKind::KindNotAtPlace)
         c["place"] = Clue::PlaceName(clue.place);
     if (Clue::IsKindClue(clue.kind)) c["of"] = PersonKinds::ClassWord(clue.of);
-    if (clue.kind == ClueKind::KindNextTo || clue.kind == ClueKind::KindNotNextTo) c["with"] = PersonKinds::ClassWord(clue.with);
+    if (clue.kind == ClueKind::KindNextTo || clue.kind == ClueKind::KindNotNextTo)
+        c["with"] = PersonKinds::ClassWord(clue.with);
     if (!clue.text.empty()) c["text"] = clue.text;
     return c;
 }
@@ -373,10 +400,12 @@ json LevelSource::LevelToJson(const LevelFile& level) {
     }
     if (level.camera) doc["camera"] = CameraJson(*level.camera);
     json persons = json::array();
-    for (const auto& p : level.puzzle.persons) persons.push_back(PersonJson(p));
+    for (const auto& p : level.puzzle.persons)
+        persons.push_back(PersonJson(p));
     doc["persons"] = persons;
     json clues = json::array();
-    for (const auto& c : level.puzzle.clues) clues.push_back(ClueToJson(c));
+    for (const auto& c : level.puzzle.clues)
+        clues.push_back(ClueToJson(c));
     doc["clues"] = clues;
     return doc;
 }

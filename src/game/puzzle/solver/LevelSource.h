@@ -63,12 +63,14 @@ public:
 
     // `finalize` false keeps a scene whose numbering is broken (for number-seats).
     static SceneFile LoadScene(const std::string& path, bool finalize = true);
-    static SceneFile ParseScene(const nlohmann::json& document, const std::string& path, bool finalize = true);
+    static SceneFile ParseScene(const nlohmann::json& document, const std::string& path,
+                                bool finalize = true);
     static nlohmann::json SceneToJson(const SceneFile& scene);
 
     // The scene is looked up by the level's "scene" name in `scenesDir`.
     static LevelFile LoadLevel(const std::string& path, const std::string& scenesDir);
-    static LevelFile ParseLevel(const nlohmann::json& document, const std::string& path, const SceneFile& scene);
+    static LevelFile ParseLevel(const nlohmann::json& document, const std::string& path,
+                                const SceneFile& scene);
     static nlohmann::json LevelToJson(const LevelFile& level);
     static nlohmann::json ClueToJson(const Clue& clue);
 };

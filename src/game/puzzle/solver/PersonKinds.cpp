@@ -5,8 +5,10 @@
 namespace game::solver {
 namespace {
 
-constexpr std::array<std::string_view, 10> kUnitNames = {"男", "女", "猫", "狗", "怪物", "老头", "老奶", "男孩", "女孩", "特殊"};
-constexpr std::array<std::string_view, 10> kFolders = {"Nan", "Nv", "Mao", "Gou", "GuaiWu", "LaoTou", "LaoNai", "NanHai", "NvHai", "TeShu"};
+constexpr std::array<std::string_view, 10> kUnitNames = {"男",   "女",   "猫",   "狗",   "怪物",
+                                                         "老头", "老奶", "男孩", "女孩", "特殊"};
+constexpr std::array<std::string_view, 10> kFolders = {"Nan",    "Nv",     "Mao",    "Gou",   "GuaiWu",
+                                                       "LaoTou", "LaoNai", "NanHai", "NvHai", "TeShu"};
 constexpr std::array<std::string_view, 6> kNameTypes = {"自定义", "男人", "女人", "猫", "狗", "怪物"};
 
 struct ClassInfo {
@@ -14,7 +16,9 @@ struct ClassInfo {
     std::string_view measure;
     unsigned kinds; // bit per UnitType value
 };
-constexpr unsigned Bit(UnitType t) { return 1u << static_cast<int>(t); }
+constexpr unsigned Bit(UnitType t) {
+    return 1u << static_cast<int>(t);
+}
 constexpr std::array<ClassInfo, PersonKinds::kClassCount> kClasses = {{
     // 叔叔 / 阿姨, not 男士 / 女士: those would also take in the old men and women.
     {"叔叔", "位", Bit(UnitType::男)},
@@ -39,7 +43,9 @@ std::optional<UnitType> PersonKinds::ParseUnitType(std::string_view word) {
     return std::nullopt;
 }
 
-std::string_view PersonKinds::UnitTypeName(UnitType type) { return kUnitNames[static_cast<int>(type)]; }
+std::string_view PersonKinds::UnitTypeName(UnitType type) {
+    return kUnitNames[static_cast<int>(type)];
+}
 
 std::string_view PersonKinds::PortraitFolder(int unitType) {
     if (unitType < 0 || unitType >= static_cast<int>(kFolders.size())) return {};
@@ -52,20 +58,28 @@ std::optional<NameType> PersonKinds::ParseNameType(std::string_view word) {
     return std::nullopt;
 }
 
-std::string_view PersonKinds::NameTypeName(NameType type) { return kNameTypes[static_cast<int>(type)]; }
+std::string_view PersonKinds::NameTypeName(NameType type) {
+    return kNameTypes[static_cast<int>(type)];
+}
 
 NameType PersonKinds::DefaultNameType(UnitType type) {
     switch (type) {
     case UnitType::男:
     case UnitType::老头:
-    case UnitType::男孩: return NameType::男人;
+    case UnitType::男孩:
+        return NameType::男人;
     case UnitType::女:
     case UnitType::老奶:
-    case UnitType::女孩: return NameType::女人;
-    case UnitType::猫: return NameType::猫;
-    case UnitType::狗: return NameType::狗;
-    case UnitType::怪物: return NameType::怪物;
-    case UnitType::特殊: return NameType::自定义;
+    case UnitType::女孩:
+        return NameType::女人;
+    case UnitType::猫:
+        return NameType::猫;
+    case UnitType::狗:
+        return NameType::狗;
+    case UnitType::怪物:
+        return NameType::怪物;
+    case UnitType::特殊:
+        return NameType::自定义;
     }
     return NameType::自定义;
 }
@@ -76,10 +90,16 @@ std::optional<KindClass> PersonKinds::ParseClass(std::string_view word) {
     return std::nullopt;
 }
 
-std::string_view PersonKinds::ClassWord(KindClass c) { return kClasses[static_cast<int>(c)].word; }
-std::string_view PersonKinds::ClassMeasure(KindClass c) { return kClasses[static_cast<int>(c)].measure; }
+std::string_view PersonKinds::ClassWord(KindClass c) {
+    return kClasses[static_cast<int>(c)].word;
+}
+std::string_view PersonKinds::ClassMeasure(KindClass c) {
+    return kClasses[static_cast<int>(c)].measure;
+}
 
-bool PersonKinds::ClassHas(KindClass c, UnitType type) { return (kClasses[static_cast<int>(c)].kinds & Bit(type)) != 0; }
+bool PersonKinds::ClassHas(KindClass c, UnitType type) {
+    return (kClasses[static_cast<int>(c)].kinds & Bit(type)) != 0;
+}
 
 bool PersonKinds::ClassesOverlap(KindClass a, KindClass b) {
     return (kClasses[static_cast<int>(a)].kinds & kClasses[static_cast<int>(b)].kinds) != 0;

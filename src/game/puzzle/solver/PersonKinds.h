@@ -8,7 +8,18 @@
 namespace game::solver {
 
 // Values are the ones stored in map prefabs (`PersonType`).
-enum class UnitType { 男 = 0, 女 = 1, 猫 = 2, 狗 = 3, 怪物 = 4, 老头 = 5, 老奶 = 6, 男孩 = 7, 女孩 = 8, 特殊 = 9 };
+enum class UnitType {
+    男 = 0,
+    女 = 1,
+    猫 = 2,
+    狗 = 3,
+    怪物 = 4,
+    老头 = 5,
+    老奶 = 6,
+    男孩 = 7,
+    女孩 = 8,
+    特殊 = 9
+};
 // Values are the ones stored in `NameData.Type` and `nameType`.
 enum class NameType { 自定义 = 0, 男人 = 1, 女人 = 2, 猫 = 3, 狗 = 4, 怪物 = 5 };
 

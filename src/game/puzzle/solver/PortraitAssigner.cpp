@@ -28,17 +28,20 @@ PortraitAssigner::Catalogue PortraitAssigner::ReadFolders(const std::string& ass
     return out;
 }
 
-bool PortraitAssigner::Assign(std::vector<Person>& persons, const Catalogue& catalogue, engine::Random& random, std::string& why) {
+bool PortraitAssigner::Assign(std::vector<Person>& persons, const Catalogue& catalogue,
+                              engine::Random& random, std::string& why) {
     // Count the need per folder first, so a shortage is reported without drawing at all.
     std::map<std::string, int> need;
-    for (const auto& p : persons) ++need[std::string(PersonKinds::PortraitFolder(static_cast<int>(p.kind)))];
+    for (const auto& p : persons)
+        ++need[std::string(PersonKinds::PortraitFolder(static_cast<int>(p.kind)))];
     for (const auto& [folder, count] : need) {
         auto it = catalogue.find(folder);
         int have = it == catalogue.end() ? 0 : static_cast<int>(it->second.size());
         if (have == 0) engine::LogError("--------------没找到资源-------------");
         if (have < count) {
-            why = fmt::format("folder \"Icon/Character/{}\" has {} portraits, but the level has {} persons of that kind", folder,
-                              have, count);
+            why = fmt::format(
+                "folder \"Icon/Character/{}\" has {} portraits, but the level has {} persons of that kind",
+                folder, have, count);
             return false;
         }
     }

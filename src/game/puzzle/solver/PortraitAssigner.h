@@ -20,7 +20,8 @@ public:
     // Reads "Icon/Character/<Folder>/" under an asset root: every .svg or .png.
     static Catalogue ReadFolders(const std::string& assetRoot);
     // Assigns in person order; on error returns false, explains in `why` and leaves the persons as they were.
-    static bool Assign(std::vector<Person>& persons, const Catalogue& catalogue, engine::Random& random, std::string& why);
+    static bool Assign(std::vector<Person>& persons, const Catalogue& catalogue, engine::Random& random,
+                       std::string& why);
 };
 
 } // namespace game::solver

@@ -21,7 +21,8 @@ std::vector<int> Puzzle::PersonsOf(KindClass c) const {
 
 Seating Puzzle::Intended() const {
     Seating seating(PersonCount(), map.SeatCount());
-    for (int i = 0; i < PersonCount(); ++i) seating.Place(i, persons[i].number - 1);
+    for (int i = 0; i < PersonCount(); ++i)
+        seating.Place(i, persons[i].number - 1);
     return seating;
 }
 
@@ -29,13 +30,16 @@ Puzzle Puzzle::WithClues(const std::vector<int>& clueIndices) const {
     Puzzle out;
     out.map = map;
     out.persons = persons;
-    for (int i : clueIndices) out.clues.push_back(clues[i]);
+    for (int i : clueIndices)
+        out.clues.push_back(clues[i]);
     return out;
 }
 
 namespace {
 
-std::string Where(const Clue& clue, std::size_t index) { return fmt::format("clue {} ({})", index + 1, Clue::KindName(clue.kind)); }
+std::string Where(const Clue& clue, std::size_t index) {
+    return fmt::format("clue {} ({})", index + 1, Clue::KindName(clue.kind));
+}
 
 } // namespace
 
@@ -48,7 +52,8 @@ std::vector<std::string> Puzzle::ValidateShape() const {
     std::set<int> numbers;
     for (const auto& p : persons) {
         if (p.number < 1 || p.number > map.SeatCount())
-            errors.push_back(fmt::format("person {} stands on seat {}, which the map does not have", p.number, p.number));
+            errors.push_back(
+                fmt::format("person {} stands on seat {}, which the map does not have", p.number, p.number));
         else if (!numbers.insert(p.number).second)
             errors.push_back(fmt::format("two persons belong to seat {}", p.number));
     }
@@ -56,16 +61,21 @@ std::vector<std::string> Puzzle::ValidateShape() const {
         const Clue& clue = clues[c];
         const int arity = Clue::PersonArity(clue.kind);
         if (static_cast<int>(clue.persons.size()) != arity) {
-            errors.push_back(fmt::format("{} names {} persons; it needs {}", Where(clue, c), clue.persons.size(), arity));
+            errors.push_back(
+                fmt::format("{} names {} persons; it needs {}", Where(clue, c), clue.persons.size(), arity));
             continue;
         }
         std::set<int> named;
         for (int number : clue.persons) {
-            if (!numbers.count(number)) errors.push_back(fmt::format("{} names person {}, who is not in the level", Where(clue, c), number));
-            if (!named.insert(number).second) errors.push_back(fmt::format("{} names person {} twice", Where(clue, c), number));
+            if (!numbers.count(number))
+                errors.push_back(
+                    fmt::format("{} names person {}, who is not in the level", Where(clue, c), number));
+            if (!named.insert(number).second)
+                errors.push_back(fmt::format("{} names person {} twice", Where(clue, c), number));
         }
         if (clue.kind == ClueKind::InGroup && map.GroupIndex(clue.group) < 0)
-            errors.push_back(fmt::format("{} names group \"{}\", which the map does not have", Where(clue, c), clue.group));
+            errors.push_back(fmt::format("{} names group \"{}\", which the map does not have", Where(clue, c),
+                                         clue.group));
     }
     return errors;
 }
@@ -82,27 +92,37 @@ std::vector<std::string> Puzzle::Validate() const {
         const std::string where = Where(clue, c);
         if (clue.kind == ClueKind::SameGroup && map.groups.empty())
             errors.push_back(fmt::format("{} needs a map with rows or tables", where));
-        if ((clue.kind == ClueKind::AtPlace || clue.kind == ClueKind::NotAtPlace || clue.kind == ClueKind::KindNotAtPlace) &&
+        if ((clue.kind == ClueKind::AtPlace || clue.kind == ClueKind::NotAtPlace ||
+             clue.kind == ClueKind::KindNotAtPlace) &&
             !map.HasPlace(clue.place))
-            errors.push_back(fmt::format("{} speaks of the {}, which the map does not have", where, Clue::PlaceName(clue.place)));
+            errors.push_back(fmt::format("{} speaks of the {}, which the map does not have", where,
+                                         Clue::PlaceName(clue.place)));
         if (Clue::IsKindClue(clue.kind)) {
             if (PersonsOf(clue.of).empty())
-                errors.push_back(fmt::format("{} speaks of {}, and the level has none", where, PersonKinds::ClassWord(clue.of)));
+                errors.push_back(fmt::format("{} speaks of {}, and the level has none", where,
+                                             PersonKinds::ClassWord(clue.of)));
             if (clue.kind != ClueKind::KindNotAtPlace && PersonsOf(clue.with).empty())
-                errors.push_back(fmt::format("{} speaks of {}, and the level has none", where, PersonKinds::ClassWord(clue.with)));
+                errors.push_back(fmt::format("{} speaks of {}, and the level has none", where,
+                                             PersonKinds::ClassWord(clue.with)));
             if (clue.kind == ClueKind::KindNextTo && PersonKinds::ClassesOverlap(clue.of, clue.with))
-                errors.push_back(fmt::format("{}: {} and {} overlap", where, PersonKinds::ClassWord(clue.of), PersonKinds::ClassWord(clue.with)));
+                errors.push_back(fmt::format("{}: {} and {} overlap", where, PersonKinds::ClassWord(clue.of),
+                                             PersonKinds::ClassWord(clue.with)));
         }
         if (!clue.text.empty()) {
             std::size_t stars = 0;
-            for (char ch : clue.text) stars += ch == '*';
+            for (char ch : clue.text)
+                stars += ch == '*';
             if (stars != clue.NamePersonIDs().size())
-                errors.push_back(fmt::format("{}: its text has {} \"*\" but names {} persons", where, stars, clue.NamePersonIDs().size()));
+                errors.push_back(fmt::format("{}: its text has {} \"*\" but names {} persons", where, stars,
+                                             clue.NamePersonIDs().size()));
         }
         if (errors.empty()) {
             bool open = false;
-            for (int i : clue.Involved(*this)) open = open || (i >= 0 && !persons[i].given);
-            if (!open) errors.push_back(fmt::format("{} is only about given persons, so it could never be completed", where));
+            for (int i : clue.Involved(*this))
+                open = open || (i >= 0 && !persons[i].given);
+            if (!open)
+                errors.push_back(
+                    fmt::format("{} is only about given persons, so it could never be completed", where));
         }
     }
     return errors;

@@ -26,8 +26,14 @@ struct Seating {
     std::vector<int> personAt;
     Seating() = default;
     Seating(int persons, int seats) : seatOf(persons, -1), personAt(seats, -1) {}
-    void Place(int person, int seat) { seatOf[person] = seat; personAt[seat] = person; }
-    void Clear(int person) { personAt[seatOf[person]] = -1; seatOf[person] = -1; }
+    void Place(int person, int seat) {
+        seatOf[person] = seat;
+        personAt[seat] = person;
+    }
+    void Clear(int person) {
+        personAt[seatOf[person]] = -1;
+        seatOf[person] = -1;
+    }
 };
 
 class Puzzle {

@@ -35,8 +35,13 @@ RoomBox RoomFit::Turned(float x, float y, float w, float h, float degrees, std::
 
 // The band's share of the screen height, and its centre measured from the bottom as a share.
 namespace {
-constexpr float BandShare() { return (RoomFit::kCanvasHeight - RoomFit::kHudHeight - RoomFit::kTrayHeight) / RoomFit::kCanvasHeight; }
-constexpr float BandCentre() { return (RoomFit::kTrayHeight + (RoomFit::kCanvasHeight - RoomFit::kHudHeight)) * 0.5f / RoomFit::kCanvasHeight; }
+constexpr float BandShare() {
+    return (RoomFit::kCanvasHeight - RoomFit::kHudHeight - RoomFit::kTrayHeight) / RoomFit::kCanvasHeight;
+}
+constexpr float BandCentre() {
+    return (RoomFit::kTrayHeight + (RoomFit::kCanvasHeight - RoomFit::kHudHeight)) * 0.5f /
+           RoomFit::kCanvasHeight;
+}
 } // namespace
 
 RoomCamera RoomFit::CameraFor(const RoomBox& room, float aspect) {
@@ -65,12 +70,15 @@ std::vector<std::string> RoomFit::Check(const std::vector<RoomBox>& boxes, float
     RoomCamera cam = wanted;
     cam.size = kMaxSize;
     cam.y = (room.minY + room.maxY) * 0.5f - (2 * BandCentre() - 1) * cam.size;
-    std::vector<std::string> cut{fmt::format("the room needs a camera of size {:.2f}, more than {:.0f}", wanted.size, kMaxSize)};
-    for (std::string& line : Check(boxes, cam, aspect)) cut.push_back(std::move(line));
+    std::vector<std::string> cut{
+        fmt::format("the room needs a camera of size {:.2f}, more than {:.0f}", wanted.size, kMaxSize)};
+    for (std::string& line : Check(boxes, cam, aspect))
+        cut.push_back(std::move(line));
     return cut;
 }
 
-std::vector<std::string> RoomFit::Check(const std::vector<RoomBox>& boxes, const RoomCamera& camera, float aspect) {
+std::vector<std::string> RoomFit::Check(const std::vector<RoomBox>& boxes, const RoomCamera& camera,
+                                        float aspect) {
     std::vector<std::string> cut;
     const RoomBox band = FreeBand(camera, aspect);
     constexpr float kEps = 1e-3f;
@@ -78,8 +86,10 @@ std::vector<std::string> RoomFit::Check(const std::vector<RoomBox>& boxes, const
         std::vector<std::string> sides;
         if (b.minX < band.minX - kEps) sides.push_back(fmt::format("left by {:.2f}", band.minX - b.minX));
         if (b.maxX > band.maxX + kEps) sides.push_back(fmt::format("right by {:.2f}", b.maxX - band.maxX));
-        if (b.minY < band.minY - kEps) sides.push_back(fmt::format("bottom (under the tray) by {:.2f}", band.minY - b.minY));
-        if (b.maxY > band.maxY + kEps) sides.push_back(fmt::format("top (under the HUD) by {:.2f}", b.maxY - band.maxY));
+        if (b.minY < band.minY - kEps)
+            sides.push_back(fmt::format("bottom (under the tray) by {:.2f}", band.minY - b.minY));
+        if (b.maxY > band.maxY + kEps)
+            sides.push_back(fmt::format("top (under the HUD) by {:.2f}", b.maxY - band.maxY));
         if (!sides.empty()) cut.push_back(fmt::format("{} is cut at the {}", b.name, fmt::join(sides, ", ")));
     }
     return cut;

@@ -27,7 +27,7 @@ public:
     static constexpr float kCanvasHeight = 2340;
     static constexpr float kHudHeight = 350;  // top bar; lives, countdown and the prop buttons under it
     static constexpr float kTrayHeight = 910; // the card list and the clues
-    static constexpr float kMargin = 0.25f;    // world units kept free around the room
+    static constexpr float kMargin = 0.25f;   // world units kept free around the room
     // The camera of a 9:19.5 phone with a room of the authored extent; seated cards are drawn at this
     // camera's scale, and shrink with a larger camera.
     static constexpr float kReferenceSize = 12;
@@ -52,7 +52,8 @@ public:
     // What does not fit at `aspect`: empty, or one line per cut box ("Door is cut at the right by 0.4").
     static std::vector<std::string> Check(const std::vector<RoomBox>& boxes, float aspect);
     // The same for a camera stored with the map, which the game uses as it is.
-    static std::vector<std::string> Check(const std::vector<RoomBox>& boxes, const RoomCamera& camera, float aspect);
+    static std::vector<std::string> Check(const std::vector<RoomBox>& boxes, const RoomCamera& camera,
+                                          float aspect);
 };
 
 } // namespace game::solver

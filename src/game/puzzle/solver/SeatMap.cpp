@@ -27,8 +27,9 @@ std::vector<std::string> SeatMap::Finalize() {
     std::stable_sort(seats.begin(), seats.end(), [](const Seat& a, const Seat& b) { return a.id < b.id; });
     for (int i = 0; i < count_; ++i) {
         if (seats[i].id != i + 1) {
-            errors.push_back(fmt::format("seats must be numbered 1..{} without gaps or repeats; seat {} found where {} was expected",
-                                         count_, seats[i].id, i + 1));
+            errors.push_back(fmt::format(
+                "seats must be numbered 1..{} without gaps or repeats; seat {} found where {} was expected",
+                count_, seats[i].id, i + 1));
             break;
         }
     }
@@ -50,7 +51,8 @@ std::vector<std::string> SeatMap::Finalize() {
                 continue;
             }
             if (lineOf[number - 1] >= 0) {
-                errors.push_back(fmt::format("seat {} is in line {} and line {}", number, lineOf[number - 1] + 1, l + 1));
+                errors.push_back(
+                    fmt::format("seat {} is in line {} and line {}", number, lineOf[number - 1] + 1, l + 1));
                 continue;
             }
             lineOf[number - 1] = static_cast<int>(l);
@@ -79,11 +81,13 @@ std::vector<std::string> SeatMap::Finalize() {
 
     for (auto [a, b] : opposite) {
         if (!valid(a) || !valid(b) || a == b) {
-            errors.push_back(fmt::format("opposite pair ({}, {}) names a missing seat or the same seat twice", a, b));
+            errors.push_back(
+                fmt::format("opposite pair ({}, {}) names a missing seat or the same seat twice", a, b));
             continue;
         }
         if (opposite_[a - 1] >= 0 || opposite_[b - 1] >= 0) {
-            errors.push_back(fmt::format("opposite pair ({}, {}): a seat may have one opposite seat only", a, b));
+            errors.push_back(
+                fmt::format("opposite pair ({}, {}): a seat may have one opposite seat only", a, b));
             continue;
         }
         opposite_[a - 1] = b - 1;
@@ -95,13 +99,15 @@ std::vector<std::string> SeatMap::Finalize() {
         if (seats[s].group.empty()) continue;
         int g = GroupIndex(seats[s].group);
         if (g < 0) {
-            errors.push_back(fmt::format("seat {} is in group \"{}\", which the map does not define", s + 1, seats[s].group));
+            errors.push_back(fmt::format("seat {} is in group \"{}\", which the map does not define", s + 1,
+                                         seats[s].group));
             continue;
         }
         group_[s] = g;
         groupMasks_[g] |= SeatBit(s);
     }
-    if (!groups.empty() && groupUnit.empty()) errors.push_back("the map has groups but no \"groupUnit\" word (排 or 桌)");
+    if (!groups.empty() && groupUnit.empty())
+        errors.push_back("the map has groups but no \"groupUnit\" word (排 or 桌)");
 
     placeMasks_.fill(0);
     for (int s = 0; s < count_; ++s)

@@ -11,7 +11,9 @@ namespace game::solver {
 
 using SeatMask = std::uint64_t;
 inline constexpr int kMaxSeats = 64;
-inline SeatMask SeatBit(int index) { return SeatMask{1} << index; }
+inline SeatMask SeatBit(int index) {
+    return SeatMask{1} << index;
+}
 
 enum class Place { Window = 0, Door = 1, End = 2 };
 inline constexpr int kPlaceCount = 3;
@@ -28,8 +30,8 @@ struct Seat {
     float rot = 0; // degrees, counter-clockwise, 0 = facing up
     float scaleX = 1, scaleY = 1;
     float faceX = 0, faceY = 1;
-    std::string group;     // id of the row or table, may be empty
-    unsigned tags = 0;     // bit per Place
+    std::string group; // id of the row or table, may be empty
+    unsigned tags = 0; // bit per Place
     SeatLabel label;
 };
 

@@ -13,9 +13,11 @@ std::vector<int> SeatNumbering::Order(const std::vector<std::pair<double, double
     // The anchor is the top-left-most seat (smallest x - y); the first wins a tie.
     int anchor = 0;
     for (std::size_t i = 1; i < positions.size(); ++i)
-        if (positions[i].first - positions[i].second < positions[anchor].first - positions[anchor].second) anchor = static_cast<int>(i);
+        if (positions[i].first - positions[i].second < positions[anchor].first - positions[anchor].second)
+            anchor = static_cast<int>(i);
     auto key = [&](int i) {
-        return (positions[i].first - positions[anchor].first) - 5.0 * (positions[i].second - positions[anchor].second);
+        return (positions[i].first - positions[anchor].first) -
+               5.0 * (positions[i].second - positions[anchor].second);
     };
     // Stable: equal keys keep hierarchy order.
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
@@ -25,27 +27,36 @@ std::vector<int> SeatNumbering::Order(const std::vector<std::pair<double, double
 std::vector<int> SeatNumbering::Renumber(SceneFile& scene, std::vector<LevelFile*> levels) {
     auto& seats = scene.map.seats;
     std::vector<std::pair<double, double>> positions;
-    for (const auto& s : seats) positions.emplace_back(s.x, s.y);
+    for (const auto& s : seats)
+        positions.emplace_back(s.x, s.y);
     const std::vector<int> order = Order(positions);
     int maxOld = 0;
-    for (const auto& s : seats) maxOld = std::max(maxOld, s.id);
+    for (const auto& s : seats)
+        maxOld = std::max(maxOld, s.id);
     std::vector<int> remap(std::max<int>(maxOld, 0) + 1, 0);
     std::vector<Seat> renumbered;
     for (std::size_t k = 0; k < order.size(); ++k) {
         Seat seat = seats[order[k]];
-        if (seat.id >= 0 && seat.id <= maxOld && remap[seat.id] == 0) remap[seat.id] = static_cast<int>(k) + 1;
+        if (seat.id >= 0 && seat.id <= maxOld && remap[seat.id] == 0)
+            remap[seat.id] = static_cast<int>(k) + 1;
         seat.id = static_cast<int>(k) + 1;
         renumbered.push_back(seat);
     }
     seats = std::move(renumbered);
-    auto map = [&](int old) { return old >= 0 && old < static_cast<int>(remap.size()) && remap[old] ? remap[old] : old; };
+    auto map = [&](int old) {
+        return old >= 0 && old < static_cast<int>(remap.size()) && remap[old] ? remap[old] : old;
+    };
     for (auto& line : scene.map.lines)
-        for (int& n : line.seats) n = map(n);
-    for (auto& [a, b] : scene.map.opposite) a = map(a), b = map(b);
+        for (int& n : line.seats)
+            n = map(n);
+    for (auto& [a, b] : scene.map.opposite)
+        a = map(a), b = map(b);
     for (LevelFile* level : levels) {
-        for (auto& p : level->puzzle.persons) p.number = map(p.number);
+        for (auto& p : level->puzzle.persons)
+            p.number = map(p.number);
         for (auto& c : level->puzzle.clues)
-            for (int& n : c.persons) n = map(n);
+            for (int& n : c.persons)
+                n = map(n);
     }
     return remap;
 }

@@ -6,8 +6,8 @@
 #include "game/model/CurrencyType.h"
 #include "game/model/DataContral.h"
 #include "game/model/WorldModel.h"
-#include "game/ui/PanelChildren.h"
 #include "game/sdk/SDKManager.h"
+#include "game/ui/PanelChildren.h"
 
 #include <algorithm>
 #include <cctype>

@@ -10,8 +10,8 @@
 #include "game/model/DayLevelModel.h"
 #include "game/model/WorldModel.h"
 #include "game/screens/MainPanel.h"
-#include "game/ui/PanelChildren.h"
 #include "game/screens/ad/ADButton.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/EngineExtension.h"
 #include "game/util/GameRandom.h"
@@ -34,10 +34,14 @@ void DayChallengePanel::Awake() {
 
 void DayChallengePanel::Init() {
     PopupPanel::Init();
-    buttons_.Add(ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
-    buttons_.Add(CloseBtn, [this] { CloseBtnCB(); }, *this);
-    buttons_.Add(EnterBtn, [this] { EnterBtnCB(); }, *this);
-    buttons_.Add(FinishBtn, [this] { FinishBtnCB(); }, *this);
+    buttons_.Add(
+        ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
+    buttons_.Add(
+        CloseBtn, [this] { CloseBtnCB(); }, *this);
+    buttons_.Add(
+        EnterBtn, [this] { EnterBtnCB(); }, *this);
+    buttons_.Add(
+        FinishBtn, [this] { FinishBtnCB(); }, *this);
     RefreshUI();
 }
 

@@ -24,7 +24,8 @@ public:
     static constexpr const char* kPlacement = "daychallenge";
 
     DayChallengePanel() = default;
-    DayChallengePanel(const DayChallengePanel& other) : engine::Cloneable<DayChallengePanel, PopupPanel>(other) {}
+    DayChallengePanel(const DayChallengePanel& other)
+        : engine::Cloneable<DayChallengePanel, PopupPanel>(other) {}
 
     void Init() override;
     void RefreshUI();

@@ -8,9 +8,9 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/model/DataContral.h"
 #include "game/model/WorldModel.h"
-#include "game/ui/PanelChildren.h"
 #include "game/screens/ad/ADButton.h"
 #include "game/ui/CurrencyBar.h"
+#include "game/ui/PanelChildren.h"
 
 namespace seatwise {
 
@@ -25,8 +25,10 @@ void BaconPanel::Awake() {
 
 void BaconPanel::Init() {
     PopupPanel::Init();
-    buttons_.Add(ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
-    buttons_.Add(BackBtn, [this] { BackBtnCB(); }, *this);
+    buttons_.Add(
+        ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
+    buttons_.Add(
+        BackBtn, [this] { BackBtnCB(); }, *this);
 }
 
 void BaconPanel::ADButtonBtnCB() {

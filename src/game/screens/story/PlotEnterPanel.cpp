@@ -8,9 +8,9 @@
 #include "game/model/DataContral.h"
 #include "game/model/PlotModel.h"
 #include "game/model/WorldModel.h"
-#include "game/ui/PanelChildren.h"
 #include "game/screens/ad/ADButton.h"
 #include "game/screens/story/PlotLevelItem.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
 namespace seatwise {
@@ -32,8 +32,10 @@ void PlotEnterPanel::Awake() {
 
 void PlotEnterPanel::Init() {
     PopupPanel::Init();
-    buttons_.Add(ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
-    buttons_.Add(CloseBtn, [this] { CloseBtnCB(); }, *this);
+    buttons_.Add(
+        ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
+    buttons_.Add(
+        CloseBtn, [this] { CloseBtnCB(); }, *this);
     InitUI();
     RefreshUI();
 }

@@ -9,9 +9,9 @@
 #include "game/model/DataContral.h"
 #include "game/model/PlotModel.h"
 #include "game/model/WorldModel.h"
-#include "game/ui/PanelChildren.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotPanel.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/RewardGrant.h"
 #include "game/ui/UIRoot.h"
 
@@ -25,7 +25,8 @@ void ShowAmount(engine::GameObject* row, int amount) {
     if (!row) return;
     row->SetActive(amount > 0);
     engine::GameObject* num = row->Find("Num");
-    if (auto* text = num ? num->GetComponent<engine::Text>() : nullptr) text->SetText("X" + std::to_string(amount));
+    if (auto* text = num ? num->GetComponent<engine::Text>() : nullptr)
+        text->SetText("X" + std::to_string(amount));
 }
 
 } // namespace
@@ -48,8 +49,10 @@ void PlotItem::Awake() {
 void PlotItem::Init(PlotModel* model) {
     Model = model;
     buttons_.Clear();
-    buttons_.Add(RewardBtn, [this] { RewardBtnCB(); }, *this);
-    buttons_.Add(EnterBtn, [this] { EnterBtnCB(); }, *this);
+    buttons_.Add(
+        RewardBtn, [this] { RewardBtnCB(); }, *this);
+    buttons_.Add(
+        EnterBtn, [this] { EnterBtnCB(); }, *this);
     InitUI();
 }
 
@@ -90,7 +93,8 @@ void PlotItem::EnterBtnCB() {
 // The reward is marked taken and every amount credited and saved in one step; the icons and tips
 // follow, so closing the screen meanwhile loses nothing.
 void PlotItem::RewardBtnCB() {
-    if (!Model || !Model->Data || Model->Levels.empty() || !Model->IsFinish() || Model->HasGetReward()) return;
+    if (!Model || !Model->Data || Model->Levels.empty() || !Model->IsFinish() || Model->HasGetReward())
+        return;
     Model->GetReward();
     UIRoot* ui = UIRoot::Inst();
     PlotPanel* panel = ui ? ui->Get<PlotPanel>() : nullptr;

@@ -8,9 +8,9 @@
 #include "game/model/PlotLevelModel.h"
 #include "game/model/PlotModel.h"
 #include "game/screens/MainPanel.h"
-#include "game/ui/PanelChildren.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotPanel.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
 #include <string>
@@ -32,8 +32,10 @@ void PlotLevelItem::Awake() {
 void PlotLevelItem::Init(PlotLevelModel* model) {
     Model = model;
     buttons_.Clear();
-    buttons_.Add(StartBtn, [this] { StartBtnCB(); }, *this);
-    buttons_.Add(ReStartBtn, [this] { ReStartBtnCB(); }, *this);
+    buttons_.Add(
+        StartBtn, [this] { StartBtnCB(); }, *this);
+    buttons_.Add(
+        ReStartBtn, [this] { ReStartBtnCB(); }, *this);
     if (!Model) return;
     if (IDTmp) IDTmp->SetText("#" + std::to_string(Model->ID()));
     if (InfoTmp) InfoTmp->SetText(Model->Name());

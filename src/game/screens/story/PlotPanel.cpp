@@ -7,8 +7,8 @@
 #include "game/model/DataContral.h"
 #include "game/model/PlotModel.h"
 #include "game/model/WorldModel.h"
-#include "game/ui/PanelChildren.h"
 #include "game/screens/story/PlotItem.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
 namespace seatwise {
@@ -30,14 +30,16 @@ engine::GameObject* PlotPanel::RootTra() const {
 
 void PlotPanel::Init() {
     PopupPanel::Init();
-    buttons_.Add(CloseBtn, [this] { CloseBtnCB(); }, *this);
+    buttons_.Add(
+        CloseBtn, [this] { CloseBtnCB(); }, *this);
     InitUI();
 }
 
 void PlotPanel::InitUI() {
     WorldModel* world = DataContral::CurrentWorld();
     if (!world || !PlotItemImg || !ContentTra) return;
-    for (const auto& plot : world->Plots) CreatPlotRoot(*plot);
+    for (const auto& plot : world->Plots)
+        CreatPlotRoot(*plot);
     PlotItemImg->SetActive(false);
 }
 
