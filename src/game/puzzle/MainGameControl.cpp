@@ -134,7 +134,7 @@ void MainGameControl::StartGame() {
 // Each first-time tutorial runs once per player: its saved flag is cleared as it starts.
 void MainGameControl::StartTutorials() {
     // The tutorials are written for the first main levels' maps; a story level or the day's challenge
-    // played meanwhile has other persons and seats.
+    // played while the main line is at one of those levels has other persons and seats.
     const WorldModel* world = DataContral::CurrentWorld();
     if (!world || world->levelType != LevelType::Main) return;
     const int level = DataContral::CurrentLevel();

@@ -1,6 +1,6 @@
 #pragma once
 // Waits for one game event (the new-player tutorial waits for a person to be
-// seated). A non-empty ShowInfo is shown in the panel's info banner meanwhile.
+// seated). A non-empty ShowInfo is shown in the panel's info banner while it waits.
 #include "game/startup/EvtDispatcher.h"
 #include "game/tutorial/BaseTutorial.h"
 

@@ -87,7 +87,7 @@ bool Autoplay::FollowTutorial() {
         return true;
     }
     if (request.kind == TutorialPanel::Request::Kind::None || !request.target) return true;
-    // The step moves on in the frame after its tap: the same target is not tapped again meanwhile.
+    // The step moves on in the frame after its tap: the same target is not tapped again before then.
     const double now = GetTime().ScaledTime();
     if (lastTutorialTap_.Get() == request.target && now - lastTutorialTapAt_ < kTutorialTapPause) return true;
     const bool onPanel = request.target->GetComponent<engine::RectTransform>() != nullptr;

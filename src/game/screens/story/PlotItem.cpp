@@ -91,7 +91,7 @@ void PlotItem::EnterBtnCB() {
 }
 
 // The reward is marked taken and every amount credited and saved in one step; the icons and tips
-// follow, so closing the screen meanwhile loses nothing.
+// follow, so closing the screen before they have flown loses nothing.
 void PlotItem::RewardBtnCB() {
     if (!Model || !Model->Data || Model->Levels.empty() || !Model->IsFinish() || Model->HasGetReward())
         return;
