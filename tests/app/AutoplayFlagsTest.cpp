@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -19,11 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int code = -1;
-    std::vector<std::string> lines; // stdout
-    std::string err;
-};
+using program_run::RunResult;
 
 struct Level {
     int level;
@@ -43,28 +36,10 @@ protected:
     // A run that neither ends nor reports itself stuck is cut off at --frames (far more than any of
     // these runs need), so a broken stop fails the test instead of hanging it.
     RunResult Play(const std::string& flags) {
-        const fs::path errFile = dir / "stderr.txt";
-        const std::string command = std::string("'") + SEATWISE_APP +
-                                    "' --headless --window 108x234 --data-dir '" + dir.string() +
+        return program_run::Run("--headless --window 108x234 --data-dir '" + dir.string() +
                                     "' --now 2026-03-01T09:30:00 --seed 5 --frames 30000 --assets '" +
-                                    SEATWISE_TEST_ASSETS + "' " + flags + " 2>'" + errFile.string() + "'";
-        RunResult run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        std::string out;
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            out.append(buffer, n);
-        const int status = pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);)
-            run.lines.push_back(line);
-        std::ifstream err(errFile);
-        std::stringstream text;
-        text << err.rdbuf();
-        run.err = text.str();
-        return run;
+                                    SEATWISE_TEST_ASSETS + "' " + flags,
+                                dir);
     }
 
     // The "level N: ..." lines, each checked against the format.
