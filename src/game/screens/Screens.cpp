@@ -8,6 +8,7 @@
 #include "game/screens/daily/DayChallengePanel.h"
 #include "game/screens/energy/BaconBoxPanel.h"
 #include "game/screens/energy/BaconEmptyPanel.h"
+#include "game/screens/skin/SkinEntryButton.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotItem.h"
 #include "game/screens/story/PlotLevelItem.h"
@@ -30,6 +31,7 @@ void RegisterScreens() {
     RegisterPanel<DayChallengePanel>();
     RegisterPanel<BaconBoxPanel>();
     RegisterPanel<BaconEmptyPanel>();
+    RegisterSkinScreens();
 }
 
 } // namespace seatwise
