@@ -6,6 +6,7 @@
 #include "game/screens/PrivacyPanel.h"
 #include "game/screens/SettingPanel.h"
 #include "game/screens/daily/DayChallengePanel.h"
+#include "game/screens/debug/DebugComponents.h"
 #include "game/screens/energy/BaconBoxPanel.h"
 #include "game/screens/energy/BaconEmptyPanel.h"
 #include "game/screens/skin/SkinEntryButton.h"
@@ -32,6 +33,7 @@ void RegisterScreens() {
     RegisterPanel<BaconBoxPanel>();
     RegisterPanel<BaconEmptyPanel>();
     RegisterSkinScreens();
+    RegisterDebugScreens();
 }
 
 } // namespace seatwise
