@@ -94,8 +94,9 @@ TEST_F(HomeTest, AdvanceAnimationPlaysOnceAfterTheLevelAdvanced) {
     EXPECT_EQ(RoadIds(), (std::vector<int>{5, 6, 7, 8, 9}));
     // It starts one node to the right: level 5 in the middle, then slides level 6 there.
     EXPECT_NEAR(NodeScreenX(5), kScreen.x / 2, 1.0f);
-    EXPECT_TRUE(Home()->LevelItems()[1].Get()->LockImg->GetGameObject()->IsActiveSelf())
-        << "6 unlocks at the end";
+    EXPECT_FALSE(Home()->LevelItems()[1].Get()->LockImg->GetGameObject()->IsActiveSelf())
+        << "the level to play is open from the first frame";
+    EXPECT_EQ(Home()->LevelItems()[1].Get()->IconImg->Sprite(), "Icon/LevelNode_Current");
     RunSeconds(1.3);
     EXPECT_NEAR(RoadX(), -LevelRoad::NodeSpacing, 0.5f);
     EXPECT_NEAR(NodeScreenX(6), kScreen.x / 2, 1.0f);

@@ -307,22 +307,17 @@ void MainPanel::InitLevel() {
         world->ShowMap = false;
         const std::size_t index = static_cast<std::size_t>(current - road.first);
         list->SetAnchoredPosition({rest + LevelRoad::NodeSpacing, 0});
-        StartRoutine(IShowMap(levelItems_[index - 1], levelItems_[index]));
+        StartRoutine(IShowMap(levelItems_[index]));
     } else {
         world->ShowMap = false;
         list->SetAnchoredPosition({rest, 0});
     }
 }
 
-engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> start, engine::Ref<LevelItem> current) {
-    if (LevelItem* node = current.Get()) SetActive(node->LockImg, true);
+// After a win the road slides one node to the left, bringing the level to play into the middle slot,
+// and that node's disc punches. The won level keeps its node (now done) on the road.
+engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> current) {
     co_await engine::WaitForSeconds(0.25);
-
-    engine::GameObject* startIcon = nullptr;
-    if (LevelItem* node = start.Get(); node && node->IconImg && levelTra_.Get()) {
-        startIcon = node->IconImg->GetGameObject();
-        startIcon->SetParent(levelTra_.Get(), true);
-    }
     if (auto* list = LevelListTra() ? LevelListTra()->GetComponent<engine::RectTransform>() : nullptr) {
         const float from = list->AnchoredPosition().x;
         engine::Tween::To(
@@ -333,18 +328,11 @@ engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> start, engine::Ref<Le
             from - LevelRoad::NodeSpacing, 0.6f)
             .SetEase(engine::Ease::InBack);
     }
-    co_await engine::WaitForSeconds(0.5);
-
-    if (startIcon) engine::TransformTweens::Scale(startIcon->GetTransform(), 0.0f, 0.15f);
-    co_await engine::WaitForSeconds(0.2);
-
+    co_await engine::WaitForSeconds(0.7);
     if (LevelItem* node = current.Get(); node && node->IconImg) {
         engine::TransformTweens::PunchScale(node->IconImg->GetGameObject()->GetTransform(),
                                             {0.2f, 0.2f, 0.2f}, 0.25f, 2, 1.0f);
     }
-    co_await engine::WaitForSeconds(0.1);
-
-    if (LevelItem* node = current.Get()) SetActive(node->LockImg, false);
 }
 
 // ---- starting a level -----------------------------------------------------------------------------

@@ -99,7 +99,7 @@ private:
     bool AutoStart();
     // Reopens the screen of the level the player came back from (the story chapter).
     void ReopenLevelScreen();
-    engine::Routine IShowMap(engine::Ref<LevelItem> start, engine::Ref<LevelItem> current);
+    engine::Routine IShowMap(engine::Ref<LevelItem> current);
     void Unsubscribe();
 
     // ---- listeners ----
