@@ -301,7 +301,6 @@ TEST_F(HomeTest, ButtonsToScreensNotBuiltYetChangeNothing) {
         const char* resource;
     };
     const Case cases[] = {
-        {"Root/Middle/DayTask", "UI/WeekTaskPanel"},
         {"Root/Middle/Shop", "UI/ShopPanel"},
         {"Currency/Currency2", "UI/ShopPanel"},
     };
