@@ -58,8 +58,8 @@ TEST(PressTint, AHeldButtonOfAShownPanelIsDrawnInItsPressedTint) {
     const Rgb idle = PixelAt(dir / "idle.png", x, y);
     const Rgb held = PixelAt(dir / "held.png", x, y);
     const Rgb released = PixelAt(dir / "released.png", x, y);
-    SCOPED_TRACE(::testing::Message() << "idle " << idle.r << "," << idle.g << "," << idle.b << " held " << held.r
-                                      << "," << held.g << "," << held.b);
+    SCOPED_TRACE(::testing::Message() << "idle " << idle.r << "," << idle.g << "," << idle.b << " held "
+                                      << held.r << "," << held.g << "," << held.b);
     ASSERT_GT(idle.r, 200) << "the point is on the orange button";
     // The pressed tint multiplies the button's colours by 0.784.
     EXPECT_NEAR(held.r, idle.r * 0.784, 4);

@@ -19,7 +19,8 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vec2;
 
-RectTransform* Rect(GameObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size) {
+RectTransform* Rect(GameObject& object, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position,
+                    Vec2 size) {
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect) rect = object.AddComponent<RectTransform>();
     rect->Set(anchorMin, anchorMax, pivot, position, size);
@@ -103,14 +104,16 @@ TEST_F(ScrollValueTest, BringsARowToTheMiddleOfTheViewport) {
         {"... and from the other end", true, 300, 250, true, 1.0f},
         {"a row at the top", false, 900, 30, false, 0.0f},
         {"a row down the list", false, 900, 500, false, (500 - 40) / 820.0f},
-        {"the same, as the scroll view counts (from the bottom)", false, 900, 500, true, 1 - (500 - 40) / 820.0f},
+        {"the same, as the scroll view counts (from the bottom)", false, 900, 500, true,
+         1 - (500 - 40) / 820.0f},
         {"the last row", false, 900, 880, false, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Build(c.horizontal, c.content, {c.offset});
-        const float value = c.horizontal ? ToolManager::GetScrollViewHorizontalPosValue(rows[0], scroll, c.isBack)
-                                         : ToolManager::GetScrollViewVerticalPosValue(rows[0], scroll, c.isBack);
+        const float value = c.horizontal
+                                ? ToolManager::GetScrollViewHorizontalPosValue(rows[0], scroll, c.isBack)
+                                : ToolManager::GetScrollViewVerticalPosValue(rows[0], scroll, c.isBack);
         EXPECT_NEAR(value, c.expected, 1e-4f);
         engine::DestroyImmediate(canvas);
     }
@@ -119,11 +122,12 @@ TEST_F(ScrollValueTest, BringsARowToTheMiddleOfTheViewport) {
 
 TEST_F(ScrollValueTest, TheValueScrollsTheRowIntoTheMiddle) {
     Build(true, 1000, {120, 480, 700});
-    scroll->SetHorizontalNormalizedPosition(ToolManager::GetScrollViewHorizontalPosValue(rows[1], scroll, false));
+    scroll->SetHorizontalNormalizedPosition(
+        ToolManager::GetScrollViewHorizontalPosValue(rows[1], scroll, false));
     Run(1);
     // The row's centre, seen from the viewport's centre.
-    const engine::Vec3 inView = scroll->Viewport()->GetTransform()->InverseTransformPoint(
-        rows[1]->GetTransform().Position());
+    const engine::Vec3 inView =
+        scroll->Viewport()->GetTransform()->InverseTransformPoint(rows[1]->GetTransform().Position());
     EXPECT_NEAR(inView.x, 0.0f, 0.5f);
 }
 
@@ -154,10 +158,12 @@ TEST(SceneObjectTools, ChildStatesWalkOrderLayersAndTypedLookups) {
         order.push_back(o.Name());
         if (o.Name() == "A") engine::DestroyImmediate(b);
     });
-    EXPECT_EQ(order, (std::vector<std::string>{"Root", "A", "C", "A1"})) << "an object destroyed on the way is skipped";
+    EXPECT_EQ(order, (std::vector<std::string>{"Root", "A", "C", "A1"}))
+        << "an object destroyed on the way is skipped";
 
     EngineExtension::SetAllLayer(root, engine::Layers::kUI);
-    EngineExtension::IterateObject(root, [](GameObject& o) { EXPECT_EQ(o.Layer(), engine::Layers::kUI) << o.Name(); });
+    EngineExtension::IterateObject(
+        root, [](GameObject& o) { EXPECT_EQ(o.Layer(), engine::Layers::kUI) << o.Name(); });
 
     auto* image = root->Find("A/A1")->AddComponent<engine::Image>();
     EXPECT_EQ(EngineExtension::Find<engine::Image>(root, "A/A1"), image);

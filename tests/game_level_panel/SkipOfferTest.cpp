@@ -48,12 +48,14 @@ TEST(SkipOffer, SecondLossInARowOffersTheSkipWhoseAdvertStartsTheNextLevel) {
     s.H().RunSeconds(0.7);
     const std::size_t loadsBefore = s.H().loads.size();
     s.Tap("SkipPanel", "Root/ADButton");
-    ASSERT_TRUE(s.H().RunUntil([&] { return s.H().loads.size() > loadsBefore && LevelSession::InLevel(); }, 600))
+    ASSERT_TRUE(
+        s.H().RunUntil([&] { return s.H().loads.size() > loadsBefore && LevelSession::InLevel(); }, 600))
         << ::testing::PrintToString(Harness::Panels());
     EXPECT_EQ(s.H().loads.back().scene, "MainScene") << "straight into the level scene";
     EXPECT_EQ(DataContral::CurrentLevel(), 5) << "the main line passed the lost level";
     EXPECT_EQ(DataContral::CurrentLevelModel()->ID(), 5);
-    EXPECT_EQ(Harness::Panels(), (Names{"MainPanel", "GamePanel"})) << "the result panels went with the level";
+    EXPECT_EQ(Harness::Panels(), (Names{"MainPanel", "GamePanel"}))
+        << "the result panels went with the level";
     EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Coin), 1) << "the skip itself costs no energy";
 
     s.H().RunSeconds(0.6);

@@ -92,9 +92,9 @@ protected:
 
 TEST_F(FollowTest, FromItsPrefabItFollowsHalfTheWayEachFixedStepWhateverTheFrameRate) {
     struct Case {
-        double frame;  // seconds per frame
+        double frame; // seconds per frame
         int frames;
-        float x;       // the camera's x afterwards: 8 − 8 / 2^steps
+        float x; // the camera's x afterwards: 8 − 8 / 2^steps
     };
     const Case cases[] = {
         {0.02, 1, 4.0f},  // one step a frame
@@ -106,7 +106,8 @@ TEST_F(FollowTest, FromItsPrefabItFollowsHalfTheWayEachFixedStepWhateverTheFrame
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.frames << " frames of " << c.frame << " s");
         Load(c.frame);
-        EXPECT_EQ(CameraFollow::Inst(), rig->Find("Still")->GetComponent<CameraFollow>()) << "the last one made";
+        EXPECT_EQ(CameraFollow::Inst(), rig->Find("Still")->GetComponent<CameraFollow>())
+            << "the last one made";
         EXPECT_EQ(follow->player.Get(), rig->Find("Target"));
         EXPECT_EQ(follow->GetOffset().z, -10.0f);
         app->RunFrames(c.frames);

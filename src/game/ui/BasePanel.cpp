@@ -5,8 +5,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/model/DataContral.h"
 #include "game/ui/ButtonHelper.h"
-#include "game/util/EngineExtension.h"
 #include "game/ui/UIRoot.h"
+#include "game/util/EngineExtension.h"
 
 namespace seatwise {
 

@@ -60,7 +60,8 @@ public:
     // Breadth first over the object and all its descendants, inactive ones included: the root first,
     // then its children in order, then theirs. The children of an object are taken before it is
     // handled, so a handler may add or remove children of the object it is given.
-    static void IterateObject(engine::GameObject* root, const std::function<void(engine::GameObject&)>& handler);
+    static void IterateObject(engine::GameObject* root,
+                              const std::function<void(engine::GameObject&)>& handler);
     // Puts the object and all its descendants on `layer`.
     static void SetAllLayer(engine::GameObject* root, int layer);
 

@@ -9,8 +9,8 @@
 #include "game/util/GameRandom.h"
 
 #include <algorithm>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <unordered_set>
 
 namespace seatwise {
@@ -179,14 +179,16 @@ struct ScrollMeasure {
 };
 
 // Measures along `axis` (0: x from the left edge, 1: y from the top edge), after the content's layout.
-std::optional<ScrollMeasure> MeasureScroll(engine::GameObject* target, engine::ScrollRect* scrollView, int axis) {
+std::optional<ScrollMeasure> MeasureScroll(engine::GameObject* target, engine::ScrollRect* scrollView,
+                                           int axis) {
     engine::RectTransform* content = scrollView ? scrollView->Content() : nullptr;
     // The viewport, not the scroll view's outer rect: the normalized position spreads the content that
     // does not fit in the viewport, and a viewport inset in its frame would put the target off centre.
     engine::RectTransform* viewRect = scrollView ? scrollView->Viewport() : nullptr;
     if (!target || !content || !viewRect) return std::nullopt;
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content->GetGameObject());
-    const engine::Vec3 local = content->GetTransform()->InverseTransformPoint(target->GetTransform().Position());
+    const engine::Vec3 local =
+        content->GetTransform()->InverseTransformPoint(target->GetTransform().Position());
     const engine::Rect rect = content->GetRect();
     ScrollMeasure m;
     m.offset = axis == 0 ? local.x - rect.x : rect.y + rect.height - local.y;
@@ -198,7 +200,8 @@ std::optional<ScrollMeasure> MeasureScroll(engine::GameObject* target, engine::S
 float ScrollValue(const std::optional<ScrollMeasure>& m, bool isBack) {
     float p = 0;
     // Content that fits in the view has nothing to scroll (and no share to divide by).
-    if (m && m->content - m->view > 0) p = std::clamp((m->offset - m->view * 0.5f) / (m->content - m->view), 0.0f, 1.0f);
+    if (m && m->content - m->view > 0)
+        p = std::clamp((m->offset - m->view * 0.5f) / (m->content - m->view), 0.0f, 1.0f);
     return isBack ? 1.0f - p : p;
 }
 

@@ -51,8 +51,9 @@ public:
 
     // The horizontal scroll position (0..1) that brings `target` (any object below the scroll view's
     // content) to the middle of the scroll view: its distance from the content's left edge, less
-    // half the viewport's width, over the part of the content that does not fit in the viewport. 0 when everything
-    // fits (or an object is missing); 1 − that when `isBack`. The content's layout is rebuilt first.
+    // half the viewport's width, over the part of the content that does not fit in the viewport. 0 when
+    // everything fits (or an object is missing); 1 − that when `isBack`. The content's layout is rebuilt
+    // first.
     static float GetScrollViewHorizontalPosValue(engine::GameObject* target, engine::ScrollRect* scrollView,
                                                  bool isBack);
     // The same on heights, measured from the content's top edge: 0 brings a target at the top into
@@ -60,7 +61,8 @@ public:
     static float GetScrollViewVerticalPosValue(engine::GameObject* target, engine::ScrollRect* scrollView,
                                                bool isBack);
     // Direct child i becomes active as `isActive`, or the opposite when i is in `excluded`.
-    static void SetAllChildActiveState(engine::GameObject* parent, bool isActive, const std::vector<int>& excluded);
+    static void SetAllChildActiveState(engine::GameObject* parent, bool isActive,
+                                       const std::vector<int>& excluded);
 
     // `sum` distinct whole numbers in [min, max), in the order drawn;
     // nullopt (and "参数不对！" in the log) when the range is too small.
