@@ -43,6 +43,7 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleComponents.h"
+#include "game/ui/UIComponents.h"
 #include "game/puzzle/PuzzleSpace.h"
 #include "game/ui/UIRoot.h"
 
@@ -85,6 +86,7 @@ struct DragLevel {
         engine::RegisterWidgetComponents();
         engine::RegisterPhysicsComponents();
         RegisterPuzzleComponents();
+        RegisterUIComponents(); // the shared widgets the in-level panel's prefab carries
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::string error;

@@ -197,6 +197,8 @@ BasePanel* UIRoot::InstantiatePanel(const std::string& typeName, const std::type
     m_currentUI.push_back(Entry{engine::Ref<BasePanel>(panel), &type, typeName});
     panel->Init();
     if (panel->IsDestroyed() || panel->IsDestroyPending()) return nullptr; // closed itself in Init
+    // After Init, so the rows a panel fills in get the press feedback too.
+    panel->ButtonAdd();
     panel->Show();
     RefreshCoveredDialogs();
     // One line per panel built: a player's log then shows the way through the screens (and the
