@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 
 #include <functional>
+#include <vector>
 
 using namespace engine;
 using namespace pixels;
@@ -137,11 +138,12 @@ TEST(IdleFrameTest, CopiesAndUnusedRastersAreFreedAndMadeAgainWhenWanted) {
     std::string error;
     auto renderer = Renderer::CreateHeadless(kW, kH, error);
     ASSERT_TRUE(renderer) << error;
+    SpriteCache& sprites = renderer->Sprites();
+    sprites.SetPixelsInTextures(false); // as on a GPU, whose textures are not read back
     Scene scene = Build();
     FrameRenderer frames(*renderer);
     frames.Render();
     const Surface before = Read(*renderer);
-    SpriteCache& sprites = renderer->Sprites();
     ASSERT_GT(sprites.PixelCopyCount(), 0u);
     for (std::uint64_t i = 0; i < SpriteCache::kKeepFrames + 2; ++i)
         frames.Render();
@@ -167,6 +169,37 @@ TEST(IdleFrameTest, CopiesAndUnusedRastersAreFreedAndMadeAgainWhenWanted) {
     frames.Render();
     EXPECT_GT(sprites.RasterCount(), rasters) << "rasterised again";
     EXPECT_EQ(LargestDifference(before.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
+}
+
+// A software renderer's textures are written and read where they lie: no CPU copy is kept, and every
+// derived copy (resized, tinted, mirrored, nine-slice) comes out as from a kept copy.
+TEST(IdleFrameTest, SoftwareTexturesAreReadInPlaceWithTheSamePixels) {
+    BuiltAssets assets;
+    std::vector<Surface> pictures;
+    for (const bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "in place" : "from CPU copies");
+        TestApp app;
+        std::string error;
+        auto renderer = Renderer::CreateHeadless(kW, kH, error);
+        ASSERT_TRUE(renderer) << error;
+        SpriteCache& sprites = renderer->Sprites();
+        EXPECT_TRUE(sprites.PixelsInTextures()) << "the default of a software renderer";
+        sprites.SetPixelsInTextures(inPlace);
+        Scene scene = Build();
+        scene.image->SetColor(Color::FromBytes(0xFF, 0xC0, 0x60));
+        scene.portrait->GetTransform().SetLocalScale({-1.1f, 1, 1});
+        GameObject* plate = Place("Plate", scene.canvas, {200, 0}, {500, 260});
+        auto* sliced = plate->AddComponent<Image>();
+        sliced->SetSprite(kPortrait);
+        sliced->SetType(ImageType::Sliced);
+        sliced->SetBorder({60, 60, 60, 60});
+        FrameRenderer frames(*renderer);
+        const FrameStats stats = frames.Render();
+        EXPECT_GE(stats.spritesResized, 2u) << "the portrait and the plate through derived copies";
+        EXPECT_EQ(sprites.PixelCopyCount() == 0, inPlace);
+        pictures.push_back(Read(*renderer));
+    }
+    EXPECT_EQ(LargestDifference(pictures[0].get(), pictures[1].get(), {0, 0, kW, kH}), 0);
 }
 
 } // namespace idleframe
