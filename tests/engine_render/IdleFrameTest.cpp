@@ -202,4 +202,41 @@ TEST(IdleFrameTest, SoftwareTexturesAreReadInPlaceWithTheSamePixels) {
     EXPECT_EQ(LargestDifference(pictures[0].get(), pictures[1].get(), {0, 0, kW, kH}), 0);
 }
 
+// Entering a level or going home leaves a scene's art behind: it goes with the first frame of the new
+// scene, within the budgets or not, and the art both scenes show is drawn as before.
+TEST(IdleFrameTest, ALoadedSceneReleasesTheArtOfTheSceneLeftBehind) {
+    BuiltAssets assets;
+    TestApp app;
+    std::string error;
+    auto renderer = Renderer::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(renderer) << error;
+    SpriteCache& sprites = renderer->Sprites();
+    app.Scenes().Register("Room", [](engine::Scene&) { Build(); });
+    app.Scenes().Register("Hall", [](engine::Scene&) {
+        Place("Portrait", MakeCanvas(0.5f, kBackdrop), {-200, 400}, {300, 300})
+            ->AddComponent<Image>()
+            ->SetSprite(kPortrait);
+    });
+    app.Scenes().Register("Empty", [](engine::Scene&) { MakeCanvas(0.5f, kBackdrop); });
+    FrameRenderer frames(*renderer);
+    frames.Attach(app);
+    app.Scenes().LoadScene("Room");
+    app.RunFrames(2);
+    const Surface room = Read(*renderer);
+    ASSERT_GT(sprites.TextureCount(), 0u);
+    ASSERT_LT(sprites.TextureBytes(), sprites.RasterBudget()) << "the budgets alone would keep them";
+
+    app.Scenes().LoadScene("Hall");
+    app.RunFrames(2);
+    EXPECT_EQ(sprites.TextureCount(), 1u) << "the hall's portrait";
+    // The portrait sits where it sat in the room; only the label is gone.
+    EXPECT_EQ(LargestDifference(room.get(), Read(*renderer).get(), {0, 0, kW, kH / 2}), 0);
+
+    app.Scenes().LoadScene("Empty");
+    app.RunFrames(2);
+    EXPECT_EQ(sprites.TextureCount(), 0u);
+    EXPECT_EQ(sprites.DerivedTextureCount(), 0u);
+    EXPECT_EQ(sprites.TextureBytes(), 0u);
+}
+
 } // namespace idleframe

@@ -1,6 +1,7 @@
 #include "engine/render/FrameRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Painter.h"
@@ -109,6 +110,11 @@ FrameStats FrameRenderer::Render() {
     const std::uint64_t spritesBefore = renderer_.Sprites().RasterCount();
     const std::uint64_t resizedBefore = renderer_.Sprites().DerivedCount();
     Prepare();
+    // A scene was loaded since the last frame: the art this frame does not draw is the scene left behind.
+    if (App* app = app_ ? app_ : App::Current(); app && app->Scenes().LoadCount() != scenesSeen_) {
+        scenesSeen_ = app->Scenes().LoadCount();
+        renderer_.Sprites().SceneChanged();
+    }
     // 1. Record the frame.
     const Vec2 output = renderer_.OutputSize();
     if (output != budgetOutput_) { // the cache budgets follow the output's size

@@ -424,7 +424,8 @@ void SpriteCache::EndFrame() {
     const bool over = derivedBytes_ > DerivedBudget();
     for (auto it = derived_.begin(); it != derived_.end();) {
         const Derived& d = it->second;
-        const bool stale = d.lastFrame + kKeepFrames < frame_ || (over && d.lastFrame < frame_);
+        const bool stale =
+            d.lastFrame + kKeepFrames < frame_ || ((over || sceneChanged_) && d.lastFrame < frame_);
         if (!stale) {
             ++it;
             continue;
@@ -446,15 +447,34 @@ void SpriteCache::EndFrame() {
             ++it;
         }
     }
-    if (rasterBytes_ > RasterBudget()) DropUnusedRasters();
+    if (sceneChanged_)
+        DropUnusedRasters(frame_);
+    else if (rasterBytes_ > RasterBudget())
+        DropUnusedRasters();
+    sceneChanged_ = false;
     ++frame_;
 }
 
-void SpriteCache::DropUnusedRasters() {
+void SpriteCache::SceneChanged() {
     for (auto& [path, source] : sources_) {
         std::erase_if(source.rasters, [this](const Raster& r) {
-            if (!r.texture || r.lastFrame + (r.cheap ? kKeepStoredFrames : kKeepFrames) >= frame_)
-                return false;
+            if (!r.texture || !r.cheap) return false;
+            rasterBytes_ -= r.bytes;
+            DropRaster(r.texture);
+            return true;
+        });
+    }
+    sceneChanged_ = true;
+}
+
+void SpriteCache::DropUnusedRasters(std::optional<std::uint64_t> sinceFrame) {
+    for (auto& [path, source] : sources_) {
+        std::erase_if(source.rasters, [this, sinceFrame](const Raster& r) {
+            if (!r.texture) return false;
+            const bool unused = sinceFrame
+                                    ? r.lastFrame < *sinceFrame
+                                    : r.lastFrame + (r.cheap ? kKeepStoredFrames : kKeepFrames) < frame_;
+            if (!unused) return false;
             rasterBytes_ -= r.bytes;
             DropRaster(r.texture);
             return true;

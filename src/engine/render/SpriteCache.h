@@ -101,6 +101,11 @@ public:
 
     // Advances the frame count and drops derived textures, CPU copies and rasters left unused.
     void EndFrame();
+    // A new scene was loaded and its first frame is about to be drawn: the art of the scene left
+    // behind goes, within the budgets or not, before the new scene's is made. Rasters the store gives
+    // back go now with what was derived from them (made again if the new scene shows them too); the
+    // rest at the end of the frame unless it draws them.
+    void SceneChanged();
 
     // Where rasters of SVG art are kept between runs (no folder: none are).
     RasterStore& Store() { return store_; }
@@ -200,13 +205,15 @@ private:
     template <typename Draw> SDL_Texture* Compose(int w, int h, bool* opaque, Draw&& draw);
     // Frees a raster with its CPU copy and every texture derived from it.
     void DropRaster(SDL_Texture* texture);
-    // Frees the rasters not drawn for kKeepFrames.
-    void DropUnusedRasters();
+    // Frees the rasters not drawn for kKeepFrames (kKeepStoredFrames for one the store gives back), or,
+    // with `sinceFrame`, every raster not drawn since that frame.
+    void DropUnusedRasters(std::optional<std::uint64_t> sinceFrame = std::nullopt);
     SDL_Texture* FindDerived(const DerivedKey& key);
     SDL_Texture* KeepDerived(const DerivedKey& key, SDL_Texture* texture, bool opaque);
 
     SDL_Renderer* renderer_;
     bool pixelsInTextures_ = false;
+    bool sceneChanged_ = false;
     std::unordered_map<std::string, Source, StringHash, std::equal_to<>> sources_;
     // The CPU copies of textures made by Get that derived ones were made from lately.
     std::unordered_map<SDL_Texture*, PixelCopy> pixels_;
