@@ -81,9 +81,6 @@ SDL_Surface* InArgb(SDL_Surface* s) {
     SDL_FreeSurface(s);
     return converted;
 }
-std::size_t BytesOf(const SDL_Surface* s) {
-    return static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4u;
-}
 } // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -209,14 +206,18 @@ std::optional<Vec2> SpriteCache::NativeSize(std::string_view path) {
     return source.size;
 }
 
+std::pair<int, int> SpriteCache::RasterSize(const Source& source, float scale) {
+    return {std::max(1, static_cast<int>(std::lround(source.size.x * scale))),
+            std::max(1, static_cast<int>(std::lround(source.size.y * scale)))};
+}
+
 SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, float scale,
                                  bool* cheap) const {
     auto bytes = Resources::LoadBytes(path, ResourceKind::Sprite);
     if (!bytes) return nullptr;
     *cheap = false; // an image file is decoded again, which is not much cheaper than rasterising
     if (!source.svg) return InArgb(IMG_LoadPNG_RW(OpenBytes(*bytes).get()));
-    const int w = std::max(1, static_cast<int>(std::lround(source.size.x * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(source.size.y * scale)));
+    const auto [w, h] = RasterSize(source, scale);
     // Drawn once at this size, on this machine or by the content build: the pixels are kept.
     if (SDL_Surface* kept = store_.Load(*bytes, w, h)) {
         *cheap = true;
@@ -244,31 +245,52 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
             return r.texture;
         }
     }
-    bool cheap = false;
-    SDL_Surface* surface = Pixels(path, source, scale, variant, &cheap);
-    SDL_Texture* texture = nullptr;
-    std::size_t bytes = 0;
-    if (surface) {
-        bool opaque = false;
-        texture = Upload(*surface, &opaque);
+    bool cheap = false, opaque = false;
+    // Stored pixels are decoded straight into the texture when it can be written in place.
+    SDL_Texture* texture = StoredInPlace(path, source, scale, variant, &opaque);
+    cheap = texture != nullptr;
+    if (!texture) {
+        if (SDL_Surface* surface = Pixels(path, source, scale, variant, &cheap)) {
+            texture = Upload(*surface, &opaque);
+            if (texture && !pixelsInTextures_) {
+                // Kept while derived textures are made from it; freed after a while without (EndFrame).
+                pixels_.emplace(texture, PixelCopy{surface, frame_, cheap});
+            } else {
+                SDL_FreeSurface(surface); // in place, derived textures read the texture itself
+            }
+            ++rasterCount_;
+        }
+    } else {
         ++rasterCount_;
-        if (texture) {
-            bytes = BytesOf(surface);
-            rasterBytes_ += bytes;
-            if (opaque) opaque_.insert(texture);
-            origins_.emplace(texture, Origin{std::string(path), scale, variant});
-        }
-        if (texture && !pixelsInTextures_) {
-            // Kept while derived textures are made from it; freed after a while without (EndFrame).
-            pixels_.emplace(texture, PixelCopy{surface, frame_, cheap});
-        } else {
-            SDL_FreeSurface(surface); // in place, derived textures read the texture itself
-        }
+    }
+    std::size_t bytes = 0;
+    if (texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
+        rasterBytes_ += bytes;
+        if (opaque) opaque_.insert(texture);
+        origins_.emplace(texture, Origin{std::string(path), scale, variant});
     }
     if (!texture) LogWarning("sprite \"{}\" could not be rasterised: {}", path, SDL_GetError());
     source.rasters.push_back(
         {scale, variant, texture, bytes, frame_, cheap}); // a failure is remembered too: reported once
     return texture;
+}
+
+SDL_Texture* SpriteCache::StoredInPlace(std::string_view path, const Source& source, float scale,
+                                        SpriteVariant variant, bool* opaque) {
+    if (!pixelsInTextures_ || !source.svg) return nullptr;
+    auto bytes = Resources::LoadBytes(path, ResourceKind::Sprite);
+    if (!bytes) return nullptr;
+    const auto [w, h] = RasterSize(source, scale);
+    const auto file = store_.Find(*bytes, w, h);
+    if (!file) return nullptr;
+    return Compose(w, h, opaque, [&](SDL_Surface* target) {
+        if (!store_.DecodeInto(*file, *target)) return false;
+        if (variant == SpriteVariant::Grey) MakeGrey(target);
+        return true;
+    });
 }
 
 SDL_Surface* SpriteCache::Pixels(std::string_view path, const Source& source, float scale,

@@ -173,10 +173,15 @@ private:
     };
 
     Source& SourceFor(std::string_view path);
+    // The pixel size of an SVG raster at `scale`.
+    static std::pair<int, int> RasterSize(const Source& source, float scale);
     // The sprite's pixels at `scale` as ARGB8888: the image itself, or an SVG raster from the store
     // or else rasterised (and stored).
     // `cheap`: whether the same pixels can be had again without the SVG rasteriser.
     SDL_Surface* Decode(std::string_view path, const Source& source, float scale, bool* cheap) const;
+    // On a software renderer, a texture of the stored raster decoded in place; null when none is stored.
+    SDL_Texture* StoredInPlace(std::string_view path, const Source& source, float scale, SpriteVariant variant,
+                               bool* opaque);
     // The raster's pixels as ARGB8888 in the given variant; null when they do not decode.
     SDL_Surface* Pixels(std::string_view path, const Source& source, float scale, SpriteVariant variant,
                         bool* cheap) const;
