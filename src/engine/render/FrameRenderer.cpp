@@ -144,13 +144,11 @@ FrameStats FrameRenderer::Render() {
         if (changed && renderer_.KeepsPicture()) {
             for (const SDL_Rect& area : *changed) {
                 stats.drawnArea += static_cast<double>(area.w) * area.h / (output.x * output.y);
-                renderer_.Clear(recording_.Background(), &area);
-                recording_.Replay(renderer_.Sdl(), &area);
+                Draw(&area);
             }
         } else {
             stats.drawnArea = 1.0;
-            renderer_.Clear(recording_.Background());
-            recording_.Replay(renderer_.Sdl());
+            Draw(nullptr);
         }
         renderer_.Present();
         std::swap(recording_, shown_);
@@ -163,6 +161,16 @@ FrameStats FrameRenderer::Render() {
     stats.spritesResized = renderer_.Sprites().DerivedCount() - resizedBefore;
     last_ = stats;
     return stats;
+}
+
+void FrameRenderer::Draw(const SDL_Rect* area) {
+    const Vec2 output = renderer_.OutputSize();
+    const SDL_Rect whole{0, 0, static_cast<int>(output.x), static_cast<int>(output.y)};
+    // Under an opaque copy that covers the area (a full-screen background), neither the clear nor
+    // anything drawn before it would show.
+    const std::optional<std::size_t> cover = recording_.LastOpaqueCover(area ? *area : whole);
+    if (!cover) renderer_.Clear(recording_.Background(), area);
+    recording_.Replay(renderer_.Sdl(), area, cover.value_or(0));
 }
 
 void FrameRenderer::RecordWorld(FrameStats& stats, DrawList& list) {

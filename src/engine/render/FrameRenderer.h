@@ -59,6 +59,8 @@ public:
 private:
     void RecordWorld(FrameStats& stats, DrawList& list);
     void RecordCanvases(FrameStats& stats, DrawList& list);
+    // Draws the recorded frame inside `area` of the output (null: the whole of it).
+    void Draw(const SDL_Rect* area);
 
     Renderer& renderer_;
     Color background_ = Color::FromBytes(0x20, 0x24, 0x2C);

@@ -119,7 +119,8 @@ std::optional<std::vector<std::uint8_t>> RasterStore::Find(const ResourceBytes& 
             file[3] != 'f')
             continue;
         auto be32 = [&file](std::size_t at) {
-            return static_cast<std::uint32_t>(file[at]) << 24 | static_cast<std::uint32_t>(file[at + 1]) << 16 |
+            return static_cast<std::uint32_t>(file[at]) << 24 |
+                   static_cast<std::uint32_t>(file[at + 1]) << 16 |
                    static_cast<std::uint32_t>(file[at + 2]) << 8 | file[at + 3];
         };
         if (be32(4) == static_cast<std::uint32_t>(w) && be32(8) == static_cast<std::uint32_t>(h)) return file;

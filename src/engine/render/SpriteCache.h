@@ -180,8 +180,8 @@ private:
     // `cheap`: whether the same pixels can be had again without the SVG rasteriser.
     SDL_Surface* Decode(std::string_view path, const Source& source, float scale, bool* cheap) const;
     // On a software renderer, a texture of the stored raster decoded in place; null when none is stored.
-    SDL_Texture* StoredInPlace(std::string_view path, const Source& source, float scale, SpriteVariant variant,
-                               bool* opaque);
+    SDL_Texture* StoredInPlace(std::string_view path, const Source& source, float scale,
+                               SpriteVariant variant, bool* opaque);
     // The raster's pixels as ARGB8888 in the given variant; null when they do not decode.
     SDL_Surface* Pixels(std::string_view path, const Source& source, float scale, SpriteVariant variant,
                         bool* cheap) const;
