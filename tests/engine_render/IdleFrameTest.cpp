@@ -6,6 +6,7 @@
 #include "engine/core/TestApp.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/TextTextures.h"
 #include "engine/ui/Text.h"
 
 #include <functional>
@@ -237,6 +238,41 @@ TEST(IdleFrameTest, ALoadedSceneReleasesTheArtOfTheSceneLeftBehind) {
     EXPECT_EQ(sprites.TextureCount(), 0u);
     EXPECT_EQ(sprites.DerivedTextureCount(), 0u);
     EXPECT_EQ(sprites.TextureBytes(), 0u);
+}
+
+// A text that goes and comes back with the same words (a panel closed and opened again) is drawn from
+// the texture it had: no glyph is rasterised; one gone for long is let go.
+TEST(IdleFrameTest, TextShownAgainSoonRasterisesNoGlyph) {
+    BuiltAssets assets;
+    TestApp app;
+    std::string error;
+    auto renderer = Renderer::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(renderer) << error;
+    Scene scene = Build();
+    FrameRenderer frames(*renderer);
+    frames.Attach(app);
+    app.RunFrames(1);
+    ASSERT_GT(frames.LastStats().glyphsRasterised, 0u);
+    const Surface shown = Read(*renderer);
+    auto label = [&] {
+        auto* text = Place("Label", scene.canvas, {0, -300}, {800, 120})->AddComponent<Text>();
+        text->SetText("第1关");
+        text->SetFontSize(60);
+        return text->GetGameObject();
+    };
+    GameObject* gone = scene.text->GetGameObject();
+    for (const std::uint64_t away : {std::uint64_t{30}, TextTextures::kKeepFrames + 10}) {
+        SCOPED_TRACE(away);
+        Destroy(gone);
+        app.RunFrames(static_cast<int>(away));
+        gone = label();
+        app.RunFrames(1);
+        if (away < TextTextures::kKeepFrames)
+            EXPECT_EQ(frames.LastStats().glyphsRasterised, 0u);
+        else
+            EXPECT_GT(frames.LastStats().glyphsRasterised, 0u) << "let go after a while";
+        EXPECT_EQ(LargestDifference(shown.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
+    }
 }
 
 } // namespace idleframe

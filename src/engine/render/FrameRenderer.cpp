@@ -7,6 +7,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/TextTextures.h"
 #include "engine/render/WorldDrawable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -114,12 +115,14 @@ FrameStats FrameRenderer::Render() {
     if (App* app = app_ ? app_ : App::Current(); app && app->Scenes().LoadCount() != scenesSeen_) {
         scenesSeen_ = app->Scenes().LoadCount();
         renderer_.Sprites().SceneChanged();
+        renderer_.Texts().SceneChanged();
     }
     // 1. Record the frame.
     const Vec2 output = renderer_.OutputSize();
     if (output != budgetOutput_) { // the cache budgets follow the output's size
-        renderer_.Sprites().SetOutputPixels(static_cast<std::size_t>(output.x) *
-                                            static_cast<std::size_t>(output.y));
+        const std::size_t pixels = static_cast<std::size_t>(output.x) * static_cast<std::size_t>(output.y);
+        renderer_.Sprites().SetOutputPixels(pixels);
+        renderer_.Texts().SetBudget(pixels); // a quarter of a screen's worth
         budgetOutput_ = output;
     }
     Camera* camera = Camera::Main();
@@ -155,6 +158,7 @@ FrameStats FrameRenderer::Render() {
         invalid_ = false;
     }
     renderer_.Sprites().EndFrame();
+    renderer_.Texts().EndFrame();
     if (app_) app_->NoteFrameDrawn(stats.drawn);
     stats.glyphsRasterised = Fonts::GlyphRasterCount() - glyphsBefore;
     stats.spritesRasterised = renderer_.Sprites().RasterCount() - spritesBefore;

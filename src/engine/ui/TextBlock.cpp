@@ -3,9 +3,12 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextTextures.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +166,14 @@ void TextBlock::BuildTexture(Painter& painter, const TextLayoutResult& layout, f
     renderer.NoteTextureMade();
 }
 
+std::string TextBlock::TextureKey(float scale, Color rgb) const {
+    const LayoutKey& k = *layoutKey_;
+    // The text goes last, so nothing it holds can be taken for a field before it.
+    return fmt::format("{} {} {} {} {} {} {} {} {} {}|{}", k.fontSize, k.width, k.lineSpacing, k.richText,
+                       static_cast<int>(k.weight), scale, rgb.R8(), rgb.G8(), rgb.B8(),
+                       static_cast<int>(style_.horizontal), k.text);
+}
+
 void TextBlock::Draw(Painter& painter, const Affine& model, const Rect& rect, float alpha) const {
     if (alpha <= 0.0f || text_.empty()) return;
     const TextLayoutResult& layout = LayoutFor(rect.width);
@@ -176,7 +187,19 @@ void TextBlock::Draw(Painter& painter, const Affine& model, const Rect& rect, fl
                        !(textureColor_ == rgb) || textureAlign_ != style_.horizontal ||
                        textureWeight_ != style_.weight;
     if (stale) {
-        BuildTexture(painter, layout, scale);
+        // The same words at the same size, colour and scale were rendered lately (by this text before
+        // its panel closed, or by another): their texture is shared.
+        TextTextures& shared = painter.GetRenderer().Texts();
+        const std::string key = TextureKey(scale, rgb);
+        if (auto kept = shared.Find(key)) {
+            texture_ = kept->texture;
+            textureW_ = kept->w;
+            textureH_ = kept->h;
+            overflow_ = kept->overflow;
+        } else {
+            BuildTexture(painter, layout, scale);
+            if (texture_) shared.Keep(key, {texture_, textureW_, textureH_, overflow_});
+        }
         textureLayout_ = layoutVersion_;
         textureScale_ = scale;
         textureColor_ = rgb;
