@@ -275,4 +275,34 @@ TEST(IdleFrameTest, TextShownAgainSoonRasterisesNoGlyph) {
     }
 }
 
+// A text whose scale moves (a panel popping in) is drawn scaled from the texture it has instead of being
+// rendered again every frame; once it rests it is crisp at its scale again.
+TEST(IdleFrameTest, ATextWhoseScaleMovesIsNotRenderedEveryFrame) {
+    BuiltAssets assets;
+    TestApp app;
+    std::string error;
+    auto renderer = Renderer::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(renderer) << error;
+    Scene scene = Build();
+    FrameRenderer frames(*renderer);
+    frames.Attach(app);
+    app.RunFrames(1);
+    const Surface rest = Read(*renderer);
+    Transform& t = scene.text->GetGameObject()->GetTransform();
+    std::uint64_t glyphs = 0;
+    for (const float s : {1.04f, 1.08f, 1.1f, 1.06f, 1.02f, 0.98f, 1.0f}) {
+        t.SetLocalScale({s, s, 1});
+        app.RunFrames(1);
+        glyphs += frames.LastStats().glyphsRasterised;
+        EXPECT_TRUE(frames.LastStats().drawn);
+    }
+    EXPECT_EQ(glyphs, 0u);
+    t.SetLocalScale({1.5f, 1.5f, 1});
+    app.RunFrames(1);
+    EXPECT_GT(frames.LastStats().glyphsRasterised, 0u) << "too far from the texture's scale";
+    t.SetLocalScale({1, 1, 1});
+    app.RunFrames(2);
+    EXPECT_EQ(LargestDifference(rest.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
+}
+
 } // namespace idleframe

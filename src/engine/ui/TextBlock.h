@@ -91,7 +91,10 @@ private:
     mutable HorizontalAlign textureAlign_ = HorizontalAlign::Left;
     mutable FontWeight textureWeight_ = FontWeight::Regular;
     mutable int textureW_ = 0, textureH_ = 0;
-    mutable float overflow_ = 0; // layout units the glyphs reach past the layout's width
+    mutable float overflow_ = 0;   // layout units the glyphs reach past the layout's width
+    mutable float drawnScale_ = 0; // the scale of the last draw
+    // While the scale moves, a texture made within this ratio of it (either way) is drawn scaled.
+    static constexpr float kMovingScaleRatio = 0.8f;
 };
 
 } // namespace engine
