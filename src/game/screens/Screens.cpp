@@ -14,6 +14,10 @@
 #include "game/screens/story/PlotItem.h"
 #include "game/screens/story/PlotLevelItem.h"
 #include "game/screens/story/PlotPanel.h"
+#include "game/screens/task/DayTaskPanel.h"
+#include "game/screens/task/MainTaskTip.h"
+#include "game/screens/task/WeekTaskItem.h"
+#include "game/screens/task/WeekTaskPanel.h"
 #include "game/ui/PanelRegistry.h"
 #include "game/util/RegisterPlain.h"
 
@@ -34,6 +38,10 @@ void RegisterScreens() {
     RegisterPanel<BaconEmptyPanel>();
     RegisterSkinScreens();
     RegisterDebugScreens();
+    WeekTaskPanel::Register();
+    RegisterPlain<WeekTaskItem>();
+    RegisterPanel<DayTaskPanel>();
+    RegisterPlain<MainTaskTip>();
 }
 
 } // namespace seatwise
