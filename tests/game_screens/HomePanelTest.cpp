@@ -316,7 +316,12 @@ TEST_F(HomeTest, ButtonsToScreensNotBuiltYetChangeNothing) {
     }
     Problems().clear();
     TapChild(Home()->GetGameObject(), "Root/Middle/Rank");
-    EXPECT_TRUE(Problems().empty()) << "the rank tile does nothing";
+    Run(2);
+    EXPECT_TRUE(Problems().empty());
+    EXPECT_TRUE(IsOpen("TipPanel")) << "the rank tile says it is coming";
+    auto* info = UIRoot::Inst()->GetPanelByName("TipPanel")->GetGameObject()->Find("Image/Show/Tip/Info");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->GetComponent<engine::Text>()->GetText(), MainPanel::kRankComingTip);
 }
 
 } // namespace

@@ -202,7 +202,7 @@ void FrameRenderer::RecordCanvases(FrameStats& stats, DrawList& list) {
             const auto clip = InColumn(MaskClip(painter, *graphic->GetGameObject(), layerObject), column);
             if (clip && (clip->w <= 0 || clip->h <= 0)) continue; // masked out entirely
             painter.SetClip(clip);
-            graphic->Draw(painter);
+            graphic->Render(painter);
             ++stats.graphics;
         }
         painter.SetClip(std::nullopt);

@@ -205,7 +205,11 @@ void MainPanel::WireButtons() {
     Listen(Currency1Btn(), [this] { OpenEnergyPanel(); });
     Listen(Currency2Btn(), [] { OpenLaterPanel(LaterPanel::ShopPanel); });
     Listen(addCoinBtn_.Get(), [this] { DebugCoin(); });
-    Listen(rankBtn_.Get(), [] {});
+    // The rank list has no screen of its own yet: the tile says so instead of doing nothing.
+    Listen(rankBtn_.Get(), [] {
+        UIRoot* ui = UIRoot::Inst();
+        if (TipPanel* tip = ui ? ui->Add<TipPanel>() : nullptr) tip->Show(kRankComingTip);
+    });
     Listen(debug1Btn_.Get(), [this] { Debug1BtnCB(); });
     Listen(debug2Btn_.Get(), [this] { Debug2BtnCB(); });
     Listen(debug3Btn_.Get(), [this] { Debug3BtnCB(); });

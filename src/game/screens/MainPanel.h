@@ -43,6 +43,8 @@ public:
     static constexpr double kCreditDelay = 0.5;
     // What the locked story tile says when tapped.
     static constexpr const char* kPlotLockedTip = "通关第10关后解锁剧情模式";
+    // What the rank tile says when tapped.
+    static constexpr const char* kRankComingTip = "排行榜即将开放，敬请期待";
 
     MainPanel() = default;
     MainPanel(const MainPanel& other);
