@@ -148,6 +148,11 @@ TEST(SkinScreens, TheLastAdvertNeededUnlocksAndSelectsTheSkinAndTheHomeShowsItAt
     EXPECT_FALSE(MetaSession::ShownAt(RowChild(BaseSkinType::Meat, 1, "Select")));
     // The home screen's energy icon is the new bacon already, behind the skin screen.
     EXPECT_EQ(SpriteOf("MainPanel", kHomeEnergyIcon), skin.Icon());
+    // The unlock is celebrated with the skin's picture, which then flies off and the panel goes.
+    ASSERT_TRUE(Harness::IsOpen("UnlockNewPanel"));
+    EXPECT_EQ(SpriteOf("UnlockNewPanel", "Root/Icon"), skin.Icon());
+    EXPECT_EQ(LevelSession::TextOf("UnlockNewPanel", "Root/Info/Name"), skin.Name());
+    ASSERT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("UnlockNewPanel"); }, 360)) << "closes by itself";
 
     // Back to the first skin by a tap on its row; the home follows again.
     s.TapObject(RowChild(BaseSkinType::Meat, 1, "Name"), "the first row");
