@@ -36,12 +36,12 @@ void RegisterScreens() {
     RegisterPanel<DayChallengePanel>();
     RegisterPanel<BaconBoxPanel>();
     RegisterPanel<BaconEmptyPanel>();
-    RegisterSkinScreens();
-    RegisterDebugScreens();
     WeekTaskPanel::Register();
     RegisterPlain<WeekTaskItem>();
     RegisterPanel<DayTaskPanel>();
     RegisterPlain<MainTaskTip>();
+    RegisterSkinScreens();
+    RegisterDebugScreens();
 }
 
 } // namespace seatwise
