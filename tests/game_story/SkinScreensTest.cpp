@@ -143,16 +143,16 @@ TEST(SkinScreens, TheLastAdvertNeededUnlocksAndSelectsTheSkinAndTheHomeShowsItAt
     s.H().Run(2);
     EXPECT_TRUE(skin.IsUnlock());
     EXPECT_EQ(Skins().GetCurrentSkinID(BaseSkinType::Meat), 3);
-    EXPECT_FALSE(MetaSession::ShownAt(RowChild(BaseSkinType::Meat, 3, "ADButton")));
-    EXPECT_TRUE(MetaSession::ShownAt(RowChild(BaseSkinType::Meat, 3, "Select")));
-    EXPECT_FALSE(MetaSession::ShownAt(RowChild(BaseSkinType::Meat, 1, "Select")));
-    // The home screen's energy icon is the new bacon already, behind the skin screen.
-    EXPECT_EQ(SpriteOf("MainPanel", kHomeEnergyIcon), skin.Icon());
     // The unlock is celebrated with the skin's picture, which then flies off and the panel goes.
     ASSERT_TRUE(Harness::IsOpen("UnlockNewPanel"));
     EXPECT_EQ(SpriteOf("UnlockNewPanel", "Root/Icon"), skin.Icon());
     EXPECT_EQ(LevelSession::TextOf("UnlockNewPanel", "Root/Info/Name"), skin.Name());
     ASSERT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("UnlockNewPanel"); }, 360)) << "closes by itself";
+    EXPECT_FALSE(MetaSession::ShownAt(RowChild(BaseSkinType::Meat, 3, "ADButton")));
+    EXPECT_TRUE(MetaSession::ShownAt(RowChild(BaseSkinType::Meat, 3, "Select")));
+    EXPECT_FALSE(MetaSession::ShownAt(RowChild(BaseSkinType::Meat, 1, "Select")));
+    // The home screen's energy icon is the new bacon already, behind the skin screen.
+    EXPECT_EQ(SpriteOf("MainPanel", kHomeEnergyIcon), skin.Icon());
 
     // Back to the first skin by a tap on its row; the home follows again.
     s.TapObject(RowChild(BaseSkinType::Meat, 1, "Name"), "the first row");
