@@ -25,8 +25,6 @@ std::string_view LaterPanelName(LaterPanel panel) {
         return "SettingPanel";
     case LaterPanel::WeekTaskPanel:
         return "WeekTaskPanel";
-    case LaterPanel::ShopPanel:
-        return "ShopPanel";
     }
     return {};
 }
@@ -38,8 +36,6 @@ void OpenLaterPanel(LaterPanel panel) {
         return;
     case LaterPanel::WeekTaskPanel:
         return Open<LaterPanel::WeekTaskPanel>();
-    case LaterPanel::ShopPanel:
-        return Open<LaterPanel::ShopPanel>();
     }
 }
 

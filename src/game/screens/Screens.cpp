@@ -12,6 +12,16 @@
 #include "game/screens/story/PlotItem.h"
 #include "game/screens/story/PlotLevelItem.h"
 #include "game/screens/story/PlotPanel.h"
+#include "game/screens/reward/BaseRewardItem.h"
+#include "game/screens/reward/BoxRewardPanel.h"
+#include "game/screens/reward/LaBaBoxPanel.h"
+#include "game/screens/reward/NewRewardPanel.h"
+#include "game/screens/reward/RewardPanel.h"
+#include "game/screens/shop/DiamondPanel.h"
+#include "game/screens/shop/SharePanel.h"
+#include "game/screens/shop/ShopPanel.h"
+#include "game/screens/shop/ShopRewardItem.h"
+#include "game/screens/shop/SignPanel.h"
 #include "game/ui/PanelRegistry.h"
 #include "game/util/RegisterPlain.h"
 
@@ -30,6 +40,16 @@ void RegisterScreens() {
     RegisterPanel<DayChallengePanel>();
     RegisterPanel<BaconBoxPanel>();
     RegisterPanel<BaconEmptyPanel>();
+    BaseRewardItem::Register();
+    RegisterPanel<NewRewardPanel>();
+    RegisterPanel<RewardPanel>();
+    RegisterPanel<LaBaBoxPanel>();
+    RegisterPanel<BoxRewardPanel>();
+    ShopRewardItem::Register();
+    RegisterPanel<ShopPanel>();
+    RegisterPanel<DiamondPanel>();
+    RegisterPanel<SignPanel>();
+    RegisterPanel<SharePanel>();
 }
 
 } // namespace seatwise
