@@ -48,7 +48,7 @@ void RegisterScreens() {
     ShopRewardItem::Register();
     RegisterPanel<ShopPanel>();
     RegisterPanel<DiamondPanel>();
-    RegisterPanel<SignPanel>();
+    SignPanel::Register();
     RegisterPanel<SharePanel>();
 }
 

@@ -14,6 +14,7 @@
 #include "game/model/PlayerInfo.h"
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/panel/LevelExit.h"
+#include "game/screens/shop/SharePanel.h"
 #include "game/ui/BackPanel.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/PanelRegistry.h"
@@ -78,6 +79,7 @@ void SettingPanel::Awake() {
     CloseBtn = c.Get<engine::Button>("Root/Close");
     LVTmp = c.Get<engine::Text>("Root/LV");
     BackBtn = c.Get<engine::Button>("Root/Back");
+    ShareBtn = c.Optional<engine::Button>("Root/Share");
 }
 
 void SettingPanel::Init() {
@@ -90,6 +92,7 @@ void SettingPanel::Init() {
     Listen(TermsBtn, &SettingPanel::TermsBtnCB);
     Listen(CloseBtn, &SettingPanel::CloseBtnCB);
     Listen(BackBtn, &SettingPanel::BackBtnCB);
+    Listen(ShareBtn, &SettingPanel::ShareBtnCB);
     InitUI();
 }
 
@@ -100,10 +103,12 @@ void SettingPanel::Listen(engine::Button* button, void (SettingPanel::*method)()
 }
 
 void SettingPanel::InitUI() {
-    // The way home is offered only inside a level; without it the card closes up over its row.
+    // The way home is offered only inside a level; on the home screen its row offers sharing (and
+    // without a share button the card closes up over the row).
     const bool inLevel = MainGameControl::Inst() != nullptr;
     SetActive(BackBtn, inLevel);
-    if (!inLevel && RootImg) {
+    SetActive(ShareBtn, !inLevel);
+    if (!inLevel && !ShareBtn && RootImg) {
         if (auto* rect = RootImg->GetGameObject()->GetComponent<engine::RectTransform>()) {
             engine::Vec2 size = rect->SizeDelta();
             size.y -= kBackSlot;
@@ -172,6 +177,10 @@ void SettingPanel::Debug1BtnCB() {
     engine::LogInfo("saved data reset from the settings panel");
     UIRoot* ui = UIRoot::Inst();
     if (TipPanel* tip = ui ? ui->Add<TipPanel>() : nullptr) tip->Show(kResetTip);
+}
+
+void SettingPanel::ShareBtnCB() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Add<SharePanel>();
 }
 
 void SettingPanel::BackBtnCB() {

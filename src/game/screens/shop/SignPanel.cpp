@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/resources/ComponentRegistry.h"
+#include "engine/resources/FieldReader.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -13,8 +15,11 @@
 #include "game/model/SignInModel.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/PanelChildren.h"
+#include "game/ui/PanelRegistry.h"
 #include "game/ui/RewardGrant.h"
 #include "game/ui/UIRoot.h"
+
+#include <optional>
 
 namespace seatwise {
 namespace {
@@ -28,7 +33,47 @@ void SetText(engine::GameObject* row, const char* child, const std::string& text
     if (auto* t = o ? o->GetComponent<engine::Text>() : nullptr) t->SetText(text);
 }
 
+// N whole amounts, none negative; nullopt when the field is left out.
+template <std::size_t N> std::optional<std::array<int, N>> ReadAmounts(engine::FieldReader& r, const char* key) {
+    if (!r.Has(key)) return std::nullopt;
+    const nlohmann::json& raw = r.Raw(key);
+    if (!raw.is_array() || raw.size() != N) r.Fail(key, "must be a list of " + std::to_string(N) + " amounts");
+    std::array<int, N> out{};
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!raw[i].is_number_integer() || raw[i].get<long long>() < 0 || raw[i].get<long long>() > 1'000'000)
+            r.Fail(key, "amount " + std::to_string(i + 1) + " must be a whole number from 0 to 1000000");
+        out[i] = raw[i].get<int>();
+    }
+    return out;
+}
+
 } // namespace
+
+void SignPanel::Register() {
+    struct Fields {
+        PanelFields panel;
+        std::optional<std::array<int, 6>> days;
+        std::optional<std::array<int, 3>> seventh;
+    };
+    engine::ComponentRegistry::Register<Fields>(
+        kTypeName,
+        [](engine::FieldReader& r) {
+            Fields f;
+            f.panel.currentSortLayer = r.Int("currentSortLayer", -1);
+            f.panel.IsChangeSize = r.Bool("IsChangeSize", true);
+            f.days = ReadAmounts<6>(r, "Rewards_1_6");
+            f.seventh = ReadAmounts<3>(r, "RewardNum_7");
+            return f;
+        },
+        [](engine::GameObject& object, const Fields& f) {
+            SignPanel* panel = object.AddComponent<SignPanel>();
+            if (!panel) return;
+            panel->currentSortLayer = f.panel.currentSortLayer;
+            panel->IsChangeSize = f.panel.IsChangeSize;
+            if (f.days) panel->Rewards_1_6 = *f.days;
+            if (f.seventh) panel->RewardNum_7 = *f.seventh;
+        });
+}
 
 void SignPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);

@@ -4,7 +4,8 @@
 // (grey icon), today's (pulsing) and those to come. Closing it in any way takes
 // today's reward, once a day (SignInModel keeps the day); opened again on a
 // day already taken it shows that day as done and gives nothing. Days 1, 3, 5
-// give energy, 2, 4, 6 diamonds, day 7 both.
+// give energy, 2, 4, 6 diamonds, day 7 both (the first and third amount of
+// RewardNum_7; the middle one has no currency and its block stays hidden).
 #include "engine/core/Cloneable.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/RewardGrant.h"
@@ -27,7 +28,12 @@ public:
     static constexpr int kIconCount = 15;
 
     SignPanel() = default;
-    SignPanel(const SignPanel& other) : engine::Cloneable<SignPanel, PopupPanel>(other) {}
+    SignPanel(const SignPanel& other)
+        : engine::Cloneable<SignPanel, PopupPanel>(other), Rewards_1_6(other.Rewards_1_6),
+          RewardNum_7(other.RewardNum_7) {}
+
+    // The panel component; its prefab may set the amounts ("Rewards_1_6": six, "RewardNum_7": three).
+    static void Register();
 
     void Init() override;
     void Init(int day);
