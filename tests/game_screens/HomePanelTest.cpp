@@ -275,8 +275,6 @@ TEST_F(HomeTest, ButtonsToScreensNotBuiltYetChangeNothing) {
     };
     const Case cases[] = {
         {"Root/Middle/DayTask", "UI/WeekTaskPanel"},
-        {"Root/Middle/Shop", "UI/ShopPanel"},
-        {"Currency/Currency2", "UI/ShopPanel"},
     };
     RunSeconds(0.2); // the currency bar takes taps once its raycaster is added
     for (const Case& c : cases) {
