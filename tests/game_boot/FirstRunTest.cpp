@@ -114,7 +114,8 @@ void PlayFirstLevelAsShown(Harness& h) {
 void TakeTheDaysSignIn(Harness& h) {
     ASSERT_TRUE(h.RunUntil(
         [] {
-            return Harness::IsOpen("MainPanel") && !Harness::IsOpen("GamePanel") && !Harness::IsOpen("LoadPanel");
+            return Harness::IsOpen("MainPanel") && !Harness::IsOpen("GamePanel") &&
+                   !Harness::IsOpen("LoadPanel");
         },
         400))
         << ::testing::PrintToString(Harness::Panels());
@@ -189,7 +190,11 @@ TEST(FirstRun, ANewPlayerIsShownTheFirstDropsAndHomeThenWaitsForStart) {
         ASSERT_TRUE(h.RunUntil([] { return Harness::IsOpen("FinishPanel"); }, 300));
         h.RunSeconds(1);
         h.Tap(*Harness::PanelChild("FinishPanel", "Root/Get"));
-        ASSERT_TRUE(h.RunUntil([] { return Harness::Panels() == Names{"MainPanel", "SignPanel"}; }, 400))
+        ASSERT_TRUE(h.RunUntil(
+            [] {
+                return Harness::Panels() == Names{"MainPanel", "SignPanel"};
+            },
+            400))
             << "the first home visit after the tutorial is greeted by the day's sign-in; open: "
             << ::testing::PrintToString(Harness::Panels());
         TakeTheDaysSignIn(h);

@@ -74,7 +74,8 @@ TEST(Share, TheTextGoesToTheClipboardAndEachShareReachesItsReward) {
     EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Coin), 15);
     bool asked = false;
     for (const auto& e : s.H().Analytics())
-        asked = asked || (e.value("event", "") == "adclick" && e["parameters"].value("placement", "") == "sharereward");
+        asked = asked || (e.value("event", "") == "adclick" &&
+                          e["parameters"].value("placement", "") == "sharereward");
     EXPECT_TRUE(asked);
 
     // The third reaches a skin: unlocked, selected and shown.

@@ -33,7 +33,8 @@ public:
     // The first row selling `amount` of `type`.
     static ShopRewardItem* Row(CurrencyType type, int amount) {
         for (const auto& item : Shop().Items())
-            if (ShopRewardItem* row = item.Get(); row && row->currencyType == type && row->RewardNum == amount)
+            if (ShopRewardItem* row = item.Get();
+                row && row->currencyType == type && row->RewardNum == amount)
                 return row;
         return nullptr;
     }
@@ -58,7 +59,8 @@ public:
         std::vector<std::string> out;
         std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* o) {
             if (auto* tip = o->GetComponent<Tip>(); tip && o->IsActiveInHierarchy() && tip->TipTra()) {
-                if (auto* text = tip->TipTra()->GetComponentInChildren<engine::Text>()) out.push_back(text->GetText());
+                if (auto* text = tip->TipTra()->GetComponentInChildren<engine::Text>())
+                    out.push_back(text->GetText());
             }
             for (std::size_t i = 0; i < o->ChildCount(); ++i)
                 walk(o->GetChild(i));

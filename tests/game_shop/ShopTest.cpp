@@ -52,7 +52,8 @@ TEST(Shop, TheThirdAdvertPaysOnceAndTheLabelReturnsToZero) {
     s.WatchAdvert(advert);
     s.ComeBack(0);
     s.OpenShop();
-    EXPECT_EQ(MetaSession::TextAt(ShopSession::Child(ShopSession::Row(CurrencyType::Diamond, 2000), "ADButton/ADScale")),
+    EXPECT_EQ(MetaSession::TextAt(
+                  ShopSession::Child(ShopSession::Row(CurrencyType::Diamond, 2000), "ADButton/ADScale")),
               "领取 1/3");
 }
 
@@ -63,7 +64,8 @@ TEST(Shop, ACounterAlreadyAtItsTargetPaysWhenTheShopOpens) {
     MetaSession::SetCounter(kAdvertKey, 4);
     s.OpenShop();
     EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Diamond), 2000);
-    EXPECT_EQ(MetaSession::TextAt(ShopSession::Child(ShopSession::Row(CurrencyType::Diamond, 2000), "ADButton/ADScale")),
+    EXPECT_EQ(MetaSession::TextAt(
+                  ShopSession::Child(ShopSession::Row(CurrencyType::Diamond, 2000), "ADButton/ADScale")),
               "领取 0/3");
 }
 

@@ -14,7 +14,8 @@ void Open(ShopSession& s) {
     ASSERT_TRUE(s.H().RunUntil([] { return Harness::IsOpen("PrivacyPanel"); }, 30));
     DataContral::playerData()->ShowNewTutorial = false;
     s.H().Tap(*Harness::PanelChild("PrivacyPanel", "Root/Yes"));
-    ASSERT_TRUE(s.H().RunUntil([] { return Harness::IsOpen("MainPanel") && !Harness::IsOpen("LoadPanel"); }, 400));
+    ASSERT_TRUE(
+        s.H().RunUntil([] { return Harness::IsOpen("MainPanel") && !Harness::IsOpen("LoadPanel"); }, 400));
     s.H().RunSeconds(0.7);
 }
 
@@ -22,7 +23,8 @@ void Open(ShopSession& s) {
 void Reopen(ShopSession& s, int days) {
     s.Relaunch(days);
     s.H().Start();
-    ASSERT_TRUE(s.H().RunUntil([] { return Harness::IsOpen("MainPanel") && !Harness::IsOpen("LoadPanel"); }, 400));
+    ASSERT_TRUE(
+        s.H().RunUntil([] { return Harness::IsOpen("MainPanel") && !Harness::IsOpen("LoadPanel"); }, 400));
     s.H().RunSeconds(0.7);
 }
 
@@ -90,10 +92,13 @@ TEST(SignIn, DaySevenGivesEnergyAndDiamondsAndOtherDaysOneCurrency) {
         std::vector<std::pair<CurrencyType, int>> gives;
     };
     const Case cases[] = {
-        {1, {{CurrencyType::Coin, 500}}},    {2, {{CurrencyType::Diamond, 200}}},
-        {5, {{CurrencyType::Coin, 3000}}},   {6, {{CurrencyType::Diamond, 600}}},
+        {1, {{CurrencyType::Coin, 500}}},
+        {2, {{CurrencyType::Diamond, 200}}},
+        {5, {{CurrencyType::Coin, 3000}}},
+        {6, {{CurrencyType::Diamond, 600}}},
         {7, {{CurrencyType::Coin, 5000}, {CurrencyType::Diamond, 800}}},
-        {0, {}},                             {8, {}},
+        {0, {}},
+        {8, {}},
     };
     for (const Case& c : cases) {
         std::vector<std::pair<CurrencyType, int>> got;

@@ -25,8 +25,10 @@ TEST(BoxReward, EachTypeShowsItsNameValueAndIconAndGivesItsCurrency) {
         int amountTimesTwo;
     };
     const Case cases[] = {
-        {BoxRewardType::Speed, 0.034f, "速度", "+3%", "Icon/Attribute/AddMoveSpeedScale", 1, CurrencyType::Prop_Seat, 2},
-        {BoxRewardType::EXP, 0.06f, "经验", "+6%", "Icon/Attribute/AddEXPScale", 1, CurrencyType::Prop_Condition, 2},
+        {BoxRewardType::Speed, 0.034f, "速度", "+3%", "Icon/Attribute/AddMoveSpeedScale", 1,
+         CurrencyType::Prop_Seat, 2},
+        {BoxRewardType::EXP, 0.06f, "经验", "+6%", "Icon/Attribute/AddEXPScale", 1,
+         CurrencyType::Prop_Condition, 2},
         {BoxRewardType::GameTime, 4, "时间", "+4", "Icon/Attribute/GameTime", 1, CurrencyType::Coin, 8},
         {BoxRewardType::Coin, 299, "金币", "+299", "Icon/Attribute/Coin", 0.7f, CurrencyType::Diamond, 598},
     };
@@ -104,7 +106,8 @@ void SpinToTheReveal(ShopSession& s) {
 
 std::map<CurrencyType, float> Wallet() {
     std::map<CurrencyType, float> out;
-    for (CurrencyType t : {CurrencyType::Coin, CurrencyType::Diamond, CurrencyType::Prop_Seat, CurrencyType::Prop_Condition})
+    for (CurrencyType t :
+         {CurrencyType::Coin, CurrencyType::Diamond, CurrencyType::Prop_Seat, CurrencyType::Prop_Condition})
         out[t] = LevelSession::Currency(t);
     return out;
 }
@@ -119,14 +122,16 @@ TEST(LaBaBox, TheRevealGivesTheFreeSlotOrAllThreeHoweverItCloses) {
         BoxRewardPanel* reveal = UIRoot::Inst()->Get<BoxRewardPanel>();
         ASSERT_EQ(reveal->Rewards.size(), 3u);
         for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(MetaSession::ShownAt(reveal->ListTra->GetChild(static_cast<std::size_t>(i)))) << "card " << i;
+            EXPECT_TRUE(MetaSession::ShownAt(reveal->ListTra->GetChild(static_cast<std::size_t>(i))))
+                << "card " << i;
         const int claimed = way == Way::Advert ? 3 : 1;
         std::map<CurrencyType, float> expected = Wallet();
         float energyAndDiamonds = 0;
         for (int i = 0; i < claimed; ++i)
             for (const RewardAmount& a : reveal->Rewards[static_cast<std::size_t>(i)].GetReward(1)) {
                 expected[a.type] += static_cast<float>(a.amount);
-                if (a.type == CurrencyType::Coin || a.type == CurrencyType::Diamond) energyAndDiamonds += a.amount;
+                if (a.type == CurrencyType::Coin || a.type == CurrencyType::Diamond)
+                    energyAndDiamonds += a.amount;
             }
         if (way == Way::Decline) s.Tap("BoxRewardPanel", "Root/No");
         if (way == Way::Advert) s.Tap("BoxRewardPanel", "Root/ADButton");
@@ -181,7 +186,8 @@ TEST(RewardPanel, ZeroDiamondsHidesTheirBlockAndOnlyTheEnergyFlies) {
     EXPECT_FALSE(Harness::IsOpen("RewardPanel"));
     EXPECT_EQ(ShopSession::Tips(UIRoot::Inst()->RootTra()), std::vector<std::string>{"+5"});
     s.H().RunSeconds(2);
-    EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Coin), 2) << "it shows amounts credited before it opened";
+    EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Coin), 2)
+        << "it shows amounts credited before it opened";
 }
 
 } // namespace

@@ -36,7 +36,8 @@ public:
     void ComeBack(int days) {
         Relaunch(days);
         H().Start();
-        ASSERT_TRUE(H().RunUntil([] { return Harness::IsOpen("MainPanel") && !Harness::IsOpen("LoadPanel"); }, 400))
+        ASSERT_TRUE(
+            H().RunUntil([] { return Harness::IsOpen("MainPanel") && !Harness::IsOpen("LoadPanel"); }, 400))
             << ::testing::PrintToString(Harness::Panels());
         H().Run(10);
         if (Harness::IsOpen("SignPanel")) {

@@ -41,7 +41,8 @@ void BaseRewardItem::Register() {
             f.rewardType = r.Enum<BaseRewardType>(
                 "RewardType", {{"Coin", BaseRewardType::Coin}, {"Skin", BaseRewardType::Skin}}, f.rewardType);
             f.skinType = r.Enum<BaseSkinType>(
-                "SkinType", {{"Meat", BaseSkinType::Meat}, {"Pot", BaseSkinType::Pot}, {"Hand", BaseSkinType::Hand}},
+                "SkinType",
+                {{"Meat", BaseSkinType::Meat}, {"Pot", BaseSkinType::Pot}, {"Hand", BaseSkinType::Hand}},
                 f.skinType);
             f.value = r.Float("Value", 0);
             if (f.value < 0) r.Fail("Value", "must not be negative");

@@ -124,9 +124,12 @@ void BoxRewardPanel::GetReward() {
     std::int32_t diamond = 0;
     std::vector<RewardAmount> props;
     for (const RewardAmount& amount : granted) {
-        if (amount.type == CurrencyType::Coin) coin += amount.amount;
-        else if (amount.type == CurrencyType::Diamond) diamond += amount.amount;
-        else props.push_back(amount);
+        if (amount.type == CurrencyType::Coin)
+            coin += amount.amount;
+        else if (amount.type == CurrencyType::Diamond)
+            diamond += amount.amount;
+        else
+            props.push_back(amount);
     }
     const engine::Vec3 from = CenterTra ? CenterTra->GetTransform().Position() : engine::Vec3{};
     // The next frame, once this panel and the slot box are gone.

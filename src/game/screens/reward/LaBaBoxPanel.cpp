@@ -41,7 +41,8 @@ bool LaBaBoxPanel::IsFreeToday() {
 }
 
 void LaBaBoxPanel::MarkSpun() {
-    if (PlayerModel* player = DataContral::Player().get()) player->Data->EventNum[kDayKey] = DayStamp::Today();
+    if (PlayerModel* player = DataContral::Player().get())
+        player->Data->EventNum[kDayKey] = DayStamp::Today();
 }
 
 void LaBaBoxPanel::Init() {

@@ -21,7 +21,8 @@ public:
     static constexpr const char* kPlacement = "freediamond";
 
     DiamondPanel() = default;
-    DiamondPanel(const DiamondPanel& other) : engine::Cloneable<DiamondPanel, PopupPanel>(other), Num(other.Num) {}
+    DiamondPanel(const DiamondPanel& other)
+        : engine::Cloneable<DiamondPanel, PopupPanel>(other), Num(other.Num) {}
 
     void Init() override;
     void ADButtonBtnCB();

@@ -75,7 +75,8 @@ void SharePanel::ShareBtnCB() {
         DataContral::SaveData();
         if (SharePanel* panel = self.Get()) panel->RefreshUI();
         if (SDKManager* s = SDKManager::Inst())
-            s->SendEvent("share", std::map<std::string, std::string>{{"number", std::to_string(world->DayShareNum())}});
+            s->SendEvent("share", std::map<std::string, std::string>{
+                                      {"number", std::to_string(world->DayShareNum())}});
     });
 }
 

@@ -201,7 +201,8 @@ void ShopRewardItem::BuyBtnCB() {
 // loader refuses a row of any other currency, so no price is ever taken for nothing.
 void ShopRewardItem::GetReward() {
     const engine::Button* from = IsAD ? ADButtonBtn : BuyBtn;
-    const engine::Vec3 at = from ? from->GetTransform()->Position() : GetGameObject()->GetTransform().Position();
+    const engine::Vec3 at =
+        from ? from->GetTransform()->Position() : GetGameObject()->GetTransform().Position();
     UIRoot* ui = UIRoot::Inst();
     ShopPanel* shop = ui ? ui->Get<ShopPanel>() : nullptr;
     engine::GameObject* root = shop ? shop->RootTra() : nullptr;
@@ -211,8 +212,8 @@ void ShopRewardItem::GetReward() {
         return;
     case CurrencyType::Prop_Seat:
     case CurrencyType::Prop_Condition:
-        RewardGrant::Grant({{currencyType, RewardNum}},
-                           IconImg ? IconImg->GetTransform()->Position() : at, root);
+        RewardGrant::Grant({{currencyType, RewardNum}}, IconImg ? IconImg->GetTransform()->Position() : at,
+                           root);
         return;
     default:
         engine::LogError("{}: a row of {} gives nothing", kTypeName, CurrencyName(currencyType));

@@ -34,10 +34,12 @@ void SetText(engine::GameObject* row, const char* child, const std::string& text
 }
 
 // N whole amounts, none negative; nullopt when the field is left out.
-template <std::size_t N> std::optional<std::array<int, N>> ReadAmounts(engine::FieldReader& r, const char* key) {
+template <std::size_t N>
+std::optional<std::array<int, N>> ReadAmounts(engine::FieldReader& r, const char* key) {
     if (!r.Has(key)) return std::nullopt;
     const nlohmann::json& raw = r.Raw(key);
-    if (!raw.is_array() || raw.size() != N) r.Fail(key, "must be a list of " + std::to_string(N) + " amounts");
+    if (!raw.is_array() || raw.size() != N)
+        r.Fail(key, "must be a list of " + std::to_string(N) + " amounts");
     std::array<int, N> out{};
     for (std::size_t i = 0; i < N; ++i) {
         if (!raw[i].is_number_integer() || raw[i].get<long long>() < 0 || raw[i].get<long long>() > 1'000'000)
@@ -87,7 +89,8 @@ void SignPanel::Awake() {
 
 bool SignPanel::OfferToday() {
     const PlayerInfo* player = DataContral::playerData().get();
-    if (!player || player->ShowNewTutorial || SignInModel::IsTakenToday() || TutorialManager::IsShowTutorial())
+    if (!player || player->ShowNewTutorial || SignInModel::IsTakenToday() ||
+        TutorialManager::IsShowTutorial())
         return false;
     UIRoot* ui = UIRoot::Inst();
     return ui && ui->Add<SignPanel>() != nullptr;
@@ -133,7 +136,8 @@ void SignPanel::InitUI() {
             engine::Transform& t = row->GetTransform();
             engine::Tweens::Kill(t);
             t.SetLocalScale({1.1f, 1.1f, 1.1f});
-            const engine::Vec3 pulse = i == 6 ? engine::Vec3{1.025f, 1.05f, 1.0f} : engine::Vec3{1.05f, 1.05f, 1.05f};
+            const engine::Vec3 pulse =
+                i == 6 ? engine::Vec3{1.025f, 1.05f, 1.0f} : engine::Vec3{1.05f, 1.05f, 1.05f};
             engine::TransformTweens::Scale(t, pulse, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
         }
         if (i < 6) {
@@ -152,7 +156,8 @@ std::vector<RewardAmount> SignPanel::DayReward(int day) const {
         return {{type, Rewards_1_6[static_cast<std::size_t>(day - 1)] * Multiple}};
     }
     if (day == 7)
-        return {{CurrencyType::Coin, RewardNum_7[0] * Multiple}, {CurrencyType::Diamond, RewardNum_7[2] * Multiple}};
+        return {{CurrencyType::Coin, RewardNum_7[0] * Multiple},
+                {CurrencyType::Diamond, RewardNum_7[2] * Multiple}};
     return {};
 }
 

@@ -8,8 +8,8 @@
 // RewardNum_7; the middle one has no currency and its block stays hidden).
 #include "engine/core/Cloneable.h"
 #include "game/ui/PanelButtons.h"
-#include "game/ui/RewardGrant.h"
 #include "game/ui/PopupPanel.h"
+#include "game/ui/RewardGrant.h"
 
 #include <array>
 #include <vector>
