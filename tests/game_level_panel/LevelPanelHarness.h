@@ -56,6 +56,7 @@ public:
         h_->Start();
         ASSERT_TRUE(h_->RunUntil([] { return Harness::IsOpen("PrivacyPanel"); }, 30));
         DataContral::playerData()->ShowNewTutorial = false;
+        boot::TookTodaysSignIn();
         DataContral::playerData()->ShowSeatTutorial = false;
         DataContral::playerData()->ShowConditionTutorial = false;
         h_->Tap(*Harness::PanelChild("PrivacyPanel", "Root/Yes"));

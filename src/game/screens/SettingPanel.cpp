@@ -14,6 +14,7 @@
 #include "game/model/PlayerInfo.h"
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/panel/LevelExit.h"
+#include "game/screens/shop/SharePanel.h"
 #include "game/ui/BackPanel.h"
 #include "game/ui/ConfirmPanel.h"
 #include "game/ui/PanelChildren.h"
@@ -82,6 +83,7 @@ void SettingPanel::Awake() {
     CloseBtn = c.Get<engine::Button>("Root/Close");
     LVTmp = c.Get<engine::Text>("Root/LV");
     BackBtn = c.Get<engine::Button>("Root/Back");
+    ShareBtn = c.Optional<engine::Button>("Root/Share");
 }
 
 void SettingPanel::Init() {
@@ -94,6 +96,7 @@ void SettingPanel::Init() {
     Listen(TermsBtn, &SettingPanel::TermsBtnCB);
     Listen(CloseBtn, &SettingPanel::CloseBtnCB);
     Listen(BackBtn, &SettingPanel::BackBtnCB);
+    Listen(ShareBtn, &SettingPanel::ShareBtnCB);
     InitUI();
 }
 
@@ -104,10 +107,12 @@ void SettingPanel::Listen(engine::Button* button, void (SettingPanel::*method)()
 }
 
 void SettingPanel::InitUI() {
-    // The way home is offered only inside a level; without it the card closes up over its row.
+    // The way home is offered only inside a level; on the home screen its row offers sharing (and
+    // without a share button the card closes up over the row).
     const bool inLevel = MainGameControl::Inst() != nullptr;
     SetActive(BackBtn, inLevel);
-    if (!inLevel && RootImg) {
+    SetActive(ShareBtn, !inLevel);
+    if (!inLevel && !ShareBtn && RootImg) {
         if (auto* rect = RootImg->GetGameObject()->GetComponent<engine::RectTransform>()) {
             engine::Vec2 size = rect->SizeDelta();
             size.y -= kBackSlot;
@@ -205,6 +210,10 @@ void SettingPanel::ResetDataCB(bool reset) {
     engine::LogInfo("saved data reset from the settings panel");
     UIRoot* ui = UIRoot::Inst();
     if (TipPanel* tip = ui ? ui->Add<TipPanel>() : nullptr) tip->Show(kResetTip);
+}
+
+void SettingPanel::ShareBtnCB() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Add<SharePanel>();
 }
 
 void SettingPanel::BackBtnCB() {

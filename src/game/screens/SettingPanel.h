@@ -63,6 +63,8 @@ public:
     void PrivacyBtnCB() {}
     void TermsBtnCB() {}
     void BackBtnCB();
+    // On the home screen: the day's sharing (SharePanel).
+    void ShareBtnCB();
     void CloseBtnCB() override;
     void Close() override;
 
@@ -76,6 +78,7 @@ public:
     engine::Button* TermsBtn = nullptr;
     engine::Button* CloseBtn = nullptr;
     engine::Button* BackBtn = nullptr;
+    engine::Button* ShareBtn = nullptr;
     engine::Image* MusicImg = nullptr;
     engine::Image* SFXImg = nullptr;
     engine::Image* VibrationtImg = nullptr;
