@@ -335,9 +335,11 @@ int RunExport(const CommandOptions& o) {
     if (!errors.empty()) throw SourceError("the campaign is not valid: " + errors.front());
     auto sheets = ContentExport::WriteSheets(campaign, o.sheetsDir);
     auto prefabs = ContentExport::WritePrefabs(campaign, o.assets);
-    std::cout << fmt::format("seatwise-levels: wrote {} sheets and {} map prefabs\n", sheets.size(),
-                             prefabs.size());
-    WriteStamp(o.stamp, sheets.size() + prefabs.size());
+    auto rooms = ContentExport::WriteRooms(campaign, o.assets, o.portraits.empty() ? o.assets : o.portraits);
+    std::cout << fmt::format(
+        "seatwise-levels: wrote {} sheets, {} map prefabs and {} room and puzzle files\n", sheets.size(),
+        prefabs.size(), rooms.size());
+    WriteStamp(o.stamp, sheets.size() + prefabs.size() + rooms.size());
     return 0;
 }
 
