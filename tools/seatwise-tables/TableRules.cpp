@@ -73,7 +73,8 @@ const std::vector<TableRule>& Rules() {
          .needsRows = true,
          .required = {"Id", "Info", "TaskType", "TargetValue", "RewardNum"},
          .key = {"Id"},
-         .chinese = {"Info"}},
+         .chinese = {"Info"},
+         .wholeNumbers = {"RewardNum"}},
     };
     return rules;
 }

@@ -12,6 +12,10 @@
 #include "game/screens/story/PlotItem.h"
 #include "game/screens/story/PlotLevelItem.h"
 #include "game/screens/story/PlotPanel.h"
+#include "game/screens/task/DayTaskPanel.h"
+#include "game/screens/task/MainTaskTip.h"
+#include "game/screens/task/WeekTaskItem.h"
+#include "game/screens/task/WeekTaskPanel.h"
 #include "game/ui/PanelRegistry.h"
 #include "game/util/RegisterPlain.h"
 
@@ -30,6 +34,10 @@ void RegisterScreens() {
     RegisterPanel<DayChallengePanel>();
     RegisterPanel<BaconBoxPanel>();
     RegisterPanel<BaconEmptyPanel>();
+    WeekTaskPanel::Register();
+    RegisterPlain<WeekTaskItem>();
+    RegisterPanel<DayTaskPanel>();
+    RegisterPlain<MainTaskTip>();
 }
 
 } // namespace seatwise
