@@ -21,7 +21,7 @@ using game::solver::DailyRoom;
 
 struct DayOptions {
     bool generate = true;
-    double seconds = 2.0;
+    double seconds = 15.0;
 };
 
 DayOptions& Options() {
@@ -39,7 +39,7 @@ const DailyRoom* RoomNamed(const std::vector<DailyRoom>& rooms, const std::strin
 
 void DayPuzzleModel::UseSettings(const Settings& settings) {
     Options().generate = settings.GetBool("daily.Generate", true);
-    Options().seconds = settings.GetDouble("daily.GenerateSeconds", 2.0);
+    Options().seconds = settings.GetDouble("daily.GenerateSeconds", 15.0);
 }
 
 std::vector<DailyRoom> DayPuzzleModel::Rooms(game::solver::PortraitAssigner::Catalogue& portraits) {

@@ -22,8 +22,9 @@ class DayPuzzleModel {
 public:
     static constexpr const char* kIndex = "Rooms/Index";
 
-    // "daily.Generate" (true) turns the generated days on, "daily.GenerateSeconds" (2) bounds the
-    // time one day may take to make.
+    // "daily.Generate" (true) turns the generated days on, "daily.GenerateSeconds" (15) is the safety
+    // net on the time one day may take to make (the work itself is bounded by counts, the same on
+    // every machine; a day takes well under a second).
     static void UseSettings(const Settings& settings);
 
     // Gives `level` the puzzle of `today`: the one stored in `info` when it is of that date and still

@@ -49,7 +49,9 @@ struct DailyBudget {
     int seatings = 4;           // seatings tried for the day's tier before the best one is kept
     int attemptsPerSeating = 3; // clue sets the generator tries on one seating
     int solvesPerAttempt = 800; // solver runs one clue set may take (a count: the same on every machine)
-    double seconds = 2.0;       // wall-clock limit for the whole day (a slow device gives up)
+    // A safety net on the wall clock for the whole day (a device far slower than planned gives up);
+    // the counts above bound the work the same way on every machine.
+    double seconds = 15.0;
 };
 
 class DailyGenerator {
