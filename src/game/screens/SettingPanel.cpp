@@ -78,6 +78,7 @@ void SettingPanel::Awake() {
     SFXBtn = c.Get<engine::Button>("Root/SFX/SFXBtn");
     VibrationtImg = c.Get<engine::Image>("Root/Vibrationt");
     VibrationtBtn = c.Get<engine::Button>("Root/Vibrationt/VibrationtBtn");
+    DropReasonBtn = c.Get<engine::Button>("Root/DropReason/DropReasonBtn");
     PrivacyBtn = c.Get<engine::Button>("Root/Privacy");
     TermsBtn = c.Get<engine::Button>("Root/Terms");
     CloseBtn = c.Get<engine::Button>("Root/Close");
@@ -92,6 +93,7 @@ void SettingPanel::Init() {
     Listen(MusicBtn, &SettingPanel::MusicBtnCB);
     Listen(SFXBtn, &SettingPanel::SFXBtnCB);
     Listen(VibrationtBtn, &SettingPanel::VibrationtBtnCB);
+    Listen(DropReasonBtn, &SettingPanel::DropReasonBtnCB);
     Listen(PrivacyBtn, &SettingPanel::PrivacyBtnCB);
     Listen(TermsBtn, &SettingPanel::TermsBtnCB);
     Listen(CloseBtn, &SettingPanel::CloseBtnCB);
@@ -127,6 +129,7 @@ void SettingPanel::InitUI() {
     SetButtonOnOff(player && IsOn(player->MusicScale), MusicBtn, 0);
     SetButtonOnOff(player && IsOn(player->SFXScale), SFXBtn, 0);
     SetButtonOnOff(player && player->HasVibrations, VibrationtBtn, 0);
+    SetButtonOnOff(player && player->ShowDropReason, DropReasonBtn, 0);
 }
 
 void SettingPanel::SetButtonOnOff(bool isOn, engine::Button* button, float seconds) {
@@ -191,6 +194,13 @@ void SettingPanel::VibrationtBtnCB() {
     if (!player) return;
     player->HasVibrations = !player->HasVibrations;
     SetButtonOnOff(player->HasVibrations, VibrationtBtn, kToggleSeconds);
+}
+
+void SettingPanel::DropReasonBtnCB() {
+    PlayerInfo* player = DataContral::playerData().get();
+    if (!player) return;
+    player->ShowDropReason = !player->ShowDropReason;
+    SetButtonOnOff(player->ShowDropReason, DropReasonBtn, kToggleSeconds);
 }
 
 // The reset wipes the player's progress: a developer's tool, so only with the debug setting on, and

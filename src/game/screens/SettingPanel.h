@@ -1,7 +1,7 @@
 #pragma once
 // The settings pop-up, opened from the home panel and from inside a level.
-// Its three sliding switches flip the saved music, sound and vibration
-// settings; the version reads "V <version>"; "Back" (shown only inside a
+// Its sliding switches flip the saved music, sound, vibration and
+// wrong-drop reason settings; the version reads "V <version>"; "Back" (shown only inside a
 // level) asks the leave dialog and, on leaving, goes home. Five taps on the
 // hidden "Debug1" button within one opening reset the saved data.
 #include "engine/core/Cloneable.h"
@@ -60,6 +60,7 @@ public:
     void MusicBtnCB();
     void SFXBtnCB();
     void VibrationtBtnCB();
+    void DropReasonBtnCB();
     void PrivacyBtnCB() {}
     void TermsBtnCB() {}
     void BackBtnCB();
@@ -74,6 +75,7 @@ public:
     engine::Button* MusicBtn = nullptr;
     engine::Button* SFXBtn = nullptr;
     engine::Button* VibrationtBtn = nullptr;
+    engine::Button* DropReasonBtn = nullptr;
     engine::Button* PrivacyBtn = nullptr;
     engine::Button* TermsBtn = nullptr;
     engine::Button* CloseBtn = nullptr;

@@ -57,7 +57,9 @@ void DayChallengePanel::RefreshUI() {
         RefreshState();
         return;
     }
-    if (IconImg) IconImg->SetSprite(WorldModel::GetMapIcon(day->mapid()));
+    // The day's map: the room of its generated puzzle, or the rotating map.
+    const DayLevelModel* dayLevel = world->DayLevel.get();
+    if (IconImg) IconImg->SetSprite(WorldModel::GetMapIcon(dayLevel ? dayLevel->MapID() : day->mapid()));
     // The tables keep the range as fractions; the tables build refuses a row with fewer than two.
     if (InfoTmp && day->value_size() >= 2)
         InfoTmp->SetText(PassRateText(GameRandom::Get().Range(day->value(0), day->value(1))));
