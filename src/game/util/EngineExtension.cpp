@@ -1,6 +1,7 @@
 #include "game/util/EngineExtension.h"
 
 #include "engine/ui/Graphic.h"
+#include "engine/core/GameObject.h"
 
 #include <fmt/format.h>
 
@@ -215,6 +216,11 @@ void EngineExtension::IterateObject(engine::GameObject* root,
 
 void EngineExtension::SetAllLayer(engine::GameObject* root, int layer) {
     IterateObject(root, [layer](engine::GameObject& object) { object.SetLayer(layer); });
+}
+
+void EngineExtension::SetActiveBetter(engine::GameObject* object, bool state) {
+    if (!object || object->IsActiveSelf() == state) return;
+    object->SetActive(state);
 }
 
 } // namespace seatwise

@@ -65,6 +65,9 @@ public:
     // Puts the object and all its descendants on `layer`.
     static void SetAllLayer(engine::GameObject* root, int layer);
 
+    // Sets the object's own active flag when it differs from `state`; nothing for a null object.
+    static void SetActiveBetter(engine::GameObject* object, bool state);
+
 private:
     // Decimal text of `value` rounded to `decimals` places, half away from zero,
     // taken from its 7 significant digits (as a float shows them).
