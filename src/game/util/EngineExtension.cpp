@@ -1,7 +1,7 @@
 #include "game/util/EngineExtension.h"
 
-#include "engine/ui/Graphic.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 
 #include <fmt/format.h>
 
