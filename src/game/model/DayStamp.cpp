@@ -1,5 +1,6 @@
 #include "game/model/DayStamp.h"
 
+#include "engine/platform/Clock.h"
 #include "game/model/DataContral.h"
 
 namespace seatwise {
