@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/RichText.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -36,7 +37,7 @@ struct FontState {
     }
 };
 
-FontState& State() {
+FontState& TheFontState() {
     static FontState state;
     return state;
 }
@@ -50,7 +51,7 @@ std::shared_ptr<const ResourceBytes> ReadFile(const std::filesystem::path& file)
 }
 
 std::shared_ptr<const ResourceBytes> BytesFor(FontWeight weight, std::string& error) {
-    FontState& s = State();
+    FontState& s = TheFontState();
     if (auto it = s.bytes.find(weight); it != s.bytes.end()) return it->second;
     std::shared_ptr<const ResourceBytes> bytes;
     if (weight == FontWeight::Regular && s.overrideFile) {
@@ -96,7 +97,7 @@ TTF_Font* Open(FontWeight weight, int size, std::string& error) {
 
 void Fonts::SetOverrideFile(std::optional<std::filesystem::path> file) {
     Clear();
-    State().overrideFile = std::move(file);
+    TheFontState().overrideFile = std::move(file);
 }
 
 bool Fonts::CheckDefault(std::string& error) {
@@ -107,7 +108,7 @@ bool Fonts::CheckDefault(std::string& error) {
 }
 
 TTF_Font* Fonts::Get(int pixelSize, FontWeight weight) {
-    FontState& s = State();
+    FontState& s = TheFontState();
     const int size = std::clamp(pixelSize, 1, 512);
     const auto key = std::make_pair(weight, size);
     if (auto it = s.faces.find(key); it != s.faces.end()) return it->second;
@@ -130,15 +131,24 @@ bool Fonts::HasGlyph(char32_t c) {
     return face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(c)) != 0;
 }
 
+std::u32string Fonts::MissingCharacters(std::string_view text) {
+    std::set<char32_t> missing;
+    for (char32_t c : RichText::DecodeUtf8(std::string(text))) {
+        if (c < 0x20 || c == 0x7F || c == 0xFEFF || c == 0x200B) continue;
+        if (!HasGlyph(c)) missing.insert(c);
+    }
+    return {missing.begin(), missing.end()};
+}
+
 std::uint64_t Fonts::GlyphRasterCount() {
-    return State().glyphs;
+    return TheFontState().glyphs;
 }
 void Fonts::CountRasterisedGlyphs(std::uint64_t n) {
-    State().glyphs += n;
+    TheFontState().glyphs += n;
 }
 
 void Fonts::Clear() {
-    State().CloseAll();
+    TheFontState().CloseAll();
 }
 
 } // namespace engine

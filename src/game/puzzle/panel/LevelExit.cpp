@@ -35,7 +35,13 @@ void LevelExit::StartAgain(LevelType levelType) {
 }
 
 void LevelExit::ReloadLevel(LevelType levelType) {
-    if (UIRoot* ui = UIRoot::Inst()) ui->Close<GamePanel>(true);
+    if (UIRoot* ui = UIRoot::Inst()) {
+        // The result panels the skip was offered on go with the level; the home panel stays open
+        // under the level, as when a level is started from it.
+        ui->Close<FailPanel>(true);
+        ui->Close<DeathPanel>(true);
+        ui->Close<GamePanel>(true);
+    }
     SceneControl::LoadSceneFast(SceneType::MainScene, levelType);
 }
 

@@ -13,7 +13,8 @@ public:
     static void GoHome();
     // The current level of `levelType` again (after a win: the next one), straight from the home scene.
     static void StartAgain(LevelType levelType);
-    // The level scene again without the home scene (the skip advert).
+    // The level scene again without the home scene (the skip advert); the result panels and the
+    // in-level panel close, the home panel stays.
     static void ReloadLevel(LevelType levelType);
     // The in-level panel, the home panel and any result panel still open, closed with destruction.
     static void CloseLevelPanels();
