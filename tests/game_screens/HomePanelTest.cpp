@@ -295,8 +295,8 @@ TEST_F(HomeTest, CurrencyBarOrderBehindAndInFrontOfPopUps) {
     EXPECT_EQ(bar->SortingOrder(), layer + 1);
 }
 
-// Every tile opens its screen without a warning; the rank tile does nothing.
-TEST_F(HomeTest, EachTileOpensItsScreenAndTheRankTileNothing) {
+// Every tile opens its screen without a warning; the rank tile says its list is coming.
+TEST_F(HomeTest, EachTileOpensItsScreenAndTheRankTileSaysItIsComing) {
     struct Case {
         const char* path;
         const char* panel;

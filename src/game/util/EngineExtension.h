@@ -13,7 +13,7 @@
 
 namespace engine {
 class Graphic;
-}
+} // namespace engine
 
 namespace seatwise {
 
