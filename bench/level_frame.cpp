@@ -48,6 +48,7 @@
 #include "game/ui/UIRoot.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -74,7 +75,10 @@ struct DragLevel {
     engine::TweenSystem tweens{app};
     std::unique_ptr<engine::SaveStore> store;
     std::unique_ptr<DataHub> hub = std::make_unique<DataHub>();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "seatwise-bench-level";
+    // One folder per process: two benchmark runs side by side (before and after a change) must not
+    // share a save.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("seatwise-bench-level-" + std::to_string(getpid()));
     engine::Vec2 screen;
     engine::Vec2 a, b;
     bool ok = false;

@@ -39,6 +39,7 @@ protected:
     void Awake() override;
 
 private:
+    bool barWasShown_ = false;
     const char* typeName_;
     const char* placement_;
     PanelButtons buttons_;
