@@ -335,11 +335,13 @@ int RunExport(const CommandOptions& o) {
     if (!errors.empty()) throw SourceError("the campaign is not valid: " + errors.front());
     auto sheets = ContentExport::WriteSheets(campaign, o.sheetsDir);
     auto prefabs = ContentExport::WritePrefabs(campaign, o.assets);
-    auto rooms = ContentExport::WriteRooms(campaign, o.assets, o.portraits.empty() ? o.assets : o.portraits);
+    const auto pictures =
+        o.art.empty() ? std::vector<std::string>{} : ContentExport::WritePictures(campaign, o.art, o.assets);
+    auto rooms = ContentExport::WriteRooms(campaign, o.assets, o.art.empty() ? o.assets : o.art);
     std::cout << fmt::format(
-        "seatwise-levels: wrote {} sheets, {} map prefabs and {} room and puzzle files\n", sheets.size(),
-        prefabs.size(), rooms.size());
-    WriteStamp(o.stamp, sheets.size() + prefabs.size() + rooms.size());
+        "seatwise-levels: wrote {} sheets, {} map prefabs, {} room pictures and {} room and puzzle files\n",
+        sheets.size(), prefabs.size(), pictures.size(), rooms.size());
+    WriteStamp(o.stamp, sheets.size() + prefabs.size() + pictures.size() + rooms.size());
     return 0;
 }
 

@@ -51,13 +51,12 @@ void LevelItem::Init(int id) {
 
 void LevelItem::RefreshState() {
     const WorldModel* world = DataContral::CurrentWorld();
-    const int state = world ? world->GetLevelState(ID) : 0;
-    if (LineProgressImg) LineProgressImg->SetFillAmount(state != 0 ? 1.0f : 0.0f);
-    SetActive(LockImg, state == 0);
-    if (IconImg) {
-        const bool current = world && world->CurrentLevel() == ID;
-        IconImg->SetSprite(state == 0 ? kLockedIcon : current ? kCurrentIcon : kDoneIcon);
-    }
+    // The level to play is open even before its first start marks it reached (just after a win).
+    const bool current = world && world->CurrentLevel() == ID;
+    const bool open = current || (world && world->GetLevelState(ID) != 0);
+    if (LineProgressImg) LineProgressImg->SetFillAmount(open ? 1.0f : 0.0f);
+    SetActive(LockImg, !open);
+    if (IconImg) IconImg->SetSprite(!open ? kLockedIcon : current ? kCurrentIcon : kDoneIcon);
 }
 
 } // namespace seatwise

@@ -6,8 +6,10 @@
 #include "game/screens/PrivacyPanel.h"
 #include "game/screens/SettingPanel.h"
 #include "game/screens/daily/DayChallengePanel.h"
+#include "game/screens/debug/DebugComponents.h"
 #include "game/screens/energy/BaconBoxPanel.h"
 #include "game/screens/energy/BaconEmptyPanel.h"
+#include "game/screens/skin/SkinEntryButton.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotItem.h"
 #include "game/screens/story/PlotLevelItem.h"
@@ -38,6 +40,8 @@ void RegisterScreens() {
     RegisterPlain<WeekTaskItem>();
     RegisterPanel<DayTaskPanel>();
     RegisterPlain<MainTaskTip>();
+    RegisterSkinScreens();
+    RegisterDebugScreens();
 }
 
 } // namespace seatwise

@@ -15,10 +15,14 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/panel/LevelExit.h"
 #include "game/ui/BackPanel.h"
+#include "game/ui/ConfirmPanel.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/PanelRegistry.h"
 #include "game/ui/TipPanel.h"
 #include "game/ui/UIRoot.h"
+
+#include <string>
+#include <string_view>
 
 namespace seatwise {
 
@@ -142,6 +146,25 @@ void SettingPanel::SetButtonOnOff(bool isOn, engine::Button* button, float secon
     }
     FadeFace(knob, "Off", isOn ? 0.0f : 1.0f, seconds);
     FadeFace(knob, "On", isOn ? 1.0f : 0.0f, seconds);
+    // The track turns green under a switch that is on.
+    FadeFace(button->GetGameObject(), "Track", isOn ? 1.0f : 0.0f, seconds);
+    ShowRowIcon(*button, isOn);
+}
+
+// The row's icon beside the switch: its drawing, or the "_Off" drawing of it while off.
+void SettingPanel::ShowRowIcon(engine::Button& button, bool isOn) {
+    engine::GameObject* row = button.GetGameObject()->Parent();
+    engine::GameObject* mark = row ? row->Find("Mark") : nullptr;
+    engine::Image* image = mark ? mark->GetComponent<engine::Image>() : nullptr;
+    if (!image) {
+        engine::LogError("SettingPanel: switch \"{}\" has no row icon \"Mark\"",
+                         button.GetGameObject()->Name());
+        return;
+    }
+    static constexpr std::string_view kOff = "_Off";
+    std::string sprite = image->Sprite();
+    if (sprite.ends_with(kOff)) sprite.resize(sprite.size() - kOff.size());
+    image->SetSprite(isOn ? sprite : sprite + std::string(kOff));
 }
 
 void SettingPanel::MusicBtnCB() {
@@ -175,9 +198,19 @@ void SettingPanel::DropReasonBtnCB() {
     SetButtonOnOff(player->ShowDropReason, DropReasonBtn, kToggleSeconds);
 }
 
+// The reset wipes the player's progress: a developer's tool, so only with the debug setting on, and
+// only once the developer has confirmed it.
 void SettingPanel::Debug1BtnCB() {
+    if (!DataContral::Options().IsDebug) return;
     if (++time1 < kResetTaps) return;
     time1 = 0;
+    UIRoot* ui = UIRoot::Inst();
+    ConfirmPanel* confirm = ui ? ui->Add<ConfirmPanel>() : nullptr;
+    if (confirm) confirm->Ask(kResetQuestion, &SettingPanel::ResetDataCB);
+}
+
+void SettingPanel::ResetDataCB(bool reset) {
+    if (!reset) return;
     DataContral::CleanData();
     engine::LogInfo("saved data reset from the settings panel");
     UIRoot* ui = UIRoot::Inst();

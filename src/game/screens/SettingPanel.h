@@ -35,6 +35,7 @@ public:
     // Height of the "Back" row; the card drops it when the button is hidden.
     static constexpr float kBackSlot = 180.0f;
     static constexpr const char* kResetTip = "数据重置成功！请重启游戏！";
+    static constexpr const char* kResetQuestion = "确定清除全部进度吗？此操作无法撤销。";
 
     SettingPanel() = default;
     SettingPanel(const SettingPanel& other) : engine::Cloneable<SettingPanel, PopupPanel>(other) {}
@@ -46,11 +47,14 @@ public:
 
     void Init() override;
     void InitUI();
-    // Slides the knob "Icon" of `button` to ±kKnobX and cross-fades its "Off" and "On" images over
-    // `seconds` (at once for 0).
+    // Slides the knob "Icon" of `button` to ±kKnobX and cross-fades its "Off" and "On" images and the
+    // green "Track" under it over `seconds` (at once for 0); the row's icon shows its "_Off" drawing
+    // while off.
     static void SetButtonOnOff(bool isOn, engine::Button* button, float seconds);
 
     void Debug1BtnCB();
+    // The answer of the reset's confirmation: true wipes the saved data.
+    static void ResetDataCB(bool reset);
     void Debug2BtnCB() {}
     void Debug3BtnCB() {}
     void MusicBtnCB();
@@ -89,6 +93,7 @@ private:
     void FlipVolume(float PlayerInfo::*scale, engine::Button* button, void (AudioControl::*refresh)());
     // What the leave dialog's answer does: on true, the level's panels go and the home scene loads.
     static void LeaveLevelCB(bool leave);
+    static void ShowRowIcon(engine::Button& button, bool isOn);
 
     std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> listeners_;
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/startup/EvtDispatcher.h"
+#include "game/ui/SkinImage.h"
 #include "game/ui/UIGraphicRaycaster.h"
 #include "game/ui/UITool.h"
 #include <algorithm>
@@ -59,6 +60,8 @@ UIRoot* UIRoot::CreateObject() {
     handImage->SetSprite("Icon/Hand");
     handImage->SetRaycastTarget(false);
     handImage->GetRectTransform()->SetSizeDelta({160, 160});
+    // The pointer hand is the selected hand skin.
+    if (auto* skin = hand->AddComponent<SkinImage>()) skin->Kind = BaseSkinType::Hand;
 
     engine::GameObject* effect = StretchedChild("Effect", *object);
     auto* effectCanvas = effect->AddComponent<engine::Canvas>();
@@ -149,7 +152,9 @@ std::vector<UIRoot::Entry>::iterator UIRoot::FindEntry(const std::type_info& typ
 BasePanel* UIRoot::AddPanel(const std::string& typeName, const std::type_info& type) {
     if (auto it = FindEntry(type); it != m_currentUI.end()) {
         BasePanel* open = it->panel.Get();
+        it->covered = false;
         open->Show();
+        RefreshCoveredDialogs();
         return open;
     }
     return InstantiatePanel(typeName, type);
@@ -193,6 +198,7 @@ BasePanel* UIRoot::InstantiatePanel(const std::string& typeName, const std::type
     panel->Init();
     if (panel->IsDestroyed() || panel->IsDestroyPending()) return nullptr; // closed itself in Init
     panel->Show();
+    RefreshCoveredDialogs();
     // One line per panel built: a player's log then shows the way through the screens (and the
     // start-up benchmark times the home panel by it).
     engine::LogInfo("panel opened: {}", typeName);
@@ -225,9 +231,52 @@ void UIRoot::ClosePanel(const std::type_info& type, bool isDestroy) {
         m_currentUI.erase(it);
         panel->Destroy();
     } else {
+        it->covered = false; // hidden by its owner: it stays hidden when the dialog over it goes
         panel->Hide();
     }
+    RefreshCoveredDialogs();
     if (ChackIsMainPanel()) OnBackToMain();
+}
+
+namespace {
+
+bool IsDialog(const BasePanel& panel) {
+    const engine::GameObject* object = panel.GetGameObject();
+    return object && !panel.IsDestroyPending() && object->Find(UIRoot::kDimChild) != nullptr;
+}
+
+} // namespace
+
+void UIRoot::RefreshCoveredDialogs() {
+    RemoveDeadEntries();
+    // The top dialog: the shown (or covered) one at the highest sort layer.
+    const Entry* top = nullptr;
+    for (const Entry& e : m_currentUI) {
+        const BasePanel* panel = e.panel.Get();
+        if (!IsDialog(*panel) || !(e.covered || panel->GetGameObject()->IsActiveSelf())) continue;
+        if (!top || panel->GetCurrentSortLayer() >= top->panel.Get()->GetCurrentSortLayer()) top = &e;
+    }
+    for (Entry& e : m_currentUI) {
+        BasePanel* panel = e.panel.Get();
+        if (!IsDialog(*panel)) continue;
+        if (&e == top) {
+            if (e.covered) {
+                e.covered = false;
+                panel->Show();
+            }
+        } else if (!e.covered && panel->GetGameObject()->IsActiveSelf()) {
+            e.covered = true;
+            panel->Hide();
+        }
+    }
+}
+
+bool UIRoot::IsCovered(const BasePanel& panel) const {
+    RemoveDeadEntries();
+    for (const Entry& e : m_currentUI) {
+        if (e.panel.Get() == &panel) return e.covered;
+    }
+    return false;
 }
 
 void UIRoot::ClosePanelByName(std::string_view typeName, bool isDestroy) {
