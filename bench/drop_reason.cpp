@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 namespace {
@@ -38,13 +39,21 @@ double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void Percentiles(benchmark::State& state, std::vector<double> ms) {
+// This thread's processor time in ms: on a machine shared with other work, what the wall clock
+// cannot tell apart from waiting.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+void Percentiles(benchmark::State& state, std::vector<double> ms, const std::string& prefix = "") {
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
-    state.counters["p50_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-    state.counters["max_ms"] = ms.back();
-    state.counters["samples"] = static_cast<double>(ms.size());
+    state.counters[prefix + "p50_ms"] = ms[ms.size() / 2];
+    state.counters[prefix + "p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters[prefix + "max_ms"] = ms.back();
+    if (prefix.empty()) state.counters["samples"] = static_cast<double>(ms.size());
 }
 
 // One seeded play of `level`, timing the explanation of every wrong drop on the way.
@@ -109,19 +118,22 @@ void BM_MakeAYearOfDays(benchmark::State& state) {
         rooms.push_back({scene.name, "Room_" + scene.name, 0, scene.map});
     }
     const auto portraits = PortraitAssigner::ReadFolders((kSource / "assets").string());
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     int proven = 0, tiers = 0;
     for (auto _ : state) {
         CalendarDay day = *CalendarDay::Parse("2027-01-04");
         for (int i = 0; i < 365; ++i, day = day.Next()) {
             std::string why;
             const auto start = Clock::now();
+            const double cpuStart = CpuMs();
             auto made = DailyGenerator::Make(day, rooms, portraits, DailyBudget{}, why);
             ms.push_back(Ms(Clock::now() - start));
+            cpu.push_back(CpuMs() - cpuStart);
             if (made) ++proven, tiers += made->rating.tier;
         }
     }
     Percentiles(state, ms);
+    Percentiles(state, cpu, "cpu_");
     state.counters["proven"] = proven;
     state.counters["mean_tier"] = proven ? static_cast<double>(tiers) / proven : 0;
 }

@@ -308,11 +308,13 @@ bool DeductionSolver::CollectPigeonhole(const Domains& dom, Removal& r, Blame* b
         SeatMask visited = 0;
         if (!Augment(p, dom, m, visited, 0)) return false; // no way to seat everyone
     }
+    Matching trial = m; // one buffer for every trial: assigning reuses its storage
     for (int p = 0; p < persons_; ++p) {
         if (Count(dom[p]) < 2) continue;
         ForEachSeat(dom[p], [&](int s) {
             if (m.seatOf[p] == s) return;
-            Matching trial = m;
+            trial.owner = m.owner;
+            trial.seatOf = m.seatOf;
             int displaced = trial.owner[s];
             trial.owner[trial.seatOf[p]] = -1;
             trial.owner[s] = p;
@@ -328,10 +330,11 @@ bool DeductionSolver::CollectPigeonhole(const Domains& dom, Removal& r, Blame* b
 }
 
 void DeductionSolver::CollectRefutation(const Domains& dom, Removal& r, Blame* b) const {
+    Domains trial; // one buffer for every assumption: assigning reuses its storage
     for (int p = 0; p < persons_; ++p) {
         if (Count(dom[p]) < 2) continue;
         ForEachSeat(dom[p], [&](int s) {
-            Domains trial = dom;
+            trial = dom;
             trial[p] = SeatBit(s);
             if (!b) {
                 if (!Propagate(trial, 3)) r[p] |= SeatBit(s);
@@ -349,10 +352,11 @@ void DeductionSolver::CollectRefutation(const Domains& dom, Removal& r, Blame* b
 bool DeductionSolver::Collect(int tier, const Domains& dom, Removal& remove,
                               std::array<int, kRuleCount>& counts, Blame* blame) const {
     bool ok = true;
+    Removal found(persons_, 0);
     auto run = [&](Rule rule, auto&& collect) {
         if (!ok) return;
         if (blame) blame->current = rule;
-        Removal found(persons_, 0);
+        std::fill(found.begin(), found.end(), SeatMask{0});
         using R = decltype(collect(found));
         if constexpr (std::is_same_v<R, bool>) {
             if (!collect(found)) {
@@ -393,10 +397,11 @@ bool DeductionSolver::Collect(int tier, const Domains& dom, Removal& remove,
 }
 
 bool DeductionSolver::Propagate(Domains& dom, int maxTier) const {
+    Removal remove(persons_, 0);
     for (;;) {
         bool changed = false;
         for (int tier = 1; tier <= maxTier && !changed; ++tier) {
-            Removal remove(persons_, 0);
+            std::fill(remove.begin(), remove.end(), SeatMask{0});
             std::array<int, kRuleCount> counts{};
             if (!Collect(tier, dom, remove, counts)) return false;
             for (int p = 0; p < persons_; ++p) {
