@@ -17,7 +17,7 @@
 namespace seatwise::testing {
 namespace {
 
-constexpr std::uint64_t kCoverageSeed = 13;
+constexpr std::uint64_t kCoverageSeed = 14;
 constexpr std::int64_t kCoverageEvents = 1200;
 
 class MonkeyTest : public ScreensTest {
