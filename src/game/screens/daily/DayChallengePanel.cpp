@@ -11,6 +11,7 @@
 #include "game/model/WorldModel.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/ad/ADButton.h"
+#include "game/ui/CurrencyIcon.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/EngineExtension.h"
@@ -65,8 +66,7 @@ void DayChallengePanel::RefreshUI() {
         InfoTmp->SetText(PassRateText(GameRandom::Get().Range(day->value(0), day->value(1))));
     if (const DayLevelModel* level = world->DayLevel.get()) {
         if (RewardTmp) RewardTmp->SetText("+" + std::to_string(level->RewardNum()));
-        if (RewardImg && DataContral::Config())
-            RewardImg->SetSprite(DataContral::Config()->CurrencyIcon(static_cast<int>(level->RewardType())));
+        if (RewardImg) ShowCurrencyIcon(*RewardImg, level->RewardType());
     }
     RefreshState();
 }

@@ -14,6 +14,7 @@
 #include "game/puzzle/panel/RewardAdvert.h"
 #include "game/screens/reward/NewRewardPanel.h"
 #include "game/ui/BasePanel.h"
+#include "game/ui/CurrencyIcon.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/RewardGrant.h"
 #include "game/ui/UIRoot.h"
@@ -95,12 +96,13 @@ void BaseRewardItem::Init(const std::string& key) {
     SetActive(GetBtn, !IsAD);
     SetActive(ADButtonBtn, IsAD);
     if (RewardType == BaseRewardType::Skin) {
-        if (const SkinItemModel* skin = RewardSkin(); skin && IconImg) IconImg->SetSprite(skin->Icon());
+        if (const SkinItemModel* skin = RewardSkin(); skin && IconImg) ShowPlainIcon(*IconImg, skin->Icon());
         SetActive(ValueTmp, false);
         if (auto* rect = IconImg ? IconImg->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr)
             rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0});
-    } else if (ValueTmp) {
-        ValueTmp->SetText(std::to_string(std::lround(Value)));
+    } else {
+        if (IconImg) ShowCurrencyIcon(*IconImg, CurrencyType::Coin);
+        if (ValueTmp) ValueTmp->SetText(std::to_string(std::lround(Value)));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/puzzle/panel/NoDiamondPanel.h"
 #include "game/puzzle/panel/RewardAdvert.h"
 #include "game/screens/shop/ShopPanel.h"
+#include "game/ui/CurrencyIcon.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/RewardGrant.h"
 #include "game/ui/TipPanel.h"
@@ -146,13 +147,12 @@ void ShopRewardItem::InitUI() {
     SetActive(BuyBtn, !IsAD);
     SetActive(LockImg, false);
     if (NumTmp) NumTmp->SetText("x" + std::to_string(RewardNum));
-    const auto& config = DataContral::Config();
-    if (IconImg && config) IconImg->SetSprite(config->CurrencyIcon(static_cast<int>(currencyType)));
+    if (IconImg) ShowCurrencyIcon(*IconImg, currencyType);
     if (IsAD) {
         RefreshADUI();
         return;
     }
-    if (BuyIconImg && config) BuyIconImg->SetSprite(config->CurrencyIcon(static_cast<int>(ConsumeType)));
+    if (BuyIconImg) ShowCurrencyIcon(*BuyIconImg, ConsumeType);
     if (BuyNumTmp) BuyNumTmp->SetText(std::to_string(ConsumeNum));
 }
 

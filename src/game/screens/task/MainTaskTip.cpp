@@ -8,6 +8,7 @@
 #include "game/model/DataContral.h"
 #include "game/screens/task/TaskModel.h"
 #include "game/sdk/SDKManager.h"
+#include "game/ui/CurrencyIcon.h"
 #include "game/ui/PanelChildren.h"
 
 #include <string>
@@ -52,8 +53,7 @@ void MainTaskTip::SetTask() {
                               std::to_string(model->AllTaskNum()));
     if (TaskInfoTmp) TaskInfoTmp->SetText(task->info);
     if (TaskRewardNumTxt) TaskRewardNumTxt->SetText(std::to_string(task->rewardNum));
-    if (TaskRewardIconImg && DataContral::Config())
-        TaskRewardIconImg->SetSprite(DataContral::Config()->CurrencyIcon(static_cast<int>(task->rewardType)));
+    if (TaskRewardIconImg) ShowCurrencyIcon(*TaskRewardIconImg, task->rewardType);
     ShowState();
 }
 
