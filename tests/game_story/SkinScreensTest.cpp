@@ -16,6 +16,7 @@
 #include "game/ui/RewardGrant.h"
 
 #include <functional>
+#include <map>
 
 namespace seatwise::story {
 namespace {
@@ -228,10 +229,17 @@ TEST(SkinScreens, TheFreeSkinOfferUnlocksAndSelectsOneLockedSkinForOneAdvert) {
     EXPECT_FALSE(Harness::IsOpen("FreeSkinPanel"));
 }
 
-// Every prefab image that shows the classic energy icon follows the bacon skin.
-TEST(SkinScreens, EveryEnergyIconOfThePrefabsFollowsTheBaconSkin) {
+// Every prefab image that shows the classic energy icon follows the bacon skin, and every one that shows
+// the classic pointing hand follows the hand skin.
+TEST(SkinScreens, EveryEnergyAndHandIconOfThePrefabsFollowsItsSkin) {
     MetaSession s;
-    int energyIcons = 0;
+    struct Classic {
+        const char* sprite;
+        const char* kind;
+        int atLeast; // prefab images known to show it
+    };
+    const Classic classics[] = {{"Icon/Currency/Coin", "Meat", 10}, {"Icon/Hand", "Hand", 2}};
+    std::map<std::string, int> seen;
     std::vector<std::string> notFollowing;
     std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
                                                                               const std::string& where) {
@@ -243,14 +251,17 @@ TEST(SkinScreens, EveryEnergyIconOfThePrefabsFollowsTheBaconSkin) {
         if (!node.is_object()) return;
         const std::string here = where + "/" + node.value("name", std::string("?"));
         if (auto components = node.find("components"); components != node.end() && components->is_array()) {
-            bool energy = false, follows = false;
-            for (const auto& c : *components) {
-                energy = energy ||
-                         (c.value("type", "") == "Image" && c.value("sprite", "") == "Icon/Currency/Coin");
-                follows = follows || (c.value("type", "") == "SkinImage" && c.value("kind", "") == "Meat");
+            for (const Classic& classic : classics) {
+                bool shows = false, follows = false;
+                for (const auto& c : *components) {
+                    shows =
+                        shows || (c.value("type", "") == "Image" && c.value("sprite", "") == classic.sprite);
+                    follows = follows ||
+                              (c.value("type", "") == "SkinImage" && c.value("kind", "") == classic.kind);
+                }
+                seen[classic.sprite] += shows;
+                if (shows && !follows) notFollowing.push_back(here);
             }
-            energyIcons += energy;
-            if (energy && !follows) notFollowing.push_back(here);
         }
         if (auto children = node.find("children"); children != node.end()) walk(*children, here);
     };
@@ -258,7 +269,8 @@ TEST(SkinScreens, EveryEnergyIconOfThePrefabsFollowsTheBaconSkin) {
         for (const std::string& path : engine::Resources::List(folder, engine::ResourceKind::Json))
             if (auto json = engine::Resources::LoadJson(path)) walk(*json, path);
     }
-    EXPECT_GE(energyIcons, 10) << "the home bar, the energy dialogs, the sign-in, share and reward rows";
+    for (const Classic& classic : classics)
+        EXPECT_GE(seen[classic.sprite], classic.atLeast) << classic.sprite;
     EXPECT_TRUE(notFollowing.empty()) << ::testing::PrintToString(notFollowing);
 }
 
