@@ -315,12 +315,12 @@ void MainPanel::InitLevel() {
 }
 
 engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> start, engine::Ref<LevelItem> current) {
-    if (LevelItem* node = current.Get()) SetActive(node->LockImg, true);
+    if (LevelItem* node = current.Get()) SetActive(node->LockImg(), true);
     co_await engine::WaitForSeconds(0.25);
 
     engine::GameObject* startIcon = nullptr;
-    if (LevelItem* node = start.Get(); node && node->IconImg && levelTra_.Get()) {
-        startIcon = node->IconImg->GetGameObject();
+    if (LevelItem* node = start.Get(); node && node->IconImg() && levelTra_.Get()) {
+        startIcon = node->IconImg()->GetGameObject();
         startIcon->SetParent(levelTra_.Get(), true);
     }
     if (auto* list = LevelListTra() ? LevelListTra()->GetComponent<engine::RectTransform>() : nullptr) {
@@ -338,13 +338,13 @@ engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> start, engine::Ref<Le
     if (startIcon) engine::TransformTweens::Scale(startIcon->GetTransform(), 0.0f, 0.15f);
     co_await engine::WaitForSeconds(0.2);
 
-    if (LevelItem* node = current.Get(); node && node->IconImg) {
-        engine::TransformTweens::PunchScale(node->IconImg->GetGameObject()->GetTransform(),
+    if (LevelItem* node = current.Get(); node && node->IconImg()) {
+        engine::TransformTweens::PunchScale(node->IconImg()->GetGameObject()->GetTransform(),
                                             {0.2f, 0.2f, 0.2f}, 0.25f, 2, 1.0f);
     }
     co_await engine::WaitForSeconds(0.1);
 
-    if (LevelItem* node = current.Get()) SetActive(node->LockImg, false);
+    if (LevelItem* node = current.Get()) SetActive(node->LockImg(), false);
 }
 
 // ---- starting a level -----------------------------------------------------------------------------
@@ -382,9 +382,10 @@ void MainPanel::HideCurrency(bool isSetFalse) {
 }
 
 void MainPanel::SetCurrencyOrder(int order) {
-    if (!currencyCanvas_) return;
-    currencyCanvas_->SetOverrideSorting(true);
-    currencyCanvas_->SetSortingOrder(order);
+    engine::Canvas* canvas = currencyCanvas_.Get();
+    if (!canvas) return;
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(order);
 }
 
 engine::Transform* MainPanel::GetCurrencyTra(CurrencyType type) const {

@@ -64,32 +64,32 @@ std::string SettingPanel::VersionText() {
 
 void SettingPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootImg = c.Get<engine::Image>("Root");
-    NameTmp = c.Get<engine::Text>("Root/Name");
-    Debug1Btn = c.Get<engine::Button>("Root/Debug1");
-    MusicImg = c.Get<engine::Image>("Root/Music");
-    MusicBtn = c.Get<engine::Button>("Root/Music/MusicBtn");
-    SFXImg = c.Get<engine::Image>("Root/SFX");
-    SFXBtn = c.Get<engine::Button>("Root/SFX/SFXBtn");
-    VibrationtImg = c.Get<engine::Image>("Root/Vibrationt");
-    VibrationtBtn = c.Get<engine::Button>("Root/Vibrationt/VibrationtBtn");
-    PrivacyBtn = c.Get<engine::Button>("Root/Privacy");
-    TermsBtn = c.Get<engine::Button>("Root/Terms");
-    CloseBtn = c.Get<engine::Button>("Root/Close");
-    LVTmp = c.Get<engine::Text>("Root/LV");
-    BackBtn = c.Get<engine::Button>("Root/Back");
+    rootImg_ = c.Get<engine::Image>("Root");
+    nameTmp_ = c.Get<engine::Text>("Root/Name");
+    debug1Btn_ = c.Get<engine::Button>("Root/Debug1");
+    musicImg_ = c.Get<engine::Image>("Root/Music");
+    musicBtn_ = c.Get<engine::Button>("Root/Music/MusicBtn");
+    sfxImg_ = c.Get<engine::Image>("Root/SFX");
+    sfxBtn_ = c.Get<engine::Button>("Root/SFX/SFXBtn");
+    vibrationtImg_ = c.Get<engine::Image>("Root/Vibrationt");
+    vibrationtBtn_ = c.Get<engine::Button>("Root/Vibrationt/VibrationtBtn");
+    privacyBtn_ = c.Get<engine::Button>("Root/Privacy");
+    termsBtn_ = c.Get<engine::Button>("Root/Terms");
+    closeBtn_ = c.Get<engine::Button>("Root/Close");
+    lvTmp_ = c.Get<engine::Text>("Root/LV");
+    backBtn_ = c.Get<engine::Button>("Root/Back");
 }
 
 void SettingPanel::Init() {
     PopupPanel::Init();
-    Listen(Debug1Btn, &SettingPanel::Debug1BtnCB);
-    Listen(MusicBtn, &SettingPanel::MusicBtnCB);
-    Listen(SFXBtn, &SettingPanel::SFXBtnCB);
-    Listen(VibrationtBtn, &SettingPanel::VibrationtBtnCB);
-    Listen(PrivacyBtn, &SettingPanel::PrivacyBtnCB);
-    Listen(TermsBtn, &SettingPanel::TermsBtnCB);
-    Listen(CloseBtn, &SettingPanel::CloseBtnCB);
-    Listen(BackBtn, &SettingPanel::BackBtnCB);
+    Listen(debug1Btn_.Get(), &SettingPanel::Debug1BtnCB);
+    Listen(musicBtn_.Get(), &SettingPanel::MusicBtnCB);
+    Listen(sfxBtn_.Get(), &SettingPanel::SFXBtnCB);
+    Listen(vibrationtBtn_.Get(), &SettingPanel::VibrationtBtnCB);
+    Listen(privacyBtn_.Get(), &SettingPanel::PrivacyBtnCB);
+    Listen(termsBtn_.Get(), &SettingPanel::TermsBtnCB);
+    Listen(closeBtn_.Get(), &SettingPanel::CloseBtnCB);
+    Listen(backBtn_.Get(), &SettingPanel::BackBtnCB);
     InitUI();
 }
 
@@ -102,22 +102,23 @@ void SettingPanel::Listen(engine::Button* button, void (SettingPanel::*method)()
 void SettingPanel::InitUI() {
     // The way home is offered only inside a level; without it the card closes up over its row.
     const bool inLevel = MainGameControl::Inst() != nullptr;
-    SetActive(BackBtn, inLevel);
-    if (!inLevel && RootImg) {
-        if (auto* rect = RootImg->GetGameObject()->GetComponent<engine::RectTransform>()) {
+    SetActive(backBtn_, inLevel);
+    engine::Image* root = rootImg_.Get();
+    if (!inLevel && root) {
+        if (auto* rect = root->GetGameObject()->GetComponent<engine::RectTransform>()) {
             engine::Vec2 size = rect->SizeDelta();
             size.y -= kBackSlot;
             rect->SetSizeDelta(size);
         }
     }
-    if (LVTmp) LVTmp->SetText(VersionText());
+    if (engine::Text* version = lvTmp_.Get()) version->SetText(VersionText());
     const PlayerInfo* player = DataContral::playerData().get();
     if (!player) {
         engine::LogError("SettingPanel: no player record; the switches show off");
     }
-    SetButtonOnOff(player && IsOn(player->MusicScale), MusicBtn, 0);
-    SetButtonOnOff(player && IsOn(player->SFXScale), SFXBtn, 0);
-    SetButtonOnOff(player && player->HasVibrations, VibrationtBtn, 0);
+    SetButtonOnOff(player && IsOn(player->MusicScale), musicBtn_.Get(), 0);
+    SetButtonOnOff(player && IsOn(player->SFXScale), sfxBtn_.Get(), 0);
+    SetButtonOnOff(player && player->HasVibrations, vibrationtBtn_.Get(), 0);
 }
 
 void SettingPanel::SetButtonOnOff(bool isOn, engine::Button* button, float seconds) {
@@ -142,11 +143,11 @@ void SettingPanel::SetButtonOnOff(bool isOn, engine::Button* button, float secon
 }
 
 void SettingPanel::MusicBtnCB() {
-    FlipVolume(&PlayerInfo::MusicScale, MusicBtn, &AudioControl::RefreshMusicScale);
+    FlipVolume(&PlayerInfo::MusicScale, musicBtn_.Get(), &AudioControl::RefreshMusicScale);
 }
 
 void SettingPanel::SFXBtnCB() {
-    FlipVolume(&PlayerInfo::SFXScale, SFXBtn, &AudioControl::RefreshSFXScale);
+    FlipVolume(&PlayerInfo::SFXScale, sfxBtn_.Get(), &AudioControl::RefreshSFXScale);
 }
 
 void SettingPanel::FlipVolume(float PlayerInfo::*scale, engine::Button* button,
@@ -162,12 +163,12 @@ void SettingPanel::VibrationtBtnCB() {
     PlayerInfo* player = DataContral::playerData().get();
     if (!player) return;
     player->HasVibrations = !player->HasVibrations;
-    SetButtonOnOff(player->HasVibrations, VibrationtBtn, kToggleSeconds);
+    SetButtonOnOff(player->HasVibrations, vibrationtBtn_.Get(), kToggleSeconds);
 }
 
 void SettingPanel::Debug1BtnCB() {
-    if (++time1 < kResetTaps) return;
-    time1 = 0;
+    if (++debugTaps_ < kResetTaps) return;
+    debugTaps_ = 0;
     DataContral::CleanData();
     engine::LogInfo("saved data reset from the settings panel");
     UIRoot* ui = UIRoot::Inst();
