@@ -25,8 +25,7 @@ void ShowAmount(const engine::Ref<engine::GameObject>& rowRef, int amount) {
     engine::GameObject* row = rowRef.Get();
     if (!row) return;
     row->SetActive(amount > 0);
-    engine::GameObject* num = row->Find("Num");
-    if (auto* text = num ? num->GetComponent<engine::Text>() : nullptr)
+    if (engine::Text* text = PanelChildren(*row, PlotItem::kTypeName).Optional<engine::Text>("Num"))
         text->SetText("X" + std::to_string(amount));
 }
 
