@@ -139,6 +139,69 @@ TEST(BackKey, TakesEachPanelsLeastCostlyWayOut) {
     }
 }
 
+// A level won while the settings are open: the win's panel comes over them, and whichever way the
+// player leaves, nothing of the level stays open behind the next screens. A settings panel left
+// there is what the next tap on the settings button would show, hidden under them; a win panel left
+// there is what the next win would show: no card, no reward, a won board with nothing over it.
+TEST(BackKey, AWinWithTheSettingsOpenLeavesNothingOfTheLevelBehind) {
+    struct Road {
+        const char* name;
+        std::function<void(LevelSession&)> leave;
+        std::function<void(LevelSession&)> check;
+    };
+    const Road roads[] = {
+        {"the back key on the win's panel: on to the next level",
+         [](LevelSession& s) {
+             s.H().RunSeconds(1.1); // the fireworks, then the card
+             s.H().GetGame().Back();
+             ASSERT_TRUE(s.H().RunUntil([] { return LevelSession::InLevel(); }, 600))
+                 << ::testing::PrintToString(Harness::Panels());
+         },
+         [](LevelSession& s) {
+             EXPECT_EQ(Harness::Panels(), (Names{"MainPanel", "GamePanel"}));
+             s.H().RunSeconds(0.6);
+             s.Tap("GamePanel", "Root/Top/Setting");
+             s.H().Run(3);
+             EXPECT_EQ(Top(), "SettingPanel") << "the settings open over the next level";
+         }},
+        {"home through the settings during the fireworks",
+         [](LevelSession& s) {
+             s.Tap("SettingPanel", "Root/Back");
+             s.H().Run(3);
+             s.Tap("BackPanel", "Root/Back");
+             ASSERT_TRUE(s.H().RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 600))
+                 << ::testing::PrintToString(Harness::Panels());
+         },
+         [](LevelSession& s) {
+             LevelSession::SetCurrency(CurrencyType::Coin, 3);
+             s.Tap("MainPanel", "Root/Middle/Start");
+             ASSERT_TRUE(s.H().RunUntil([] { return LevelSession::InLevel(); }, 600));
+             s.H().RunSeconds(0.6);
+             s.SeatEveryone();
+             s.H().Run(3);
+             EXPECT_EQ(Top(), "FinishPanel") << "the next win has its own panel";
+             s.H().RunSeconds(1.1);
+             s.H().GetGame().Back();
+             s.H().Run(3);
+             EXPECT_FALSE(OnFinishedBoardWithNoPanel()) << ::testing::PrintToString(Harness::Panels());
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        LevelSession s;
+        s.StartLevel(3);
+        s.Tap("GamePanel", "Root/Top/Setting");
+        s.H().Run(3);
+        ASSERT_EQ(Top(), "SettingPanel");
+        s.SeatEveryone();
+        s.H().Run(3);
+        ASSERT_EQ(Top(), "FinishPanel") << "the win comes over the settings";
+        road.leave(s);
+        if (::testing::Test::HasFatalFailure()) return;
+        road.check(s);
+    }
+}
+
 // The out-of-lives dialog goes only with an answer: a revival, or giving up. An advert that pays
 // nothing and a tap beside the dialog leave it open over the lost level.
 TEST(DeathPanel, WithoutAnAnswerTheDialogStaysOverTheLostLevel) {

@@ -2,24 +2,24 @@
 
 #include "game/model/DataContral.h"
 #include "game/model/WorldModel.h"
-#include "game/puzzle/GamePanel.h"
-#include "game/puzzle/panel/DeathPanel.h"
-#include "game/puzzle/panel/FailPanel.h"
 #include "game/screens/MainPanel.h"
 #include "game/startup/SceneControl.h"
+#include "game/tutorial/TutorialPanel.h"
 #include "game/ui/UIRoot.h"
+
+#include <string>
+#include <vector>
 
 namespace seatwise {
 
-void LevelExit::CloseLevelPanels() {
+void LevelExit::CloseLevelPanels(bool keepHome) {
     UIRoot* ui = UIRoot::Inst();
     if (!ui) return;
-    // A result panel still open under the one that asked (the fail panel under the empty-energy
-    // panel) goes with the level.
-    ui->Close<FailPanel>(true);
-    ui->Close<DeathPanel>(true);
-    ui->Close<GamePanel>(true);
-    ui->Close<MainPanel>(true);
+    const std::vector<std::string> open = ui->OpenPanelNames();
+    for (auto name = open.rbegin(); name != open.rend(); ++name) {
+        if (*name == TutorialPanel::kTypeName || (keepHome && *name == MainPanel::kTypeName)) continue;
+        ui->ClosePanelByName(*name, true);
+    }
 }
 
 void LevelExit::GoHome() {
@@ -35,7 +35,7 @@ void LevelExit::StartAgain(LevelType levelType) {
 }
 
 void LevelExit::ReloadLevel(LevelType levelType) {
-    if (UIRoot* ui = UIRoot::Inst()) ui->Close<GamePanel>(true);
+    CloseLevelPanels(/*keepHome=*/true);
     SceneControl::LoadSceneFast(SceneType::MainScene, levelType);
 }
 
