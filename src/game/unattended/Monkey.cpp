@@ -24,6 +24,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -41,6 +43,41 @@ std::string TopPanel() {
     const UIRoot* ui = UIRoot::Inst();
     const std::vector<std::string> open = ui ? ui->OpenPanelNames() : std::vector<std::string>{};
     return open.empty() ? std::string() : open.back();
+}
+
+// The screens shown now: the open panels, and the screens of the game's "UI/" prefabs that are put
+// directly under "Root" without the panel manager (the advert network's house advert). The top one
+// is the panel on top, unless such a screen's canvas sorts above every open panel.
+struct Screens {
+    std::vector<std::string> shown;
+    std::string top;
+};
+
+Screens ShownScreens(const std::set<std::string>& known) {
+    Screens screens;
+    const UIRoot* ui = UIRoot::Inst();
+    if (!ui) return screens;
+    screens.shown = ui->OpenPanelNames();
+    screens.top = screens.shown.empty() ? std::string() : screens.shown.back();
+    int topOrder = std::numeric_limits<int>::min();
+    for (const std::string& name : screens.shown) {
+        const BasePanel* panel = ui->GetPanelByName(name);
+        if (const engine::Canvas* canvas = panel ? panel->GetComponent<engine::Canvas>() : nullptr)
+            topOrder = std::max(topOrder, canvas->SortingOrder());
+    }
+    engine::GameObject* root = ui->RootTra();
+    for (std::size_t i = 0; root && i < root->ChildCount(); ++i) {
+        const engine::GameObject* object = root->GetChild(i);
+        if (!object->IsActiveSelf() || object->IsDestroyPending() || !known.count(object->Name())) continue;
+        if (object->GetComponent<BasePanel>()) continue; // the panel manager's own
+        screens.shown.push_back(object->Name());
+        const engine::Canvas* canvas = object->GetComponent<engine::Canvas>();
+        if (canvas && canvas->SortingOrder() > topOrder) {
+            topOrder = canvas->SortingOrder();
+            screens.top = object->Name();
+        }
+    }
+    return screens;
 }
 
 std::string CheckCurrencies() {
@@ -194,6 +231,7 @@ void Monkey::Attach(engine::App& app, engine::InputInjector& injector, engine::V
     std::set<std::string> known;
     for (const std::string& path : engine::Resources::List("UI", engine::ResourceKind::Json))
         known.insert(path.substr(path.rfind('/') + 1));
+    knownScreens_ = known;
     coverage_.SetKnownPanels(std::move(known));
     system_ = app.AddSystem(engine::FramePhase::EndOfFrame, 1000, "monkey",
                             [this](const engine::Time&) { Tick(); });
@@ -353,7 +391,7 @@ std::string Monkey::Summary() const {
 
 void Monkey::Tick() {
     if (Finished() || !app_ || app_->IsQuitRequested()) return;
-    if (const UIRoot* ui = UIRoot::Inst()) coverage_.SeeFrame(ui->OpenPanelNames());
+    coverage_.SeeFrame(ShownScreens(knownScreens_).shown);
     WatchSettling();
     if (!injector_->Empty()) return;
     if (settle_ > 0) {
@@ -372,7 +410,7 @@ void Monkey::Tick() {
         checked_ = started_;
         const bool inLevel = MainGameControl::Inst() && OpenGamePanel();
         if (inLevel) ++inLevel_;
-        coverage_.CountEvent(TopPanel(), inLevel ? DataContral::CurrentLevel() : 0);
+        coverage_.CountEvent(ShownScreens(knownScreens_).top, inLevel ? DataContral::CurrentLevel() : 0);
         if (checked_ == planned_) {
             app_->RequestQuit();
             return;

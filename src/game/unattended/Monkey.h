@@ -42,6 +42,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -148,6 +149,7 @@ private:
     bool lastWasBack_ = false;
     std::int64_t relaunchAt_ = 0;
     MonkeyCoverage coverage_;
+    std::set<std::string> knownScreens_; // the prefabs in "UI/"
     std::function<void()> back_;
     std::optional<Failure> failure_;
     std::string badLogLine_;
