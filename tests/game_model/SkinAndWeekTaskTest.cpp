@@ -1,6 +1,7 @@
 #include "ModelFixture.h"
 
 #include "game/config/Const.h"
+#include "game/config/SkinIconPath.h"
 #include "game/model/SkinModel.h"
 #include "game/model/WeekTaskModel.h"
 
@@ -31,6 +32,14 @@ TEST_F(SkinModelTest, FirstStatesAndAdvertUnlocks) {
     EXPECT_TRUE(Skins().Find(BaseSkinType::Meat, 2)->IsUnlock());
     EXPECT_EQ(Skins().Find(BaseSkinType::Meat, 1)->Icon(), "Icon/Skin/Skin_Bacon_icon_thick");
     EXPECT_EQ(Skins().Find(BaseSkinType::Pot, 2)->Icon(), "Icon/Skin/Skin_Pan_icon_02");
+}
+
+// Pans and hands are named by their id in two digits, also from id 10 on.
+TEST(SkinIconPathTest, IdsInTwoDigits) {
+    EXPECT_EQ(SkinIconPath(1, 5, ""), "Icon/Skin/Skin_Pan_icon_05");
+    EXPECT_EQ(SkinIconPath(2, 12, ""), "Icon/Skin/Skin_Hand_icon_12");
+    EXPECT_EQ(SkinIconPath(0, 12, "03"), "Icon/Skin/Skin_Bacon_icon_03");
+    EXPECT_EQ(SkinIconPath(3, 1, "01"), std::nullopt);
 }
 
 TEST_F(SkinModelTest, FirstStatesAreWrittenOnlyOnce) {

@@ -274,7 +274,6 @@ TEST_F(HomeTest, ButtonsToScreensNotBuiltYetChangeNothing) {
         const char* resource;
     };
     const Case cases[] = {
-        {"Root/Middle/DayTask", "UI/WeekTaskPanel"},
         {"Root/Middle/Shop", "UI/ShopPanel"},
         {"Currency/Currency2", "UI/ShopPanel"},
     };

@@ -149,9 +149,8 @@ TEST_F(MonkeyTest, AClueWithoutNamesIsNotAFault) {
 // Each level invariant, broken on purpose in a running level, stops the monkey after its first event.
 TEST(MonkeyLog, OnlyScreensStillToBeBuiltMayLackTheirPrefab) {
     EXPECT_TRUE(Monkey::IsAllowedLogLine("panel resource not found: \"UI/ShopPanel\""));
-    EXPECT_TRUE(Monkey::IsAllowedLogLine("panel resource not found: \"UI/WeekTaskPanel\""));
     for (const char* built : {"PlotPanel", "PlotEnterPanel", "LevelPanel", "DayChallengePanel",
-                              "BaconBoxPanel", "BaconEmptyPanel", "SettingPanel"})
+                              "BaconBoxPanel", "BaconEmptyPanel", "SettingPanel", "WeekTaskPanel"})
         EXPECT_FALSE(Monkey::IsAllowedLogLine(std::string("panel resource not found: \"UI/") + built + "\""))
             << built;
 }

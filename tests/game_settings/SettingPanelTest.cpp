@@ -125,6 +125,7 @@ TEST(SettingPanel, EachSwitchFlipsItsSavedSettingAndTheSoundFollows) {
 TEST(SettingPanel, FiveTapsInOneOpeningResetTheSavedData) {
     LevelSession s;
     s.ReachHome();
+    DataContral::Options().IsDebug = true; // the reset is a developer's tool
     DataContral::SaveData();
     const auto before = DataContral::playerData();
 
@@ -139,9 +140,13 @@ TEST(SettingPanel, FiveTapsInOneOpeningResetTheSavedData) {
     EXPECT_TRUE(
         nlohmann::json::parse(*s.H().GetGame().Store().Load("PlayerInfo")).at("IsAgreePrivacy").get<bool>());
 
-    // Four more in this opening make five.
+    // Four more in this opening make five; the reset asks first.
     for (int i = 0; i < 4; ++i)
         s.Tap(kPanel, "Root/Debug1");
+    EXPECT_EQ(DataContral::playerData(), before) << "nothing is reset before the answer";
+    s.H().RunSeconds(0.7);
+    s.Tap("ConfirmPanel", "Root/Yes");
+    s.H().Run(2);
     EXPECT_NE(DataContral::playerData(), before);
     const nlohmann::json stored = nlohmann::json::parse(*s.H().GetGame().Store().Load("PlayerInfo"));
     EXPECT_FALSE(stored.at("IsAgreePrivacy").get<bool>()) << "the stored record is the default one";

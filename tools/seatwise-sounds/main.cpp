@@ -42,6 +42,18 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // The clip names as a resource ("Music/Clips"): a phone package has no folder to list.
+    {
+        std::ofstream names(std::filesystem::path(outDir) / "Clips.json", std::ios::trunc);
+        names << "{\"Clips\": [";
+        for (std::size_t i = 0; i < recipes.size(); ++i)
+            names << (i ? ", " : "") << '"' << recipes[i].name << '"';
+        names << "]}\n";
+        if (!names) {
+            std::cerr << fmt::format("seatwise-sounds: cannot write {}/Clips.json\n", outDir);
+            return 1;
+        }
+    }
     if (!stamp.empty()) std::ofstream(stamp, std::ios::trunc) << recipes.size() << "\n";
     std::cout << fmt::format("seatwise-sounds: wrote {} clips to {}\n", recipes.size(), outDir);
     return 0;

@@ -11,6 +11,7 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -58,9 +59,10 @@ struct Column {
     std::string name;                       // the header, as shown in messages
     const FieldDescriptor* field = nullptr; // nullptr: a note column
     bool key = false;
-    bool chinese = false; // holds Chinese player text
-    int digits = 0;       // a number text of this many digits; 0: any text
-    int minValues = 0;    // a list column needs at least this many values
+    bool chinese = false;     // holds Chinese player text
+    int digits = 0;           // a number text of this many digits; 0: any text
+    int minValues = 0;        // a list column needs at least this many values
+    bool wholeNumber = false; // a text the game reads as a count of 0 or more
 };
 
 // Spreadsheets saved in a local code page (GBK on a Chinese Windows) are the usual cause.
@@ -113,6 +115,23 @@ bool CheckFixedWidth(std::string_view cell, const Column& column, const std::str
         error = fmt::format("{}: expected a number of {} digits (\"{}\"), got \"{}\"", at, column.digits,
                             example, text);
     }
+    return false;
+}
+
+// A count kept in a text column ("20" stars) must read as one: the game cannot pay "20颗" or "1e3".
+bool CheckWholeNumber(std::string_view cell, const Column& column, const std::string& at,
+                      std::string& error) {
+    if (!column.wholeNumber) return true;
+    const std::string_view text = CellParser::Trim(cell);
+    const bool digitsOnly =
+        !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    int value = 0;
+    if (digitsOnly && std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc() &&
+        text == cell)
+        return true;
+    error = fmt::format("{}: \"{}\" is not a whole number of 0 or more; {} is a count the game pays out "
+                        "(like \"20\"), written with digits only",
+                        at, cell, column.name);
     return false;
 }
 
@@ -192,6 +211,7 @@ private:
             if (width.column == field.name()) column.digits = width.digits;
         for (const auto& min : rule_->minValues)
             if (min.column == field.name()) column.minValues = min.count;
+        column.wholeNumber = Contains(rule_->wholeNumbers, field.name());
         return column;
     }
 
@@ -260,7 +280,8 @@ private:
                                     rowType_.name());
                 return false;
             }
-            if (!CheckTextEncoding(cell, column, at, error) || !CheckFixedWidth(cell, column, at, error))
+            if (!CheckTextEncoding(cell, column, at, error) || !CheckFixedWidth(cell, column, at, error) ||
+                !CheckWholeNumber(cell, column, at, error))
                 return false;
             std::string why;
             if (!CellParser::Set(row, *column.field, cell, why)) {

@@ -1,6 +1,7 @@
 #include "TableRules.h"
 
 #include "GameConfigurations.pb.h"
+#include "game/config/SkinIconPath.h"
 
 namespace seatwise::tables_tool {
 namespace {
@@ -23,13 +24,12 @@ std::optional<std::string> DayIcon(const Message& row) {
 std::optional<std::string> BaconPicture(const Message& row) {
     const auto& skin = static_cast<const tables::SkinData&>(row);
     if (skin.skintype() != 0) return std::nullopt;
-    return "Icon/Skin/Skin_Bacon_icon_" + skin.imagename();
+    return SkinIconPath(skin.skintype(), skin.id(), skin.imagename());
 }
 std::optional<std::string> PanOrHandPicture(const Message& row) {
     const auto& skin = static_cast<const tables::SkinData&>(row);
-    if (skin.skintype() == 1) return "Icon/Skin/Skin_Pan_icon_0" + std::to_string(skin.id());
-    if (skin.skintype() == 2) return "Icon/Skin/Skin_Hand_icon_0" + std::to_string(skin.id());
-    return std::nullopt;
+    if (skin.skintype() != 1 && skin.skintype() != 2) return std::nullopt;
+    return SkinIconPath(skin.skintype(), skin.id(), skin.imagename());
 }
 
 const std::vector<TableRule>& Rules() {
@@ -73,7 +73,8 @@ const std::vector<TableRule>& Rules() {
          .needsRows = true,
          .required = {"Id", "Info", "TaskType", "TargetValue", "RewardNum"},
          .key = {"Id"},
-         .chinese = {"Info"}},
+         .chinese = {"Info"},
+         .wholeNumbers = {"RewardNum"}},
     };
     return rules;
 }

@@ -50,6 +50,7 @@ struct TableRule {
     std::vector<std::string_view> key;      // unique together, each cell non-empty
     std::vector<std::string_view> chinese;  // player texts, written in Chinese
     std::vector<FixedWidthRule> fixedWidth;
+    std::vector<std::string_view> wholeNumbers; // text columns the game reads as a count of 0 or more
     std::vector<MinValuesRule> minValues;
     std::vector<ResourceRule> resources;
 };

@@ -2,6 +2,7 @@
 
 #include "GameConfigurations.pb.h"
 #include "game/config/ResourcesConfig.h"
+#include "game/config/SkinIconPath.h"
 #include "game/model/DataContral.h"
 #include "game/model/SkinModel.h"
 
@@ -25,15 +26,7 @@ SkinUnlockType SkinItemModel::UnlockType() const {
 }
 
 std::string SkinItemModel::Icon() const {
-    switch (SkinType()) {
-    case BaseSkinType::Meat:
-        return "Icon/Skin/Skin_Bacon_icon_" + Data->imagename();
-    case BaseSkinType::Pot:
-        return "Icon/Skin/Skin_Pan_icon_0" + std::to_string(ID());
-    case BaseSkinType::Hand:
-        return "Icon/Skin/Skin_Hand_icon_0" + std::to_string(ID());
-    }
-    return {};
+    return SkinIconPath(Data->skintype(), ID(), Data->imagename()).value_or(std::string());
 }
 
 std::string SkinItemModel::GradeIcon() const {

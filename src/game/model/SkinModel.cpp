@@ -3,7 +3,10 @@
 #include "GameConfigurations.pb.h"
 #include "engine/platform/Log.h"
 #include "game/config/TableLookups.h"
+#include "game/screens/skin/FreeSkinPanel.h"
 #include "game/startup/EvtDispatcher.h"
+#include "game/ui/UIRoot.h"
+#include "game/util/GameRandom.h"
 
 #include <algorithm>
 #include <limits>
@@ -74,6 +77,29 @@ void SkinModel::Select(BaseSkinType type, int id) {
     if (it->second == id) return;
     it->second = id;
     EvtDispatcher::Trigger(Events::OnSkinChange, {std::any(type)});
+}
+
+std::vector<SkinItemModel*> SkinModel::LockedSkins() const {
+    std::vector<SkinItemModel*> locked;
+    for (BaseSkinType type : {BaseSkinType::Meat, BaseSkinType::Pot, BaseSkinType::Hand}) {
+        auto kind = SkinListDictionary.find(type);
+        if (kind == SkinListDictionary.end()) continue;
+        for (const auto& skin : kind->second) {
+            if (!skin->IsUnlock() && skin->UnlockType() != SkinUnlockType::NewYear)
+                locked.push_back(skin.get());
+        }
+    }
+    return locked;
+}
+
+void SkinModel::TryShowLockSkinPanel() {
+    const std::vector<SkinItemModel*> locked = LockedSkins();
+    if (locked.empty()) return;
+    UIRoot* ui = UIRoot::Inst();
+    FreeSkinPanel* panel = ui ? ui->Add<FreeSkinPanel>() : nullptr;
+    if (!panel) return;
+    const int pick = GameRandom::Get().Range(0, static_cast<int>(locked.size()));
+    panel->SetSkin(locked[static_cast<std::size_t>(pick)]);
 }
 
 SkinItemModel* SkinModel::Find(BaseSkinType type, int id) const {

@@ -34,6 +34,12 @@ public:
     // Selects and raises OnSkinChange with the kind; nothing when already selected.
     void Select(BaseSkinType type, int id);
 
+    // The locked skins that an advert may unlock (not the season ones), kinds in order, skins in
+    // table order.
+    std::vector<SkinItemModel*> LockedSkins() const;
+    // The free-skin offer of one of those, chosen at random; nothing when none is left.
+    void TryShowLockSkinPanel();
+
     // The skin, or nullptr when the kind has no skin with that id.
     SkinItemModel* Find(BaseSkinType type, int id) const;
     int PlayNum() const { return playNum_ ? playNum_() : 0; }

@@ -102,17 +102,7 @@ void ConditionItem::ChackState() {
 }
 
 void ConditionItem::FadeAll(float alpha, float time) {
-    engine::GameObject* self = GetGameObject();
-    for (engine::Graphic* g : self->GetComponentsInChildren<engine::Graphic>(true)) {
-        engine::Ref<engine::Graphic> ref(g);
-        engine::Tween::Fade(
-            g, [ref] { return ref.Get() ? ref.Get()->GetColor() : engine::Color::Clear(); },
-            [ref](engine::Color c) {
-                if (auto* graphic = ref.Get()) graphic->SetColor(c);
-            },
-            alpha, time)
-            .SetEase(engine::Ease::Linear);
-    }
+    ToolManager::SetColorFade(GetGameObject(), alpha, time);
 }
 
 // Each step ends by settling the tweens it started: a routine's wait and a tween of the same length

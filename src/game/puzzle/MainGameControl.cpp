@@ -125,6 +125,8 @@ void MainGameControl::UpdatePersonData(BaseLevelModel& level) {
 }
 
 void MainGameControl::StartGame() {
+    if (started_) return;
+    started_ = true;
     BaseGameControl::StartGame();
     SubscribeGestures();
     if (SDKManager* sdk = SDKManager::Inst())

@@ -127,6 +127,7 @@ private:
     float downTimeValue_ = 0;
     engine::Ref<GameSeat> currentSelectSeat_;
     bool isPause_ = false;
+    bool started_ = false; // StartGame ran (a second call would take every touch twice)
     engine::Vec2 pointerScreen_;
     int finishCount_ = 0;
 };

@@ -23,8 +23,6 @@ std::string_view LaterPanelName(LaterPanel panel) {
     switch (panel) {
     case LaterPanel::SettingPanel:
         return "SettingPanel";
-    case LaterPanel::WeekTaskPanel:
-        return "WeekTaskPanel";
     case LaterPanel::ShopPanel:
         return "ShopPanel";
     }
@@ -36,8 +34,6 @@ void OpenLaterPanel(LaterPanel panel) {
     case LaterPanel::SettingPanel:
         if (UIRoot* ui = UIRoot::Inst()) ui->Add<SettingPanel>();
         return;
-    case LaterPanel::WeekTaskPanel:
-        return Open<LaterPanel::WeekTaskPanel>();
     case LaterPanel::ShopPanel:
         return Open<LaterPanel::ShopPanel>();
     }

@@ -31,8 +31,10 @@
 #include "game/screens/energy/BaconBoxPanel.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotPanel.h"
+#include "game/screens/task/WeekTaskPanel.h"
 #include "game/startup/Events.h"
 #include "game/startup/SceneControl.h"
+#include "game/ui/FlyingIcon.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/TipPanel.h"
 #include "game/ui/UIGraphicRaycaster.h"
@@ -52,7 +54,6 @@ namespace seatwise {
 namespace {
 
 constexpr int kCurrencyFrontOrder = 999;
-constexpr float kBurstRadius = 150.0f;
 
 WorldModel* World() {
     return DataContral::CurrentWorld();
@@ -72,16 +73,6 @@ std::int32_t WholeCredit(double num) {
     const double whole = std::trunc(num);
     return static_cast<std::int32_t>(std::clamp<double>(whole, std::numeric_limits<std::int32_t>::min(),
                                                         std::numeric_limits<std::int32_t>::max()));
-}
-
-constexpr const char* kFlyingIcon = "CurrencyIcon";
-
-engine::GameObject* TakeCurrencyIcon(engine::GameObject& parent) {
-    return Pool_OBJ::GetResources(kFlyingIcon, &parent);
-}
-
-void ReturnCurrencyIcon(engine::GameObject& icon) {
-    Pool_OBJ::RemoveResources(&icon);
 }
 
 void OpenNoHPPanel() {
@@ -201,7 +192,9 @@ void MainPanel::WireButtons() {
     Listen(startBtn_.Get(), [this] { StartGame(SceneType::MainScene, LevelType::Main); });
     Listen(specialBtn_.Get(), [] { OpenPlotPanel(); });
     Listen(SpecialLockBtn(), [] { OpenLockedPlotPanel(); });
-    Listen(dayTaskBtn_.Get(), [] { OpenLaterPanel(LaterPanel::WeekTaskPanel); });
+    Listen(dayTaskBtn_.Get(), [] {
+        if (UIRoot* ui = UIRoot::Inst()) ui->Add<WeekTaskPanel>();
+    });
     Listen(dayChallengeBtn_.Get(), [] {
         if (UIRoot* ui = UIRoot::Inst()) ui->Add<DayChallengePanel>();
     });
@@ -500,57 +493,9 @@ void MainPanel::FlyCurrency(CurrencyType type, engine::Vec3 start, int objNum) {
 }
 
 void MainPanel::CreateCoinAnim(CurrencyType type, engine::Vec3 start, engine::Transform* target) {
-    if (!CurrencyTra()) return;
-    engine::GameObject* icon = TakeCurrencyIcon(*CurrencyTra());
-    if (!icon) return;
-    if (auto* image = icon->GetComponent<engine::Image>(); image && DataContral::Config()) {
-        image->SetSprite(DataContral::Config()->CurrencyIcon(static_cast<int>(type)));
-    }
-    engine::Transform& tra = icon->GetTransform();
-    engine::Random& random = GameRandom::Get();
-    tra.SetLocalScale({2, 2, 2});
-    tra.SetRotation(random.Range(-90.0f, 90.0f));
-    tra.SetPosition(start);
-
-    const float angle = random.Range(0.0f, 6.2831853f);
-    const float radius = std::sqrt(random.Value()) * kBurstRadius;
-    const engine::Vec3 burst =
-        tra.LocalPosition() + engine::Vec3(std::cos(angle), std::sin(angle), 0) * radius;
-    engine::Ref<engine::GameObject> targetRef(target ? &target->GetGameObject() : nullptr);
-    engine::Ref<engine::GameObject> iconRef(icon);
-
-    auto land = [iconRef, targetRef] {
-        engine::GameObject* flying = iconRef.Get();
-        if (!flying) return;
-        flying->GetTransform().SetLocalPosition({0, 3000, 0});
-        ReturnCurrencyIcon(*flying);
-        engine::GameObject* counter = targetRef.Get();
-        if (!counter) return;
-        engine::Tweens::Complete(*counter);
-        engine::TransformTweens::PunchScale(counter->GetTransform(), {0.2f, 0.2f, 0.2f}, 0.3f, 1, 1.0f)
-            .OnComplete([targetRef] {
-                if (engine::GameObject* t = targetRef.Get())
-                    t->GetTransform().SetLocalScale(engine::Vec3::One());
-            });
-    };
-
-    engine::TransformTweens::MoveLocal(tra, burst, 0.5f).OnComplete([iconRef, targetRef, land] {
-        engine::GameObject* flying = iconRef.Get();
-        if (!flying) return;
-        engine::Transform& t = flying->GetTransform();
-        if (engine::GameObject* counter = targetRef.Get()) {
-            engine::TransformTweens::Move(t, counter->GetTransform().Position(), 0.5f).OnComplete(land);
-            engine::TransformTweens::Rotate(t, 0.0f, 0.5f);
-            engine::TransformTweens::Scale(t, 0.4f, 0.5f).SetEase(engine::Ease::InQuart);
-        } else {
-            // No counter on this screen for that currency: the icon shrinks away where it is.
-            engine::TransformTweens::Scale(t, 0.0f, 0.5f)
-                .SetEase(engine::Ease::InQuart)
-                .OnComplete([iconRef] {
-                    if (engine::GameObject* g = iconRef.Get()) ReturnCurrencyIcon(*g);
-                });
-        }
-    });
+    if (!CurrencyTra() || !DataContral::Config()) return;
+    FlyingIcon::Launch(*CurrencyTra(), DataContral::Config()->CurrencyIcon(static_cast<int>(type)), start,
+                       target ? &target->GetGameObject() : nullptr);
 }
 
 // ---- closing --------------------------------------------------------------------------------------

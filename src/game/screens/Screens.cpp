@@ -6,12 +6,18 @@
 #include "game/screens/PrivacyPanel.h"
 #include "game/screens/SettingPanel.h"
 #include "game/screens/daily/DayChallengePanel.h"
+#include "game/screens/debug/DebugComponents.h"
 #include "game/screens/energy/BaconBoxPanel.h"
 #include "game/screens/energy/BaconEmptyPanel.h"
+#include "game/screens/skin/SkinEntryButton.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotItem.h"
 #include "game/screens/story/PlotLevelItem.h"
 #include "game/screens/story/PlotPanel.h"
+#include "game/screens/task/DayTaskPanel.h"
+#include "game/screens/task/MainTaskTip.h"
+#include "game/screens/task/WeekTaskItem.h"
+#include "game/screens/task/WeekTaskPanel.h"
 #include "game/ui/PanelRegistry.h"
 #include "game/util/RegisterPlain.h"
 
@@ -30,6 +36,12 @@ void RegisterScreens() {
     RegisterPanel<DayChallengePanel>();
     RegisterPanel<BaconBoxPanel>();
     RegisterPanel<BaconEmptyPanel>();
+    WeekTaskPanel::Register();
+    RegisterPlain<WeekTaskItem>();
+    RegisterPanel<DayTaskPanel>();
+    RegisterPlain<MainTaskTip>();
+    RegisterSkinScreens();
+    RegisterDebugScreens();
 }
 
 } // namespace seatwise

@@ -15,6 +15,7 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/panel/LevelExit.h"
 #include "game/ui/BackPanel.h"
+#include "game/ui/ConfirmPanel.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/PanelRegistry.h"
 #include "game/ui/TipPanel.h"
@@ -166,9 +167,19 @@ void SettingPanel::VibrationtBtnCB() {
     SetButtonOnOff(player->HasVibrations, vibrationtBtn_.Get(), kToggleSeconds);
 }
 
+// The reset wipes the player's progress: a developer's tool, so only with the debug setting on, and
+// only once the developer has confirmed it.
 void SettingPanel::Debug1BtnCB() {
+    if (!DataContral::Options().IsDebug) return;
     if (++debugTaps_ < kResetTaps) return;
     debugTaps_ = 0;
+    UIRoot* ui = UIRoot::Inst();
+    ConfirmPanel* confirm = ui ? ui->Add<ConfirmPanel>() : nullptr;
+    if (confirm) confirm->Ask(kResetQuestion, &SettingPanel::ResetDataCB);
+}
+
+void SettingPanel::ResetDataCB(bool reset) {
+    if (!reset) return;
     DataContral::CleanData();
     engine::LogInfo("saved data reset from the settings panel");
     UIRoot* ui = UIRoot::Inst();

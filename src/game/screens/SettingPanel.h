@@ -35,6 +35,7 @@ public:
     // Height of the "Back" row; the card drops it when the button is hidden.
     static constexpr float kBackSlot = 180.0f;
     static constexpr const char* kResetTip = "数据重置成功！请重启游戏！";
+    static constexpr const char* kResetQuestion = "确定清除全部进度吗？此操作无法撤销。";
 
     SettingPanel() = default;
     SettingPanel(const SettingPanel& other) : engine::Cloneable<SettingPanel, PopupPanel>(other) {}
@@ -51,6 +52,8 @@ public:
     static void SetButtonOnOff(bool isOn, engine::Button* button, float seconds);
 
     void Debug1BtnCB();
+    // The answer of the reset's confirmation: true wipes the saved data.
+    static void ResetDataCB(bool reset);
     void Debug2BtnCB() {}
     void Debug3BtnCB() {}
     void MusicBtnCB();

@@ -1,5 +1,6 @@
 #include "game/ui/RedPointTree.h"
 
+#include "engine/core/ServiceSlot.h"
 #include "engine/platform/Log.h"
 #include "game/model/DataHub.h"
 #include "game/ui/RedPointNames.h"
@@ -10,6 +11,11 @@ RedPointTree& RedPointTree::Inst() {
     std::unique_ptr<RedPointTree>& tree = DataHub::Current().RedPoints;
     if (!tree) tree = std::make_unique<RedPointTree>();
     return *tree;
+}
+
+RedPointTree* RedPointTree::Existing() {
+    DataHub* hub = engine::ServiceSlot<DataHub>::Get();
+    return hub ? hub->RedPoints.get() : nullptr;
 }
 
 void RedPointTree::ResetInst() {

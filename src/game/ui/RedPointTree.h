@@ -15,6 +15,8 @@ class RedPointTree {
 public:
     // The run's tree (held by the data hub), created on first use with the nodes of RedPointNames.
     static RedPointTree& Inst();
+    // The run's tree if it has been made; nullptr otherwise (a badge going after its run ended).
+    static RedPointTree* Existing();
     // Throws the tree away; the next Inst() builds a fresh one (tests, data reset).
     static void ResetInst();
 

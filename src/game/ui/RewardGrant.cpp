@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "game/model/DataContral.h"
+#include "game/model/WeekTaskModel.h"
 #include "game/model/WorldModel.h"
 #include "game/ui/CurrencyBar.h"
 #include "game/ui/Tip.h"
@@ -66,6 +67,16 @@ std::vector<RewardAmount> RewardGrant::Credit(const std::vector<RewardAmount>& r
     }
     DataContral::SaveData();
     return granted;
+}
+
+void RewardGrant::CreditStars(std::int32_t stars) {
+    WeekTaskModel* week = DataContral::WeekTask();
+    if (!week) {
+        engine::LogError("reward: no weekly tasks to add {} stars to; nothing granted", stars);
+        return;
+    }
+    if (stars > 0) week->AddStar(stars);
+    DataContral::SaveData();
 }
 
 void RewardGrant::Show(const std::vector<RewardAmount>& rewards, engine::Vec3 from,

@@ -43,6 +43,11 @@ public:
     // show that comes later (a result card that appears after its fireworks).
     static std::vector<RewardAmount> Credit(const std::vector<RewardAmount>& rewards);
 
+    // Stars of the week: added to this week's bar (amounts of 0 or less add nothing) and saved with
+    // whatever the caller changed just before (the claim); the weekly screen's flight of stars to the
+    // bar only shows them.
+    static void CreditStars(std::int32_t stars);
+
     // The show alone, for amounts already credited: flights to the counters the home panel has,
     // tips for every amount.
     static void Show(const std::vector<RewardAmount>& rewards, engine::Vec3 from,

@@ -12,6 +12,7 @@
 #include "game/ui/PanelRegistry.h"
 #include "game/ui/ProgressUI.h"
 #include "game/ui/ProgressUI_3D.h"
+#include "game/ui/RedPoint.h"
 #include "game/ui/RootPanel.h"
 #include "game/ui/Tip.h"
 #include "game/ui/TipPanel.h"
@@ -98,6 +99,7 @@ void RegisterUIComponents() {
     RegisterPanel<TipPanel>();
     RegisterButtonHelper();
     RegisterTip();
+    RedPoint::Register();
     RegisterPlain<UITool>();
     RegisterPlain<CustomButton>();
     RegisterPlain<CustomSelectable>();

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/startup/EvtDispatcher.h"
+#include "game/ui/SkinImage.h"
 #include "game/ui/UIGraphicRaycaster.h"
 #include "game/ui/UITool.h"
 #include <algorithm>
@@ -59,6 +60,8 @@ UIRoot* UIRoot::CreateObject() {
     handImage->SetSprite("Icon/Hand");
     handImage->SetRaycastTarget(false);
     handImage->GetRectTransform()->SetSizeDelta({160, 160});
+    // The pointer hand is the selected hand skin.
+    if (auto* skin = hand->AddComponent<SkinImage>()) skin->Kind = BaseSkinType::Hand;
 
     engine::GameObject* effect = StretchedChild("Effect", *object);
     auto* effectCanvas = effect->AddComponent<engine::Canvas>();

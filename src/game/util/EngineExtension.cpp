@@ -1,5 +1,7 @@
 #include "game/util/EngineExtension.h"
 
+#include "engine/core/GameObject.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -189,6 +191,11 @@ std::string EngineExtension::NewNodeName(std::string_view name, const std::vecto
     for (int v : values)
         out += "|" + std::to_string(v);
     return out;
+}
+
+void EngineExtension::SetActiveBetter(engine::GameObject* object, bool state) {
+    if (!object || object->IsActiveSelf() == state) return;
+    object->SetActive(state);
 }
 
 } // namespace seatwise

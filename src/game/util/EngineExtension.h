@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace seatwise {
 
 class EngineExtension {
@@ -35,6 +39,9 @@ public:
         if (items.empty()) return nullptr;
         return &items[static_cast<std::size_t>(GameRandom::Get().Below(items.size()))];
     }
+
+    // Sets the object's own active flag when it differs from `state`; nothing for a null object.
+    static void SetActiveBetter(engine::GameObject* object, bool state);
 
 private:
     // Decimal text of `value` rounded to `decimals` places, half away from zero,

@@ -1,6 +1,13 @@
 #include "game/util/ToolManager.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
 #include "game/util/GameRandom.h"
 
 #include <algorithm>
@@ -23,7 +30,40 @@ template <typename Await> void RunAfter(Await wait, std::function<void()> action
     });
 }
 
+// Sets the alpha of one colour holder (a UI graphic, a sprite, a world text) now or over `time`.
+template <typename T, typename Get, typename Set>
+void FadeOne(T* holder, float fade, float time, Get get, Set set) {
+    if (time == 0) {
+        set(*holder, get(*holder).WithAlpha(fade));
+        return;
+    }
+    engine::Ref<T> ref(holder);
+    engine::Tween::Fade(
+        holder, [ref, get] { return ref.Get() ? get(*ref.Get()) : engine::Color::Clear(); },
+        [ref, set](engine::Color c) {
+            if (T* h = ref.Get()) set(*h, c);
+        },
+        fade, time)
+        .SetEase(engine::Ease::Linear);
+}
+
 } // namespace
+
+void ToolManager::SetColorFade(engine::GameObject* root, float fade, float time) {
+    if (!root) return;
+    for (engine::Graphic* g : root->GetComponentsInChildren<engine::Graphic>(true))
+        FadeOne(
+            g, fade, time, [](const engine::Graphic& h) { return h.GetColor(); },
+            [](engine::Graphic& h, engine::Color c) { h.SetColor(c); });
+    for (engine::SpriteRenderer* s : root->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        FadeOne(
+            s, fade, time, [](const engine::SpriteRenderer& h) { return h.GetColor(); },
+            [](engine::SpriteRenderer& h, engine::Color c) { h.SetColor(c); });
+    for (engine::WorldText* t : root->GetComponentsInChildren<engine::WorldText>(true))
+        FadeOne(
+            t, fade, time, [](const engine::WorldText& h) { return h.Block().Style().color; },
+            [](engine::WorldText& h, engine::Color c) { h.Block().MutableStyle().color = c; });
+}
 
 void ToolManager::DoAction(float time, std::function<void()> action) {
     RunAfter(engine::WaitForSeconds(time), std::move(action));

@@ -15,6 +15,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace seatwise {
 
 class ToolManager : public engine::Cloneable<ToolManager, MonoSingleton<ToolManager>> {
@@ -27,6 +31,10 @@ public:
     static void DoAction(std::function<void()> action);
     // Runs `action` after `time` seconds of real time, whatever the time scale.
     static void DoActionRealtime(float time, std::function<void()> action);
+
+    // Every image, text, world text and sprite at and below `root` (hidden ones included) to alpha
+    // `fade`, colours kept: at once when `time` is 0, else linearly over `time` seconds of game time.
+    static void SetColorFade(engine::GameObject* root, float fade, float time);
 
     // Removes every ASCII decimal digit.
     static std::string RemoveNumbers(std::string_view text);

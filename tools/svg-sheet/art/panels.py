@@ -69,6 +69,11 @@ def badge():
     return [circle(24, 24, 21, fill=P.ERROR, stroke="#FFFFFF", width=5), circle(17, 17, 5, fill="#FFFFFF", opacity=0.5)]
 
 
+def star_marker():
+    # A milestone of the weekly star bar: white, so the screen tints it gold once it is reached.
+    return [polygon(star_points(32, 34, 28, 12), fill="#FFFFFF", stroke=INK, width=4)]
+
+
 def prop_button():
     # A round button: flat shade under the face, the face, one highlight; the prop icon is drawn on it.
     return [circle(64, 70, 56, fill=P.CARD_EDGE, stroke=INK, width=W),
@@ -174,6 +179,7 @@ PIECES = {
     "Tab_On": (240, 110, tab(240, 110, P.CARD, True), (40, 40, 40, 20)),
     "Tab_Off": (240, 110, tab(240, 110, P.SECONDARY, False), (40, 40, 40, 20)),
     "Badge_RedPoint": (48, 48, badge(), None),
+    "Star_Marker": (64, 64, star_marker(), None),
     "PropButton": (128, 128, prop_button(), None),
     "SeatGlow": (128, 128, seat_glow(), None),
     "SeatWrong": (128, 128, seat_wrong(), None),

@@ -104,6 +104,9 @@ void FinishPanel::AdvanceProgress(int level) {
         engine::LogError("FinishPanel: no current world; the level's progress is not advanced");
         return;
     }
+    // Every won level counts as a game played (main, story or the day's challenge): the skins that
+    // unlock after a number of games read this count.
+    world->AddPlayNum();
     if (world->levelType == LevelType::Day) {
         // The day's challenge is done for today and pays its reward; the main line stays.
         world->SetDayLevelState(1);

@@ -1,0 +1,58 @@
+#pragma once
+// One skin in the skin screen's list: grade icon, picture, name, the lock
+// over it (with what unlocks it) while it cannot be had yet, the advert button
+// with the adverts watched toward it, and the mark of the selected skin. A tap
+// on an unlocked skin selects it.
+#include "engine/core/Cloneable.h"
+#include "game/ui/PanelButtons.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace seatwise {
+
+class SkinItemModel;
+
+class SkinItem : public engine::Cloneable<SkinItem> {
+public:
+    static constexpr const char* kTypeName = "SkinItem";
+
+    SkinItem() = default;
+    SkinItem(const SkinItem& other) : engine::Cloneable<SkinItem>(other) {}
+
+    void Init(SkinItemModel* model);
+    void RefreshState();
+    void ADButtonBtnCB();
+    void BtnCB();
+    int ID() const;
+
+    // The lock text of a skin that cannot be had yet: "新年活动解锁", or the games still to play.
+    static std::string LockText(const SkinItemModel& model);
+    // Whether an advert can bring the skin nearer: locked, of the advert kind, its games played.
+    static bool CanWatchAdvert(const SkinItemModel& model);
+
+    engine::Button* ADButtonBtn = nullptr;
+    engine::Button* Btn = nullptr;
+    engine::Image* GradeIconImg = nullptr;
+    engine::Image* IconImg = nullptr;
+    engine::Image* LockImg = nullptr;
+    engine::Image* LockIconImg = nullptr;
+    engine::Text* NameTmp = nullptr;
+    engine::Text* LockInfoTmp = nullptr;
+    engine::Text* ADScaleTmp = nullptr;
+    engine::GameObject* SelectTra = nullptr;
+    SkinItemModel* Model = nullptr;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    PanelButtons buttons_;
+};
+
+} // namespace seatwise

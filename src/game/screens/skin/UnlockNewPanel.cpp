@@ -1,0 +1,70 @@
+#include "game/screens/skin/UnlockNewPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AudioControl.h"
+#include "game/ui/PanelChildren.h"
+#include "game/ui/UIRoot.h"
+
+namespace seatwise {
+
+void UnlockNewPanel::Awake() {
+    PanelChildren c(*GetGameObject(), kTypeName);
+    RootTra = c.Object("Root");
+    IconImg = c.Get<engine::Image>("Root/Icon");
+    LockIconImg = c.Get<engine::Image>("Root/LockIcon");
+    InfoTra = c.Object("Root/Info");
+    NameTmp = c.Get<engine::Text>("Root/Info/Name");
+    TitleTra = c.Object("Root/Title");
+}
+
+void UnlockNewPanel::Init(const std::string& name, const std::string& icon, engine::Vec3 pos,
+                          std::function<void()> cb) {
+    if (TitleTra) TitleTra->GetTransform().SetLocalScale({0, 0, 0});
+    if (InfoTra) InfoTra->GetTransform().SetLocalScale({0, 0, 0});
+    if (IconImg) IconImg->SetSprite(icon);
+    if (NameTmp) NameTmp->SetText(name);
+    StartRoutine([this, pos, cb = std::move(cb)]() mutable { return IStart(pos, std::move(cb)); });
+}
+
+engine::Routine UnlockNewPanel::IStart(engine::Vec3 pos, std::function<void()> cb) {
+    co_await engine::WaitForSeconds(0.2);
+    if (LockIconImg) {
+        engine::TransformTweens::ShakeRotation(*LockIconImg->GetTransform(), 1.5f, 30.0f, 40, 90.0f, true)
+            .SetEase(engine::Ease::Linear);
+    }
+    co_await engine::WaitForSeconds(1.4);
+    if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX(kSound, 0, 1, 1);
+    SetActive(LockIconImg, false);
+    if (IconImg)
+        engine::TransformTweens::PunchScale(*IconImg->GetTransform(), {0.2f, 0.2f, 0.2f}, 0.25f, 1, 1.0f);
+    for (engine::GameObject* popped : {TitleTra, InfoTra}) {
+        if (popped)
+            engine::TransformTweens::Scale(popped->GetTransform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
+    }
+    co_await engine::WaitForSeconds(1.0);
+    if (IconImg) {
+        engine::TransformTweens::Move(*IconImg->GetTransform(), pos, 1.0f).SetEase(engine::Ease::InBack);
+        engine::TransformTweens::Scale(*IconImg->GetTransform(), 0.5f, 1.0f).SetEase(engine::Ease::Linear);
+    }
+    co_await engine::WaitForSeconds(1.0);
+    // Closing destroys this panel and stops this routine: the callback is kept apart first.
+    std::function<void()> done = std::move(cb);
+    CloseBtnCB();
+    if (done) done();
+}
+
+void UnlockNewPanel::CloseBtnCB() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Close<UnlockNewPanel>(true);
+}
+
+void UnlockNewPanel::Close() {
+    BasePanel::Close();
+}
+
+} // namespace seatwise

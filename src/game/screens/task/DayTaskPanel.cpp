@@ -1,0 +1,38 @@
+#include "game/screens/task/DayTaskPanel.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/ui/CurrencyBar.h"
+#include "game/ui/PanelChildren.h"
+#include "game/ui/UIRoot.h"
+
+namespace seatwise {
+
+void DayTaskPanel::Awake() {
+    PanelChildren c(*GetGameObject(), kTypeName);
+    DayTaskItemImg = c.Object("Root/DayTaskItem");
+    RootImg = c.Get<engine::Image>("Root");
+    CloseBtn = c.Get<engine::Button>("Root/Close");
+    Text_TitleTmp = c.Get<engine::Text>("Root/Image/Text_Title");
+}
+
+void DayTaskPanel::Init() {
+    PopupPanel::Init();
+    if (CurrencyBar* bar = CurrencyBar::Current()) bar->ShowCurrency();
+    buttons_.Clear();
+    buttons_.Add(
+        CloseBtn, [this] { CloseBtnCB(); }, *this);
+}
+
+void DayTaskPanel::Close() {
+    PopupPanel::Close();
+    if (CurrencyBar* bar = CurrencyBar::Current()) bar->HideCurrency(false);
+    buttons_.Clear();
+}
+
+void DayTaskPanel::CloseBtnCB() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Close<DayTaskPanel>(true);
+}
+
+} // namespace seatwise
