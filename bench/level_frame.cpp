@@ -43,10 +43,12 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleComponents.h"
+#include "game/ui/UIComponents.h"
 #include "game/puzzle/PuzzleSpace.h"
 #include "game/ui/UIRoot.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -73,7 +75,10 @@ struct DragLevel {
     engine::TweenSystem tweens{app};
     std::unique_ptr<engine::SaveStore> store;
     std::unique_ptr<DataHub> hub = std::make_unique<DataHub>();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "seatwise-bench-level";
+    // One folder per process: two benchmark runs side by side (before and after a change) must not
+    // share a save.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("seatwise-bench-level-" + std::to_string(getpid()));
     engine::Vec2 screen;
     engine::Vec2 a, b;
     bool ok = false;
@@ -85,6 +90,7 @@ struct DragLevel {
         engine::RegisterWidgetComponents();
         engine::RegisterPhysicsComponents();
         RegisterPuzzleComponents();
+        RegisterUIComponents(); // the shared widgets the in-level panel's prefab carries
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::string error;

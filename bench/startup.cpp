@@ -20,6 +20,9 @@
 //                         window sizes (without a display SDL's dummy driver is used)
 //   BM_IdleHeadless       CPU time of 5 s of game time on the static home screen,
 //                         headless (fixed steps, as fast as they go), in ms
+//   BM_MonkeyMemory       peak resident memory of a new player's 300-event and
+//                         1,500-event monkey runs (same seed) at 1080 x 2340; goal:
+//                         no growth after the first 300 events
 //
 // Each runs at the default window (540 x 1170) and at a phone's 1080 x 2340.
 //
@@ -371,6 +374,31 @@ BENCHMARK(BM_IdleHeadless)
     ->Unit(benchmark::kMillisecond)
     ->Args({540, 1170})
     ->Args({1080, 2340});
+
+// Peak memory of a new player's monkey run of 300 random events and of 1,500 (the same seed, so the
+// first 300 are the same events): the longer run should peak no higher (goal: growth 0).
+void BM_MonkeyMemory(benchmark::State& state) {
+    std::vector<double> peaks;
+    std::string error;
+    for (auto _ : state) {
+        for (const int events : {300, 1500}) {
+            std::string pattern = (fs::temp_directory_path() / "seatwise-monkey-XXXXXX").string();
+            if (!mkdtemp(pattern.data())) return state.SkipWithError("mkdtemp failed");
+            auto run = Probe({"--timeout", "600"},
+                             Game(pattern, SizeOf(state), {"--monkey", std::to_string(events)}), error);
+            std::error_code ec;
+            fs::remove_all(pattern, ec);
+            if (!run) return state.SkipWithError(error.c_str());
+            peaks.push_back(run->maxrssMb);
+            state.SetIterationTime(run->wallMs / 1000.0);
+        }
+    }
+    state.counters["after_300_MiB"] = peaks[0];
+    state.counters["after_1500_MiB"] = peaks[1];
+    state.counters["growth_MiB"] = peaks[1] - peaks[0];
+    state.counters["goal_growth_MiB"] = 0.0;
+}
+BENCHMARK(BM_MonkeyMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Args({1080, 2340});
 
 } // namespace
 

@@ -1,9 +1,11 @@
 # The levels: seatwise-levels checks every level source (a level with no or
 # several solutions, or one the deduction solver cannot finish, fails the
 # build), then writes the level, map, clue, name, chapter and daily sheets for
-# the tables step and one map prefab "Map/<MapName>.json" per level.
+# the tables step, one map prefab "Map/<MapName>.json" per level and, for a
+# level without a picture of its own, its scene's room picture "LevelIcon/<map id>".
 file(GLOB_RECURSE LEVEL_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/levels/*.json)
 set(LEVELS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/levels)
+file(GLOB SCENE_PICTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/LevelIcon/*.svg)
 set(LEVELS_CHECK_STAMP ${CMAKE_CURRENT_BINARY_DIR}/levels-check.stamp)
 set(LEVELS_SHEET_DIR ${CMAKE_CURRENT_BINARY_DIR}/level-sheets)
 set(LEVELS_EXPORT_STAMP ${CMAKE_CURRENT_BINARY_DIR}/levels-export.stamp)
@@ -22,8 +24,8 @@ add_custom_command(
 add_custom_command(
   OUTPUT ${LEVEL_SHEETS} ${LEVELS_EXPORT_STAMP}
   COMMAND seatwise-levels export --levels-dir ${LEVELS_DIR} --sheets ${LEVELS_SHEET_DIR}
-          --assets ${SEATWISE_ASSET_DIR} --stamp ${LEVELS_EXPORT_STAMP}
-  DEPENDS seatwise-levels ${LEVEL_SOURCES} ${LEVELS_CHECK_STAMP}
+          --assets ${SEATWISE_ASSET_DIR} --art ${PROJECT_SOURCE_DIR}/assets --stamp ${LEVELS_EXPORT_STAMP}
+  DEPENDS seatwise-levels ${LEVEL_SOURCES} ${LEVELS_CHECK_STAMP} ${SCENE_PICTURES}
   COMMENT "Writing the level sheets and map prefabs"
   VERBATIM)
 

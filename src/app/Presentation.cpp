@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/events/GraphicRaycaster.h"
 
 #include <CLI/CLI.hpp>
 #include <SDL_events.h>
@@ -98,6 +99,8 @@ bool Presentation::Show(const std::string& resource, std::string& error) {
     engine::GameObject* root = engine::GameObject::Create("ShowCanvas");
     root->AddComponent<engine::CanvasScaler>();
     root->AddComponent<engine::Canvas>();
+    // The prefab's controls answer the pointer (a held button shows its pressed tint).
+    root->AddComponent<engine::GraphicRaycaster>();
     if (!engine::Prefabs::Instantiate(resource, root)) {
         error = "--show " + resource + ": the prefab did not load (see the log)";
         return false;

@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/LargeBuffers.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/PersistentFolder.h"
@@ -243,5 +244,6 @@ int RunProgram(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::ReturnLargeBuffersToTheSystem();
     return engine::ReportProgramEnd(RunProgram(argc, argv));
 }

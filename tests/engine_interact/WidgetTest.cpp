@@ -176,8 +176,10 @@ TEST(Slider, ValueRangeFillAndDrag) {
         EXPECT_EQ(slider->Value(), c.expected);
     }
     EXPECT_EQ(seen, (std::vector<float>{0.3f, 1, 0}));
+    EXPECT_FALSE(fill->IsActiveSelf()) << "an empty bar draws no fill";
 
     slider->SetValue(0.25f);
+    EXPECT_TRUE(fill->IsActiveSelf());
     EXPECT_NEAR(fill->GetComponent<RectTransform>()->AnchorMax().x, 0.25f, 1e-6);
     EXPECT_NEAR(fill->GetComponent<RectTransform>()->Size().x, 100, 1e-3);
 

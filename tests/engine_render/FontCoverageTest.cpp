@@ -23,14 +23,10 @@ std::string ReadAll(const fs::path& file) {
     return out.str();
 }
 
-// The characters of `text` that the font lacks (layout controls and the BOM are not drawn).
+// The characters of `text` that the font lacks: the game's own font query.
 std::set<char32_t> Missing(const std::string& text) {
-    std::set<char32_t> missing;
-    for (char32_t c : RichText::DecodeUtf8(text)) {
-        if (c < 0x20 || c == 0x7F || c == 0xFEFF || c == 0x200B) continue;
-        if (!Fonts::HasGlyph(c)) missing.insert(c);
-    }
-    return missing;
+    const std::u32string missing = Fonts::MissingCharacters(text);
+    return {missing.begin(), missing.end()};
 }
 
 std::vector<fs::path> ShippedTextFiles() {

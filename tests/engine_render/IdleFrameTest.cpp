@@ -6,9 +6,11 @@
 #include "engine/core/TestApp.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/TextTextures.h"
 #include "engine/ui/Text.h"
 
 #include <functional>
+#include <vector>
 
 using namespace engine;
 using namespace pixels;
@@ -137,11 +139,12 @@ TEST(IdleFrameTest, CopiesAndUnusedRastersAreFreedAndMadeAgainWhenWanted) {
     std::string error;
     auto renderer = Renderer::CreateHeadless(kW, kH, error);
     ASSERT_TRUE(renderer) << error;
+    SpriteCache& sprites = renderer->Sprites();
+    sprites.SetPixelsInTextures(false); // as on a GPU, whose textures are not read back
     Scene scene = Build();
     FrameRenderer frames(*renderer);
     frames.Render();
     const Surface before = Read(*renderer);
-    SpriteCache& sprites = renderer->Sprites();
     ASSERT_GT(sprites.PixelCopyCount(), 0u);
     for (std::uint64_t i = 0; i < SpriteCache::kKeepFrames + 2; ++i)
         frames.Render();
@@ -167,6 +170,139 @@ TEST(IdleFrameTest, CopiesAndUnusedRastersAreFreedAndMadeAgainWhenWanted) {
     frames.Render();
     EXPECT_GT(sprites.RasterCount(), rasters) << "rasterised again";
     EXPECT_EQ(LargestDifference(before.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
+}
+
+// A software renderer's textures are written and read where they lie: no CPU copy is kept, and every
+// derived copy (resized, tinted, mirrored, nine-slice) comes out as from a kept copy.
+TEST(IdleFrameTest, SoftwareTexturesAreReadInPlaceWithTheSamePixels) {
+    BuiltAssets assets;
+    std::vector<Surface> pictures;
+    for (const bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "in place" : "from CPU copies");
+        TestApp app;
+        std::string error;
+        auto renderer = Renderer::CreateHeadless(kW, kH, error);
+        ASSERT_TRUE(renderer) << error;
+        SpriteCache& sprites = renderer->Sprites();
+        EXPECT_TRUE(sprites.PixelsInTextures()) << "the default of a software renderer";
+        sprites.SetPixelsInTextures(inPlace);
+        Scene scene = Build();
+        scene.image->SetColor(Color::FromBytes(0xFF, 0xC0, 0x60));
+        scene.portrait->GetTransform().SetLocalScale({-1.1f, 1, 1});
+        GameObject* plate = Place("Plate", scene.canvas, {200, 0}, {500, 260});
+        auto* sliced = plate->AddComponent<Image>();
+        sliced->SetSprite(kPortrait);
+        sliced->SetType(ImageType::Sliced);
+        sliced->SetBorder({60, 60, 60, 60});
+        FrameRenderer frames(*renderer);
+        const FrameStats stats = frames.Render();
+        EXPECT_GE(stats.spritesResized, 2u) << "the portrait and the plate through derived copies";
+        EXPECT_EQ(sprites.PixelCopyCount() == 0, inPlace);
+        pictures.push_back(Read(*renderer));
+    }
+    EXPECT_EQ(LargestDifference(pictures[0].get(), pictures[1].get(), {0, 0, kW, kH}), 0);
+}
+
+// Entering a level or going home leaves a scene's art behind: it goes with the first frame of the new
+// scene, within the budgets or not, and the art both scenes show is drawn as before.
+TEST(IdleFrameTest, ALoadedSceneReleasesTheArtOfTheSceneLeftBehind) {
+    BuiltAssets assets;
+    TestApp app;
+    std::string error;
+    auto renderer = Renderer::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(renderer) << error;
+    SpriteCache& sprites = renderer->Sprites();
+    app.Scenes().Register("Room", [](engine::Scene&) { Build(); });
+    app.Scenes().Register("Hall", [](engine::Scene&) {
+        Place("Portrait", MakeCanvas(0.5f, kBackdrop), {-200, 400}, {300, 300})
+            ->AddComponent<Image>()
+            ->SetSprite(kPortrait);
+    });
+    app.Scenes().Register("Empty", [](engine::Scene&) { MakeCanvas(0.5f, kBackdrop); });
+    FrameRenderer frames(*renderer);
+    frames.Attach(app);
+    app.Scenes().LoadScene("Room");
+    app.RunFrames(2);
+    const Surface room = Read(*renderer);
+    ASSERT_GT(sprites.TextureCount(), 0u);
+    ASSERT_LT(sprites.TextureBytes(), sprites.RasterBudget()) << "the budgets alone would keep them";
+
+    app.Scenes().LoadScene("Hall");
+    app.RunFrames(2);
+    EXPECT_EQ(sprites.TextureCount(), 1u) << "the hall's portrait";
+    // The portrait sits where it sat in the room; only the label is gone.
+    EXPECT_EQ(LargestDifference(room.get(), Read(*renderer).get(), {0, 0, kW, kH / 2}), 0);
+
+    app.Scenes().LoadScene("Empty");
+    app.RunFrames(2);
+    EXPECT_EQ(sprites.TextureCount(), 0u);
+    EXPECT_EQ(sprites.DerivedTextureCount(), 0u);
+    EXPECT_EQ(sprites.TextureBytes(), 0u);
+}
+
+// A text that goes and comes back with the same words (a panel closed and opened again) is drawn from
+// the texture it had: no glyph is rasterised; one gone for long is let go.
+TEST(IdleFrameTest, TextShownAgainSoonRasterisesNoGlyph) {
+    BuiltAssets assets;
+    TestApp app;
+    std::string error;
+    auto renderer = Renderer::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(renderer) << error;
+    Scene scene = Build();
+    FrameRenderer frames(*renderer);
+    frames.Attach(app);
+    app.RunFrames(1);
+    ASSERT_GT(frames.LastStats().glyphsRasterised, 0u);
+    const Surface shown = Read(*renderer);
+    auto label = [&] {
+        auto* text = Place("Label", scene.canvas, {0, -300}, {800, 120})->AddComponent<Text>();
+        text->SetText("第1关");
+        text->SetFontSize(60);
+        return text->GetGameObject();
+    };
+    GameObject* gone = scene.text->GetGameObject();
+    for (const std::uint64_t away : {std::uint64_t{30}, TextTextures::kKeepFrames + 10}) {
+        SCOPED_TRACE(away);
+        Destroy(gone);
+        app.RunFrames(static_cast<int>(away));
+        gone = label();
+        app.RunFrames(1);
+        if (away < TextTextures::kKeepFrames)
+            EXPECT_EQ(frames.LastStats().glyphsRasterised, 0u);
+        else
+            EXPECT_GT(frames.LastStats().glyphsRasterised, 0u) << "let go after a while";
+        EXPECT_EQ(LargestDifference(shown.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
+    }
+}
+
+// A text whose scale moves (a panel popping in) is drawn scaled from the texture it has instead of being
+// rendered again every frame; once it rests it is crisp at its scale again.
+TEST(IdleFrameTest, ATextWhoseScaleMovesIsNotRenderedEveryFrame) {
+    BuiltAssets assets;
+    TestApp app;
+    std::string error;
+    auto renderer = Renderer::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(renderer) << error;
+    Scene scene = Build();
+    FrameRenderer frames(*renderer);
+    frames.Attach(app);
+    app.RunFrames(1);
+    const Surface rest = Read(*renderer);
+    Transform& t = scene.text->GetGameObject()->GetTransform();
+    std::uint64_t glyphs = 0;
+    for (const float s : {1.04f, 1.08f, 1.1f, 1.06f, 1.02f, 0.98f, 1.0f}) {
+        t.SetLocalScale({s, s, 1});
+        app.RunFrames(1);
+        glyphs += frames.LastStats().glyphsRasterised;
+        EXPECT_TRUE(frames.LastStats().drawn);
+    }
+    EXPECT_EQ(glyphs, 0u);
+    t.SetLocalScale({1.5f, 1.5f, 1});
+    app.RunFrames(1);
+    EXPECT_GT(frames.LastStats().glyphsRasterised, 0u) << "too far from the texture's scale";
+    t.SetLocalScale({1, 1, 1});
+    app.RunFrames(2);
+    EXPECT_EQ(LargestDifference(rest.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
 }
 
 } // namespace idleframe

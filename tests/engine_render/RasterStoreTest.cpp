@@ -103,11 +103,23 @@ TEST(RasterStoreTest, AnotherSizeOrChangedArtMissesAndADamagedFileIsIgnored) {
     EXPECT_EQ(static_cast<const Uint32*>(back->pixels)[55], 0x80FF4020u) << "colour and alpha kept exactly";
     SDL_FreeSurface(back);
     EXPECT_EQ(store.Load(edited, 10, 10), nullptr);
+    // Decoded in place (into a texture's own pixels): the same pixels, and only into a target of its size.
+    const auto stored = store.Find(art, 10, 10);
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(store.Find(edited, 10, 10));
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(store.DecodeInto(*stored, *target));
+    EXPECT_EQ(static_cast<const Uint32*>(target->pixels)[55], 0x80FF4020u);
+    SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 10, 11, 32, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_FALSE(store.DecodeInto(*stored, *other));
+    SDL_FreeSurface(other);
+    SDL_FreeSurface(target);
 
     // Cut short (a full disk, a killed writer): not used, and written again by the next save.
     const fs::path file = cache.dir / RasterStore::FileName(art, 10, 10);
     fs::resize_file(file, fs::file_size(file) / 2);
     EXPECT_EQ(store.Load(art, 10, 10), nullptr);
+    EXPECT_FALSE(store.Find(art, 10, 10) && store.DecodeInto(*store.Find(art, 10, 10), *pixels));
     ASSERT_TRUE(store.Save(art, *pixels));
     back = store.Load(art, 10, 10);
     EXPECT_TRUE(back);

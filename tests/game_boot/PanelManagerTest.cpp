@@ -195,11 +195,12 @@ TEST_F(UiTest, MaskFadesLinearlyAndRunsItsAction) {
     EXPECT_TRUE(done);
 }
 
-TEST_F(UiTest, ButtonAddGivesPressFeedbackToEveryButtonButTheBackground) {
-    ShopPanel* shop = ui->Add<ShopPanel>();
+TEST_F(UiTest, OpeningAPanelGivesPressFeedbackToEveryButtonButTheBackground) {
     std::vector<std::string> lines;
-    engine::Log::SetObserver([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    shop->ButtonAdd();
+    engine::Log::SetObserver([&](engine::LogLevel, std::string_view line) {
+        if (line.find("---") != std::string_view::npos) lines.emplace_back(line);
+    });
+    ShopPanel* shop = ui->Add<ShopPanel>();
     shop->ButtonAdd(); // a second walk adds nothing
     engine::Log::SetObserver(nullptr);
     EXPECT_TRUE(shop->GetGameObject()->Find("Root/Buy")->GetComponent<ButtonHelper>());

@@ -4,6 +4,9 @@
 // panel, which restarts the level or goes home.
 #include "LevelPanelHarness.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/puzzle/panel/DeathPanel.h"
 #include "game/ui/BackPanel.h"
 
 namespace seatwise::level_panel {
@@ -34,6 +37,7 @@ TEST(DeathPanel, OpensOneSecondAfterTheLastLifeWithTheNormalReward) {
     EXPECT_FALSE(Harness::IsOpen("DeathPanel"));
     s.H().RunSeconds(0.2);
     ASSERT_TRUE(Harness::IsOpen("DeathPanel"));
+    EXPECT_EQ(LevelSession::TextOf("DeathPanel", "Root/Title"), DeathPanel::kLivesTitle);
     EXPECT_TRUE(LevelSession::Shown("DeathPanel", "Root/Reward"));
     EXPECT_FALSE(LevelSession::Shown("DeathPanel", "Root/DifficultReward"));
     EXPECT_EQ(s.LevelEnds(), (std::vector<std::pair<std::string, std::string>>{{"3", "false"}}));
@@ -68,6 +72,8 @@ TEST(DeathPanel, DifficultLevelRevivesWithEightySecondsAndTheCountdownRuns) {
     const float props = Currency(CurrencyType::Prop_Seat);
     panel.SetTime(-panel.GameTime);
     ASSERT_TRUE(Harness::IsOpen("DeathPanel")) << "time out opens the panel at once";
+    EXPECT_EQ(LevelSession::TextOf("DeathPanel", "Root/Title"), DeathPanel::kTimeTitle)
+        << "both lives are left";
     EXPECT_TRUE(LevelSession::Shown("DeathPanel", "Root/DifficultReward"));
     EXPECT_FALSE(LevelSession::Shown("DeathPanel", "Root/Reward"));
     s.Tap("DeathPanel", "Root/AddTime");
@@ -83,6 +89,42 @@ TEST(DeathPanel, DifficultLevelRevivesWithEightySecondsAndTheCountdownRuns) {
 // Taps the leave dialog's "back" when the game has that dialog.
 void ConfirmLeaving(LevelSession& s) {
     if (Harness::IsOpen("BackPanel")) s.Tap("BackPanel", "Root/Back");
+}
+
+// The full-screen dims drawn this frame, by the panel they belong to.
+std::vector<std::string> DrawnDims() {
+    std::vector<std::string> owners;
+    for (engine::Canvas* layer : engine::Canvas::LayersInDrawOrder()) {
+        for (engine::Graphic* g : layer->GraphicsInDrawOrder()) {
+            const engine::GameObject* object = g->GetGameObject();
+            if (object->Name() == UIRoot::kDimChild && object->Parent())
+                owners.push_back(object->Parent()->Name());
+        }
+    }
+    return owners;
+}
+
+TEST(DeathPanel, TheLeaveQuestionHidesTheDialogUnderItAndOneDimIsDrawn) {
+    LevelSession s;
+    s.StartLevel(4);
+    s.LoseLives();
+    s.H().RunSeconds(1.1);
+    EXPECT_EQ(DrawnDims(), Names{"DeathPanel"});
+    s.Tap("DeathPanel", "Root/Back");
+    ASSERT_TRUE(Harness::IsOpen("BackPanel"));
+    s.H().Run(1);
+    EXPECT_EQ(DrawnDims(), Names{"BackPanel"}) << "one dim, the top dialog's";
+    EXPECT_FALSE(LevelSession::Shown("DeathPanel", "Root")) << "the dialog below is not drawn";
+    EXPECT_TRUE(UIRoot::Inst()->IsCovered(*UIRoot::Inst()->Get<DeathPanel>()));
+
+    s.Tap("BackPanel", "Root/Continue"); // not leaving: the out-of-lives question again
+    s.H().Run(1);
+    EXPECT_FALSE(Harness::IsOpen("BackPanel"));
+    EXPECT_TRUE(LevelSession::Shown("DeathPanel", "Root/AddTime"));
+    EXPECT_EQ(DrawnDims(), Names{"DeathPanel"});
+    s.Tap("DeathPanel", "Root/AddTime"); // and it still answers
+    ASSERT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("DeathPanel"); }, 600));
+    EXPECT_EQ(LevelSession::Panel().HPNum, 2);
 }
 
 TEST(DeathPanel, GivingUpCostsOneEnergyAndTheFailPanelRestartsTheSameLevel) {

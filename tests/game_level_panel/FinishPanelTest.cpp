@@ -4,11 +4,23 @@
 // next level without a reward.
 #include "LevelPanelHarness.h"
 
+#include "engine/ui/RectTransform.h"
+
 namespace seatwise::level_panel {
 namespace {
 
 float Diamonds() {
     return LevelSession::World().GetCurrency(CurrencyType::Diamond);
+}
+
+// The card's rows in canvas units: the bottom edge of one, the top edge of the next.
+float Bottom(const char* path) {
+    engine::GameObject* object = Harness::PanelChild("FinishPanel", path);
+    return object ? object->GetComponent<engine::RectTransform>()->WorldCorners()[0].y : 0.0f;
+}
+float Top(const char* path) {
+    engine::GameObject* object = Harness::PanelChild("FinishPanel", path);
+    return object ? object->GetComponent<engine::RectTransform>()->WorldCorners()[1].y : 0.0f;
 }
 
 struct FinishCase {
@@ -35,6 +47,14 @@ TEST(FinishPanel, StoryProgressAndFirstRewardFollowTheLevelWon) {
         s.H().RunSeconds(1.1);
         EXPECT_TRUE(LevelSession::Shown("FinishPanel", "Root"));
         EXPECT_EQ(LevelSession::Shown("FinishPanel", "Root/Plot"), c.plotShown);
+        // Between the praise and the reward toggle lies the story block, or no gap where it was.
+        const float gap = Bottom("Root/Game_Finish/Info") - Top("Root/Double");
+        if (c.plotShown) {
+            EXPECT_GT(gap, Top("Root/Plot") - Bottom("Root/Plot"));
+        } else {
+            EXPECT_LT(gap, 120.0f);
+        }
+        EXPECT_GT(Bottom("Root/Next"), Bottom("Root")) << "the last row stays on the card";
         if (c.plotShown) {
             EXPECT_EQ(LevelSession::TextOf("FinishPanel", "Root/Plot/PlotScale"), c.scale);
             EXPECT_NE(LevelSession::TextOf("FinishPanel", "Root/Plot/PlotInfo").find(c.left),

@@ -33,6 +33,7 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleComponents.h"
+#include "game/ui/UIComponents.h"
 #include "game/puzzle/PuzzleSpace.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/startup/LevelHost.h"
@@ -80,6 +81,7 @@ public:
         engine::RegisterWidgetComponents();
         engine::RegisterPhysicsComponents();
         RegisterPuzzleComponents();
+        RegisterUIComponents(); // the shared widgets the in-level panel's prefab carries
 
         dir_ = std::filesystem::temp_directory_path() /
                ("seatwise-puzzle-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +

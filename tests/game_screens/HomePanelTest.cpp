@@ -3,16 +3,19 @@
 // that are not built yet.
 #include "ScreensHarness.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "game/model/BaseLevelModel.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelRoad.h"
 #include "game/startup/Events.h"
 #include "game/startup/EvtDispatcher.h"
 
 #include <any>
+#include <map>
 
 namespace seatwise::testing {
 namespace {
@@ -85,6 +88,29 @@ TEST_F(HomeTest, RoadAroundTheCurrentLevel) {
     }
 }
 
+// The banner shows the room of the level the start button plays: the picture of its map, which for
+// a main level is its scene's room (levels 1 and 3 are dining rooms, 2 a train, 20 a cinema).
+TEST_F(HomeTest, TheBannerShowsTheRoomOfTheLevelToPlay) {
+    std::map<int, std::string> pictures;
+    for (int level : {1, 2, 3, 20}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        SetLevel(level);
+        ReenterHome();
+        engine::GameObject* banner = Home()->GetGameObject()->Find("Root/Middle/Banner/Picture");
+        ASSERT_TRUE(banner);
+        EXPECT_TRUE(banner->IsActiveInHierarchy());
+        const std::string sprite = banner->GetComponent<engine::Image>()->Sprite();
+        EXPECT_EQ(sprite,
+                  WorldModel::GetMapIcon(World()->Levels[static_cast<std::size_t>(level - 1)]->MapID()));
+        const auto text = engine::Resources::LoadText(sprite, engine::ResourceKind::Sprite);
+        ASSERT_TRUE(text) << sprite << " does not exist";
+        pictures[level] = *text;
+    }
+    EXPECT_EQ(pictures[1], pictures[3]) << "two dining rooms";
+    EXPECT_NE(pictures[1], pictures[2]);
+    EXPECT_NE(pictures[2], pictures[20]);
+}
+
 TEST_F(HomeTest, AdvanceAnimationPlaysOnceAfterTheLevelAdvanced) {
     SetLevel(5);
     World()->AddLevel(); // a win of level 5
@@ -94,8 +120,9 @@ TEST_F(HomeTest, AdvanceAnimationPlaysOnceAfterTheLevelAdvanced) {
     EXPECT_EQ(RoadIds(), (std::vector<int>{5, 6, 7, 8, 9}));
     // It starts one node to the right: level 5 in the middle, then slides level 6 there.
     EXPECT_NEAR(NodeScreenX(5), kScreen.x / 2, 1.0f);
-    EXPECT_TRUE(Home()->LevelItems()[1].Get()->LockImg()->GetGameObject()->IsActiveSelf())
-        << "6 unlocks at the end";
+    EXPECT_FALSE(Home()->LevelItems()[1].Get()->LockImg()->GetGameObject()->IsActiveSelf())
+        << "the level to play is open from the first frame";
+    EXPECT_EQ(Home()->LevelItems()[1].Get()->IconImg()->Sprite(), "Icon/LevelNode_Current");
     RunSeconds(1.3);
     EXPECT_NEAR(RoadX(), -LevelRoad::NodeSpacing, 0.5f);
     EXPECT_NEAR(NodeScreenX(6), kScreen.x / 2, 1.0f);
@@ -289,7 +316,12 @@ TEST_F(HomeTest, ButtonsToScreensNotBuiltYetChangeNothing) {
     }
     Problems().clear();
     TapChild(Home()->GetGameObject(), "Root/Middle/Rank");
-    EXPECT_TRUE(Problems().empty()) << "the rank tile does nothing";
+    Run(2);
+    EXPECT_TRUE(Problems().empty());
+    EXPECT_TRUE(IsOpen("TipPanel")) << "the rank tile says it is coming";
+    auto* info = UIRoot::Inst()->GetPanelByName("TipPanel")->GetGameObject()->Find("Image/Show/Tip/Info");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->GetComponent<engine::Text>()->GetText(), MainPanel::kRankComingTip);
 }
 
 } // namespace

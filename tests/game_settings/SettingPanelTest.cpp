@@ -55,11 +55,22 @@ Knob KnobOf(const std::string& toggle) {
     return {knob->GetTransform().LocalPosition().x, alpha("On"), alpha("Off")};
 }
 
+// The knob's place and faces, the track's colour (its green "Track" shown only when on) and the
+// row's icon (its "_Off" drawing when off).
 void ExpectKnob(const std::string& toggle, bool on) {
     const Knob k = KnobOf(toggle);
     EXPECT_FLOAT_EQ(k.x, on ? SettingPanel::kKnobX : -SettingPanel::kKnobX) << toggle;
     EXPECT_FLOAT_EQ(k.onAlpha, on ? 1.0f : 0.0f) << toggle;
     EXPECT_FLOAT_EQ(k.offAlpha, on ? 0.0f : 1.0f) << toggle;
+    const std::string track = toggle + "/Track";
+    engine::GameObject* trackObject = Harness::PanelChild(kPanel, track.c_str());
+    ASSERT_TRUE(trackObject && trackObject->GetComponent<engine::Image>()) << track;
+    EXPECT_FLOAT_EQ(trackObject->GetComponent<engine::Image>()->Alpha(), on ? 1.0f : 0.0f) << track;
+    const std::string mark = toggle.substr(0, toggle.rfind('/')) + "/Mark";
+    engine::GameObject* markObject = Harness::PanelChild(kPanel, mark.c_str());
+    ASSERT_TRUE(markObject && markObject->GetComponent<engine::Image>()) << mark;
+    const std::string sprite = markObject->GetComponent<engine::Image>()->Sprite();
+    EXPECT_EQ(sprite.ends_with("_Off"), !on) << mark << " shows " << sprite;
 }
 
 PlayerInfo& Player() {

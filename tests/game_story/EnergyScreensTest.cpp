@@ -33,6 +33,26 @@ TEST(EnergyScreens, TheEnergyBoxGivesThirtyEnergyAboveTheRefillCap) {
     EXPECT_FLOAT_EQ(Energy(), 32);
 }
 
+// The energy counter and its "+" speak of missing energy only when there is none: with energy left
+// they offer the energy box.
+TEST(EnergyScreens, TheCounterOpensTheEmptyEnergyDialogOnlyWithoutEnergy) {
+    struct Case {
+        int energy;
+        const char* tapped;
+        const char* opens;
+    };
+    for (const Case& c :
+         {Case{3, "Currency/Currency1", "BaconBoxPanel"}, Case{3, "Currency/Currency1/Add", "BaconBoxPanel"},
+          Case{1, "Currency/Currency1", "BaconBoxPanel"}, Case{0, "Currency/Currency1", "NoHPPanel"}}) {
+        SCOPED_TRACE(std::to_string(c.energy) + " energy, " + c.tapped);
+        MetaSession s;
+        s.HomeAt(3, c.energy);
+        s.H().RunSeconds(0.2);
+        s.TapAndSettle("MainPanel", c.tapped);
+        EXPECT_EQ(Harness::Panels(), (Names{"MainPanel", c.opens}));
+    }
+}
+
 TEST(EnergyScreens, WithoutAnAdvertTheEnergyBoxStaysAndGivesNothing) {
     MetaSession s(0.0);
     s.HomeAt(3, 1);

@@ -1,16 +1,24 @@
-// The weekly task screen on the real game: a task finished by the game's own
+// The task screens on the real game. The weekly one: a task finished by the game's own
 // events lights the home tile's badge; its claim through the row's button puts
 // the stars in the save at once and on the bar when they have flown there;
 // the star boxes open at their thresholds and pay once; a new week starts
-// everything again; a screen closed during the flight loses nothing.
+// everything again; a screen closed during the flight loses nothing. The daily
+// tip and frame work when a layout or a model is there (the game has neither).
 #include "StoryHarness.h"
 
 #include "GameConfigurations.pb.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/model/WeekTaskItemModel.h"
 #include "game/model/WeekTaskModel.h"
 #include "game/model/WorldInfo.h"
+#include "game/screens/task/DayTaskPanel.h"
+#include "game/screens/task/MainTaskTip.h"
+#include "game/screens/task/TaskModel.h"
 #include "game/screens/task/WeekTaskItem.h"
 #include "game/screens/task/WeekTaskPanel.h"
 #include "game/ui/RedPointNames.h"
@@ -265,6 +273,98 @@ TEST(WeekTaskScreen, TheCountdownShowsDaysAndHoursUntilMonday) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(WeekTaskPanel::TimeLeftText(c.now), c.shown);
+}
+
+} // namespace
+} // namespace seatwise::story
+
+namespace seatwise::story {
+namespace {
+
+// A daily-task model of two tasks for the tip: the game has none.
+class TwoDailyTasks : public TaskModel {
+public:
+    TwoDailyTasks() { engine::ServiceSlot<TaskModel>::Claim(this); }
+    ~TwoDailyTasks() override { engine::ServiceSlot<TaskModel>::Release(this); }
+    const BaseTask* FirstActiveTask() const override { return next < 2 ? &tasks[next] : nullptr; }
+    int AllTaskNum() const override { return 2; }
+    void GetReward(engine::Vec3, const BaseTask& task) override {
+        claimed.push_back(task.id);
+        ++next;
+        EvtDispatcher::Trigger(Events::OnTaskGetReward);
+    }
+    BaseTask tasks[2] = {{0, "通关关卡", 1, 3, CurrencyType::Diamond, 30},
+                         {1, "使用道具", 0, 1, CurrencyType::Prop_Seat, 1}};
+    int next = 0;
+    std::vector<int> claimed;
+};
+
+// A layout carrying the tip: the home screen's body, over the rest of it.
+MainTaskTip* MakeTip() {
+    auto tip = engine::GameObject::CreateTemplate("MainTaskTip");
+    tip->AddComponent<engine::RectTransform>()->SetSizeDelta({600, 300});
+    for (const char* name : {"TaskTitle", "TaskInfo", "TaskScale"})
+        engine::GameObject::Create(name, tip.get())->AddComponent<engine::Text>();
+    engine::GameObject* reward = engine::GameObject::Create("TaskReward", tip.get());
+    engine::GameObject::Create("TaskRewardIcon", reward)->AddComponent<engine::Image>();
+    engine::GameObject::Create("TaskRewardNum", reward)->AddComponent<engine::Text>();
+    // The buttons last: drawn over the texts, they take the taps.
+    for (const char* name : {"TaskClick", "TaskFinish"}) {
+        engine::GameObject* button = engine::GameObject::Create(name, tip.get());
+        button->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 100});
+        button->AddComponent<engine::Image>();
+        button->AddComponent<engine::Button>();
+    }
+    tip->AddComponent<MainTaskTip>();
+    return engine::Instantiate(*tip, Harness::PanelChild("MainPanel", "Root"))->GetComponent<MainTaskTip>();
+}
+
+TEST(DailyTaskScreens, TheTipShowsTheModelsTaskAndItsClaimSendsQuest) {
+    MetaSession s;
+    s.HomeAt(3);
+    MainTaskTip* tip = MakeTip();
+    tip->Init();
+    EXPECT_FALSE(tip->GetGameObject()->IsActiveSelf()) << "the game has no daily tasks: the tip hides";
+
+    TwoDailyTasks model;
+    tip->Init();
+    ASSERT_TRUE(tip->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(tip->TaskTitleTmp->GetText(), "每日任务 1 / 2");
+    EXPECT_EQ(tip->TaskInfoTmp->GetText(), "通关关卡 1 / 3");
+    EXPECT_EQ(tip->TaskRewardNumTxt->GetText(), "30");
+    EXPECT_TRUE(MetaSession::ShownAt(tip->TaskClickBtn->GetGameObject()));
+    EXPECT_FALSE(MetaSession::ShownAt(tip->TaskFinishBtn->GetGameObject()));
+
+    model.tasks[0].current = 3;
+    EvtDispatcher::Trigger(Events::OnRefreshTaskUI, {std::any(1)});
+    EXPECT_FALSE(MetaSession::ShownAt(tip->TaskFinishBtn->GetGameObject())) << "another task's refresh";
+    EvtDispatcher::Trigger(Events::OnRefreshTaskUI, {std::any(0)});
+    EXPECT_TRUE(MetaSession::ShownAt(tip->TaskFinishBtn->GetGameObject()));
+    EXPECT_EQ(tip->TaskInfoTmp->GetText(), "通关关卡 3 / 3");
+
+    s.H().Run(2);
+    s.TapObject(tip->TaskFinishBtn->GetGameObject(), "the tip's claim");
+    EXPECT_EQ(model.claimed, std::vector<int>{0});
+    bool sent = false;
+    for (const auto& e : s.H().Analytics())
+        sent |= e.value("event", "") == "quest" && e["parameters"].value("number2", "") == "1";
+    EXPECT_TRUE(sent) << "quest with the task's number";
+    EXPECT_EQ(tip->TaskTitleTmp->GetText(), "每日任务 2 / 2") << "the next task";
+    engine::DestroyImmediate(tip->GetGameObject());
+}
+
+TEST(DailyTaskScreens, TheDailyFrameOpensInFrontOfTheCountersAndCloses) {
+    MetaSession s;
+    s.HomeAt(3);
+    UIRoot::Inst()->Add<DayTaskPanel>();
+    s.H().RunSeconds(0.7);
+    ASSERT_TRUE(Harness::IsOpen("DayTaskPanel"));
+    EXPECT_GT(Harness::PanelChild("MainPanel", "Currency")->GetComponent<engine::Canvas>()->SortingOrder(),
+              UIRoot::Inst()->Get<DayTaskPanel>()->GetCurrentSortLayer());
+    s.Tap("DayTaskPanel", "Root/Close");
+    s.H().RunSeconds(0.5);
+    EXPECT_FALSE(Harness::IsOpen("DayTaskPanel"));
+    EXPECT_EQ(Harness::Panels(), Names{"MainPanel"});
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 namespace levels {
 namespace fs = std::filesystem;
@@ -284,6 +286,31 @@ std::vector<std::string> ContentExport::WritePrefabs(const Campaign& c, const st
     for (const LevelFile* l : ByMapId(c)) {
         SceneFile scene = LevelSource::LoadScene((fs::path(scenesDir) / (l->scene + ".json")).string());
         WriteFile(fs::path(assetDir) / "Map" / (l->mapName + ".json"), MapPrefab(*l, scene), written);
+    }
+    return written;
+}
+
+std::vector<std::string> ContentExport::WritePictures(const Campaign& c, const std::string& artDir,
+                                                      const std::string& assetDir) {
+    std::vector<std::string> written;
+    const fs::path pictures = fs::path(artDir) / "LevelIcon";
+    auto picture = [&](int mapId) { return pictures / (std::to_string(mapId) + ".svg"); };
+    // A scene's picture: the committed one of a daily row played in it.
+    std::map<std::string, fs::path> sceneArt;
+    for (const DailyRow& d : c.daily) {
+        const LevelFile& level = c.levels.at(d.level);
+        if (fs::exists(picture(level.mapId))) sceneArt.emplace(level.scene, picture(level.mapId));
+    }
+    for (const LevelFile* l : ByMapId(c)) {
+        if (fs::exists(picture(l->mapId))) continue;
+        const auto art = sceneArt.find(l->scene);
+        if (art == sceneArt.end()) continue; // no picture of the scene: the home screen leaves it out
+        std::ifstream in(art->second, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) throw SourceError(art->second.string() + ": cannot be read");
+        WriteFile(fs::path(assetDir) / "LevelIcon" / (std::to_string(l->mapId) + ".svg"), text.str(),
+                  written);
     }
     return written;
 }

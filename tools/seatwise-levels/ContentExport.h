@@ -1,9 +1,8 @@
 #pragma once
 // Writes what the game loads from the level sources: the level, map, clue,
 // name, chapter and daily sheets (CSV in the tables sheet format) and one map
-// prefab "Map/<MapName>.json" per level. A level whose room does not fit the
-// screen between the HUD and the tray (see RoomFit) is refused with the map
-// and what is cut.
+// prefab "Map/<MapName>.json" and room picture "LevelIcon/<map id>" per level. A level whose room does not
+// fit the screen between the HUD and the tray (see RoomFit) is refused with the map and what is cut.
 #include "Campaign.h"
 #include "RoomSigns.h"
 #include "game/puzzle/solver/RoomFit.h"
@@ -18,6 +17,11 @@ public:
     // Returns the files written.
     static std::vector<std::string> WriteSheets(const Campaign& campaign, const std::string& outDir);
     static std::vector<std::string> WritePrefabs(const Campaign& campaign, const std::string& assetDir);
+    // The room picture "LevelIcon/<map id>" of every level that has none in `artDir` (the committed
+    // art): its scene's picture, the one of the daily row played in that scene. The home screen shows
+    // the picture of the level its start button plays.
+    static std::vector<std::string> WritePictures(const Campaign& campaign, const std::string& artDir,
+                                                  const std::string& assetDir);
     // The prefab of one level (the scene is the level's own, from the scenes folder).
     static std::string MapPrefab(const game::solver::LevelFile& level, const game::solver::SceneFile& scene);
     static std::string CsvCell(const std::string& text);

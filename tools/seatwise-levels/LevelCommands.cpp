@@ -335,9 +335,11 @@ int RunExport(const CommandOptions& o) {
     if (!errors.empty()) throw SourceError("the campaign is not valid: " + errors.front());
     auto sheets = ContentExport::WriteSheets(campaign, o.sheetsDir);
     auto prefabs = ContentExport::WritePrefabs(campaign, o.assets);
-    std::cout << fmt::format("seatwise-levels: wrote {} sheets and {} map prefabs\n", sheets.size(),
-                             prefabs.size());
-    WriteStamp(o.stamp, sheets.size() + prefabs.size());
+    const auto pictures =
+        o.art.empty() ? std::vector<std::string>{} : ContentExport::WritePictures(campaign, o.art, o.assets);
+    std::cout << fmt::format("seatwise-levels: wrote {} sheets, {} map prefabs and {} room pictures\n",
+                             sheets.size(), prefabs.size(), pictures.size());
+    WriteStamp(o.stamp, sheets.size() + prefabs.size() + pictures.size());
     return 0;
 }
 

@@ -11,6 +11,7 @@ struct CommandOptions {
     std::vector<std::string> levels;
     std::string levelsDir = "content/levels";
     std::string assets, stamp, scene, mapName, out, sheetsDir;
+    std::string art; // export: the committed asset root with the scene pictures
     std::uint64_t seed = 0;
     int mapId = 0, persons = 0, given = 0, givenPerGroup = 0, maxTier = 3, minKinds = 3;
     std::vector<int> givenSeats;

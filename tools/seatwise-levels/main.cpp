@@ -73,7 +73,9 @@ int main(int argc, char** argv) {
     auto* exp = app.add_subcommand("export", "Write the sheets and the map prefabs of the campaign");
     exp->add_option("--levels-dir", o.levelsDir, "Folder with campaign.json")->capture_default_str();
     exp->add_option("--sheets", o.sheetsDir, "Folder for the CSV sheets")->required();
-    exp->add_option("--assets", o.assets, "Asset root for Map/<name>.json")->required();
+    exp->add_option("--assets", o.assets, "Asset root for Map/<name>.json and LevelIcon/<map id>.svg")
+        ->required();
+    exp->add_option("--art", o.art, "Committed asset root whose LevelIcon/ pictures the levels reuse");
     exp->add_option("--stamp", o.stamp, "File to write when done");
 
     levels::PreviewCommandOptions v;

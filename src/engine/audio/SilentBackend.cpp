@@ -1,5 +1,7 @@
 #include "engine/audio/SilentBackend.h"
 
+#include "engine/audio/AudioClip.h"
+
 #include <SDL_audio.h>
 #include <SDL_rwops.h>
 
@@ -22,8 +24,14 @@ std::shared_ptr<AudioClip> SilentBackend::Decode(const std::string& name, std::s
     return std::make_shared<AudioClip>(name, seconds, spec.freq, spec.channels, std::vector<std::int16_t>{});
 }
 
-VoiceHandle SilentBackend::Play(AudioClip&, float, bool, float) {
+VoiceHandle SilentBackend::Play(AudioClip& clip, float, bool, float) {
+    ++plays_[clip.Name()];
     return ++next_;
+}
+
+int SilentBackend::PlayCount(std::string_view clipName) const {
+    auto it = plays_.find(clipName);
+    return it == plays_.end() ? 0 : it->second;
 }
 
 } // namespace engine

@@ -1,7 +1,12 @@
 #pragma once
 // Plays nothing. Decodes WAV headers and data through SDL to learn each
-// clip's length, so play state and time are tracked as with a device.
+// clip's length, so play state and time are tracked as with a device. Counts
+// the voices started per clip, so a headless run can tell what was heard.
 #include "engine/audio/AudioBackend.h"
+
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -16,8 +21,12 @@ public:
     void SetVolume(VoiceHandle, float) override {}
     void SetPaused(VoiceHandle, bool) override {}
 
+    // Voices started with the clip of that name (its resource path, "Music/PopUp") so far.
+    int PlayCount(std::string_view clipName) const;
+
 private:
     VoiceHandle next_ = 0;
+    std::map<std::string, int, std::less<>> plays_;
 };
 
 } // namespace engine

@@ -62,6 +62,11 @@ void App::Step(double realDt) {
 
     RunSystems(FramePhase::BeforeUpdate);
     RunStarts();
+    for (int step = 0; step < time_.FixedStepsThisFrame(); ++step) {
+        ForEachLiveBehaviour([](Behaviour& b) {
+            if (Lifecycle::IsStarted(b) && b.IsActiveAndEnabled()) Lifecycle::RunFixedUpdate(b);
+        });
+    }
     ForEachLiveBehaviour([](Behaviour& b) {
         if (Lifecycle::IsStarted(b) && b.IsActiveAndEnabled()) Lifecycle::RunUpdate(b);
     });

@@ -2,7 +2,7 @@
 // The frame loop. App::Step(realDt) runs one frame in this order:
 //   1. time: Time::BeginFrame, and the fixed Clock advances by the real dt;
 //   2. systems of phase BeforeUpdate (input);
-//   3. Start of behaviours that are due, then Update;
+//   3. Start of behaviours that are due, then FixedUpdate once per fixed step due, then Update;
 //   4. routines resume;
 //   5. systems of phase AfterUpdate (tweens);
 //   6. LateUpdate;

@@ -57,6 +57,9 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
+    // Once per fixed step of scaled time (Time::FixedDeltaTime), before Update: none in a frame too
+    // short for a step, several in a long one, none while the time scale is 0.
+    virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

@@ -267,6 +267,10 @@ void Lifecycle::RunStart(Behaviour& b) {
     Guard(b, "Start", [&] { b.Start(); });
 }
 
+void Lifecycle::RunFixedUpdate(Behaviour& b) {
+    Guard(b, "FixedUpdate", [&] { b.FixedUpdate(); });
+}
+
 void Lifecycle::RunUpdate(Behaviour& b) {
     Guard(b, "Update", [&] { b.Update(); });
 }

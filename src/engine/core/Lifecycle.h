@@ -37,6 +37,7 @@ public:
     // Flags for the hook walks.
     static bool IsStarted(const Behaviour& b);
     static void RunStart(Behaviour& b);
+    static void RunFixedUpdate(Behaviour& b);
     static void RunUpdate(Behaviour& b);
     static void RunLateUpdate(Behaviour& b);
     static void RunFocus(Behaviour& b, bool focused);

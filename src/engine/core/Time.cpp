@@ -24,6 +24,14 @@ void Time::SetMaximumDeltaTime(double seconds) {
     maximumDeltaTime_ = seconds;
 }
 
+void Time::SetFixedDeltaTime(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0) {
+        LogWarning("fixed step {} refused (must be positive); keeping {}", seconds, fixedDeltaTime_);
+        return;
+    }
+    fixedDeltaTime_ = seconds;
+}
+
 void Time::BeginFrame(double realSeconds) {
     // `!(x > 0)` also catches NaN.
     const double real = !(realSeconds > 0.0) || !std::isfinite(realSeconds) ? 0.0 : realSeconds;
@@ -31,6 +39,10 @@ void Time::BeginFrame(double realSeconds) {
     deltaTime_ = unscaledDeltaTime_ * timeScale_;
     scaledTime_ += deltaTime_;
     unscaledTime_ += unscaledDeltaTime_;
+    // A tiny tolerance, so 0.02 s of frames that add up to 0.0199999 in floating point still step.
+    fixedCarry_ += deltaTime_;
+    fixedSteps_ = static_cast<int>(std::floor(fixedCarry_ / fixedDeltaTime_ + 1e-9));
+    fixedCarry_ = std::max(0.0, fixedCarry_ - fixedSteps_ * fixedDeltaTime_);
     ++frameCount_;
 }
 

@@ -26,6 +26,14 @@ public:
     // Must be positive and finite; refused with a warning otherwise.
     void SetMaximumDeltaTime(double seconds);
 
+    // Scaled seconds of one fixed step (the physics step): 0.02 unless set.
+    double FixedDeltaTime() const { return fixedDeltaTime_; }
+    // Must be positive and finite; refused with a warning otherwise.
+    void SetFixedDeltaTime(double seconds);
+    // Fixed steps due in this frame: as many whole steps as the scaled time gained since the last
+    // one holds (none while the time scale is 0); the rest carries over to the next frame.
+    int FixedStepsThisFrame() const { return fixedSteps_; }
+
     // Starts a frame of `realSeconds` (negative or non-finite counts as 0). The App calls this.
     void BeginFrame(double realSeconds);
 
@@ -36,6 +44,9 @@ private:
     double unscaledTime_ = 0.0;
     double timeScale_ = 1.0;
     double maximumDeltaTime_ = 1.0 / 3.0;
+    double fixedDeltaTime_ = 0.02;
+    double fixedCarry_ = 0.0;
+    int fixedSteps_ = 0;
     std::int64_t frameCount_ = 0;
 };
 

@@ -237,7 +237,20 @@ bool DrawList::WidenOverCutCommands(std::vector<SDL_Rect>& areas) const {
     return widened;
 }
 
-void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* area) const {
+std::optional<std::size_t> DrawList::LastOpaqueCover(const SDL_Rect& area) const {
+    auto whole = [](float v) { return v == std::floor(v); };
+    for (std::size_t i = commands_.size(); i-- > 0;) {
+        const Command& c = commands_[i];
+        if (c.blend != SDL_BLENDMODE_NONE || (c.rgba & 0xFF) != 0xFF) continue;
+        const bool paintsAll =
+            c.kind == Kind::Copy || (c.kind == Kind::Fill && whole(c.fill.x) && whole(c.fill.y) &&
+                                     whole(c.fill.w) && whole(c.fill.h));
+        if (paintsAll && Contains(c.bounds, area)) return i;
+    }
+    return std::nullopt;
+}
+
+void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* area, std::size_t from) const {
     auto clipTo = [renderer, area](const SDL_Rect* clip) {
         if (!area) {
             SDL_RenderSetClipRect(renderer, clip);
@@ -247,12 +260,13 @@ void DrawList::Replay(SDL_Renderer* renderer, const SDL_Rect* area) const {
         SDL_RenderSetClipRect(renderer, &inside);
     };
     clipTo(nullptr);
-    for (const Command& c : commands_) {
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
         if (c.kind == Kind::Clip) {
             clipTo(c.to.w < 0 ? nullptr : &c.to);
             continue;
         }
-        if (Empty(c.bounds)) continue;
+        if (i < from || Empty(c.bounds)) continue;
         if (area && Empty(Intersection(c.bounds, *area))) continue;
         const Uint8 r = c.rgba >> 24, g = (c.rgba >> 16) & 0xFF, b = (c.rgba >> 8) & 0xFF, a = c.rgba & 0xFF;
         switch (c.kind) {

@@ -66,8 +66,12 @@ public:
     // drawn again (another size or background).
     static constexpr std::size_t kMaxAreas = 6;
     std::optional<std::vector<SDL_Rect>> ChangedArea(const DrawList& shown) const;
-    // Draws the commands (not the background) into the renderer; with `area`, only what falls inside it.
-    void Replay(SDL_Renderer* renderer, const SDL_Rect* area = nullptr) const;
+    // The last command that paints every pixel of `area` opaque (a copy or a whole-pixel fill, not
+    // blended, at full alpha): neither the background nor what comes before it shows there.
+    std::optional<std::size_t> LastOpaqueCover(const SDL_Rect& area) const;
+    // Draws the commands (not the background) into the renderer; with `area`, only what falls inside
+    // it; from command `from` on (the clip in force there is kept).
+    void Replay(SDL_Renderer* renderer, const SDL_Rect* area = nullptr, std::size_t from = 0) const;
 
     // The serial of a texture (given the first time it is asked for).
     static std::uint64_t SerialOf(SDL_Texture* texture);

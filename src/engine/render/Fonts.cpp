@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/RichText.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -128,6 +129,15 @@ TTF_Font* Fonts::Get(int pixelSize, FontWeight weight) {
 bool Fonts::HasGlyph(char32_t c) {
     TTF_Font* face = Get(24);
     return face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(c)) != 0;
+}
+
+std::u32string Fonts::MissingCharacters(std::string_view text) {
+    std::set<char32_t> missing;
+    for (char32_t c : RichText::DecodeUtf8(std::string(text))) {
+        if (c < 0x20 || c == 0x7F || c == 0xFEFF || c == 0x200B) continue;
+        if (!HasGlyph(c)) missing.insert(c);
+    }
+    return {missing.begin(), missing.end()};
 }
 
 std::uint64_t Fonts::GlyphRasterCount() {

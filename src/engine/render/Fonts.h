@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -28,6 +30,9 @@ public:
     static TTF_Font* Get(int pixelSize, FontWeight weight = FontWeight::Regular);
     // Does the regular face have a glyph for this character?
     static bool HasGlyph(char32_t c);
+    // The characters of UTF-8 `text` the font lacks, each once, in code order (controls, the byte
+    // order mark and the zero-width space are never drawn, so never missing).
+    static std::u32string MissingCharacters(std::string_view text);
 
     // Glyphs rasterised so far by text rendering (the renderer counts them).
     static std::uint64_t GlyphRasterCount();

@@ -1,11 +1,13 @@
 #include "engine/render/FrameRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/TextTextures.h"
 #include "engine/render/WorldDrawable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -109,11 +111,18 @@ FrameStats FrameRenderer::Render() {
     const std::uint64_t spritesBefore = renderer_.Sprites().RasterCount();
     const std::uint64_t resizedBefore = renderer_.Sprites().DerivedCount();
     Prepare();
+    // A scene was loaded since the last frame: the art this frame does not draw is the scene left behind.
+    if (App* app = app_ ? app_ : App::Current(); app && app->Scenes().LoadCount() != scenesSeen_) {
+        scenesSeen_ = app->Scenes().LoadCount();
+        renderer_.Sprites().SceneChanged();
+        renderer_.Texts().SceneChanged();
+    }
     // 1. Record the frame.
     const Vec2 output = renderer_.OutputSize();
     if (output != budgetOutput_) { // the cache budgets follow the output's size
-        renderer_.Sprites().SetOutputPixels(static_cast<std::size_t>(output.x) *
-                                            static_cast<std::size_t>(output.y));
+        const std::size_t pixels = static_cast<std::size_t>(output.x) * static_cast<std::size_t>(output.y);
+        renderer_.Sprites().SetOutputPixels(pixels);
+        renderer_.Texts().SetBudget(pixels); // a quarter of a screen's worth
         budgetOutput_ = output;
     }
     Camera* camera = Camera::Main();
@@ -138,25 +147,34 @@ FrameStats FrameRenderer::Render() {
         if (changed && renderer_.KeepsPicture()) {
             for (const SDL_Rect& area : *changed) {
                 stats.drawnArea += static_cast<double>(area.w) * area.h / (output.x * output.y);
-                renderer_.Clear(recording_.Background(), &area);
-                recording_.Replay(renderer_.Sdl(), &area);
+                Draw(&area);
             }
         } else {
             stats.drawnArea = 1.0;
-            renderer_.Clear(recording_.Background());
-            recording_.Replay(renderer_.Sdl());
+            Draw(nullptr);
         }
         renderer_.Present();
         std::swap(recording_, shown_);
         invalid_ = false;
     }
     renderer_.Sprites().EndFrame();
+    renderer_.Texts().EndFrame();
     if (app_) app_->NoteFrameDrawn(stats.drawn);
     stats.glyphsRasterised = Fonts::GlyphRasterCount() - glyphsBefore;
     stats.spritesRasterised = renderer_.Sprites().RasterCount() - spritesBefore;
     stats.spritesResized = renderer_.Sprites().DerivedCount() - resizedBefore;
     last_ = stats;
     return stats;
+}
+
+void FrameRenderer::Draw(const SDL_Rect* area) {
+    const Vec2 output = renderer_.OutputSize();
+    const SDL_Rect whole{0, 0, static_cast<int>(output.x), static_cast<int>(output.y)};
+    // Under an opaque copy that covers the area (a full-screen background), neither the clear nor
+    // anything drawn before it would show.
+    const std::optional<std::size_t> cover = recording_.LastOpaqueCover(area ? *area : whole);
+    if (!cover) renderer_.Clear(recording_.Background(), area);
+    recording_.Replay(renderer_.Sdl(), area, cover.value_or(0));
 }
 
 void FrameRenderer::RecordWorld(FrameStats& stats, DrawList& list) {
@@ -184,7 +202,7 @@ void FrameRenderer::RecordCanvases(FrameStats& stats, DrawList& list) {
             const auto clip = InColumn(MaskClip(painter, *graphic->GetGameObject(), layerObject), column);
             if (clip && (clip->w <= 0 || clip->h <= 0)) continue; // masked out entirely
             painter.SetClip(clip);
-            graphic->Draw(painter);
+            graphic->Render(painter);
             ++stats.graphics;
         }
         painter.SetClip(std::nullopt);

@@ -8,7 +8,8 @@
 // frame on screen nothing is cleared, drawn or presented, and the App is told
 // the frame was idle, so its loop can wait for input instead of spinning. On an
 // output that keeps its picture (headless), a frame that differs is drawn only
-// inside the rectangle where it differs.
+// inside the rectangle where it differs. The first frame after a scene load
+// lets the sprite cache release the art that frame does not draw.
 #include "engine/core/App.h"
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
@@ -58,6 +59,8 @@ public:
 private:
     void RecordWorld(FrameStats& stats, DrawList& list);
     void RecordCanvases(FrameStats& stats, DrawList& list);
+    // Draws the recorded frame inside `area` of the output (null: the whole of it).
+    void Draw(const SDL_Rect* area);
 
     Renderer& renderer_;
     Color background_ = Color::FromBytes(0x20, 0x24, 0x2C);
@@ -69,6 +72,7 @@ private:
     // The part of the output the game is drawn in (the whole output unless pillarboxed).
     ViewColumn column_;
     App* app_ = nullptr;
+    std::uint64_t scenesSeen_ = 0; // scene loads the sprite cache was told of
     SystemId system_ = 0;
 };
 

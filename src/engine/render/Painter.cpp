@@ -118,7 +118,7 @@ SDL_FRect FloatRect(Vec2 a, Vec2 b) {
 
 void Painter::FillQuad(const Affine& model, const std::array<Vec2, 4>& corners, Color color) {
     const Affine m = view_ * model;
-    if (AxisAligned(m)) {
+    if (AxisAligned(m) && !capture_) {
         const SDL_FRect r = FloatRect(m.Apply(Vec3(corners[0])).XY(), m.Apply(Vec3(corners[2])).XY());
         // An opaque fill replaces what is under it: no blending needed.
         list_.Fill(r, color, color.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -163,6 +163,10 @@ void Painter::DrawTexturedQuad(const Affine& model, const std::array<Vec2, 4>& c
 void Painter::DrawMesh(const Affine& model, const std::vector<MeshVertex>& vertices,
                        const std::vector<int>& indices, SDL_Texture* texture, SDL_BlendMode blend) {
     if (vertices.empty() || indices.empty()) return;
+    if (capture_) {
+        capture_->push_back({model, vertices, indices, texture, blend});
+        return;
+    }
     const Affine m = view_ * model;
     // Texture coordinates stay half a texel inside the edges: the software renderer reads the texel at
     // u = 1 or v = 1, one past the end of the row or the image (a crash on the last row).
@@ -196,7 +200,7 @@ void Painter::DrawMesh(const Affine& model, const std::vector<MeshVertex>& verti
 
 std::optional<int> Painter::Flip(const Affine& model) const {
     const Affine m = view_ * model;
-    if (!AxisAligned(m)) return std::nullopt;
+    if (!AxisAligned(m) || capture_) return std::nullopt;
     // Output pixels run y down; local space y up.
     return (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d > 0 ? SDL_FLIP_VERTICAL : 0);
 }
@@ -204,7 +208,8 @@ std::optional<int> Painter::Flip(const Affine& model) const {
 std::optional<SDL_Rect> Painter::PixelRect(const Affine& model, const std::array<Vec2, 4>& corners,
                                            int* flip) const {
     const Affine m = view_ * model;
-    if (!AxisAligned(m)) return std::nullopt;
+    // Under a capture there is no rect to copy into: everything goes through triangles.
+    if (!AxisAligned(m) || capture_) return std::nullopt;
     const Vec2 a = m.Apply(Vec3(corners[1])).XY(); // top-left in the image
     const Vec2 b = m.Apply(Vec3(corners[3])).XY(); // bottom-right
     if (flip) {
@@ -261,6 +266,16 @@ SDL_Rect Painter::PixelBounds(const Affine& model, const std::array<Vec2, 4>& co
     }
     const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
     return {x0, y0, static_cast<int>(std::ceil(maxX)) - x0, static_cast<int>(std::ceil(maxY)) - y0};
+}
+
+void Painter::BeginCapture() {
+    capture_ = std::make_unique<std::vector<CapturedMesh>>();
+}
+
+std::vector<CapturedMesh> Painter::EndCapture() {
+    std::vector<CapturedMesh> meshes = capture_ ? std::move(*capture_) : std::vector<CapturedMesh>{};
+    capture_.reset();
+    return meshes;
 }
 
 void Painter::KeepAlive(std::shared_ptr<void> owner) {

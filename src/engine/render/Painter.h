@@ -32,6 +32,15 @@ struct MeshVertex {
     Color color;
 };
 
+// The triangles one graphic was drawn with while a capture was on (Painter::BeginCapture).
+struct CapturedMesh {
+    Affine model;
+    std::vector<MeshVertex> vertices;
+    std::vector<int> indices;
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+};
+
 class Painter {
 public:
     Painter(Renderer& renderer, const Affine& view, DrawList& list);
@@ -77,6 +86,12 @@ public:
     // The axis-aligned box in output pixels of a local quad.
     SDL_Rect PixelBounds(const Affine& model, const std::array<Vec2, 4>& corners) const;
 
+    // From BeginCapture to EndCapture nothing is drawn: every quad and mesh is kept as triangles
+    // (no plain copies), for a mesh effect to change before DrawCaptured draws them.
+    void BeginCapture();
+    std::vector<CapturedMesh> EndCapture();
+    bool Capturing() const { return capture_ != nullptr; }
+
     // Quads drawn so far (for the frame statistics).
     int DrawCalls() const { return drawCalls_; }
 
@@ -89,6 +104,7 @@ private:
     Vec2 output_;
     int drawCalls_ = 0;
     std::optional<SDL_Rect> clip_;
+    std::unique_ptr<std::vector<CapturedMesh>> capture_;
 };
 
 } // namespace engine

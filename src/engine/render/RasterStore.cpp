@@ -4,15 +4,32 @@
 
 #include <SDL.h>
 
+#include <climits>
+
 #include <fmt/format.h>
 
 #include <memory>
 #include <system_error>
+#include <utility>
+
+namespace {
+// Where the decoder's one buffer for the pixels goes when a caller gave one (DecodeInto): the pixels
+// are decoded into their final place, not into a buffer that is then copied.
+struct DecodeTarget {
+    void* pixels = nullptr;
+    std::size_t bytes = 0;
+};
+thread_local DecodeTarget g_target;
+void* QoiAlloc(std::size_t bytes) {
+    if (g_target.pixels && bytes == g_target.bytes) return std::exchange(g_target.pixels, nullptr);
+    return SDL_malloc(bytes);
+}
+} // namespace
 
 // Decoded pixels become a surface's own (freed by SDL_FreeSurface), so they come from SDL's allocator.
 #define QOI_IMPLEMENTATION
 #define QOI_NO_STDIO
-#define QOI_MALLOC(size) SDL_malloc(size)
+#define QOI_MALLOC(size) QoiAlloc(size)
 #define QOI_FREE(p) SDL_free(p)
 #include <qoi.h>
 #undef QOI_NO_STDIO
@@ -91,6 +108,41 @@ SDL_Surface* RasterStore::Load(const ResourceBytes& art, int w, int h) const {
         return surface;
     }
     return nullptr;
+}
+
+std::optional<std::vector<std::uint8_t>> RasterStore::Find(const ResourceBytes& art, int w, int h) const {
+    const std::string name = FileName(art, w, h);
+    for (const Folder& folder : folders_) {
+        std::vector<std::uint8_t> file = ReadRasterFile(folder.dir / name);
+        // The header: magic, then width and height big-endian.
+        if (file.size() < QOI_HEADER_SIZE || file[0] != 'q' || file[1] != 'o' || file[2] != 'i' ||
+            file[3] != 'f')
+            continue;
+        auto be32 = [&file](std::size_t at) {
+            return static_cast<std::uint32_t>(file[at]) << 24 |
+                   static_cast<std::uint32_t>(file[at + 1]) << 16 |
+                   static_cast<std::uint32_t>(file[at + 2]) << 8 | file[at + 3];
+        };
+        if (be32(4) == static_cast<std::uint32_t>(w) && be32(8) == static_cast<std::uint32_t>(h)) return file;
+    }
+    return std::nullopt;
+}
+
+bool RasterStore::DecodeInto(const std::vector<std::uint8_t>& file, SDL_Surface& target) const {
+    if (kStoredFormat != SDL_PIXELFORMAT_ARGB8888 || target.format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        target.pitch != target.w * 4 || file.size() > static_cast<std::size_t>(INT_MAX))
+        return false;
+    const std::size_t bytes = static_cast<std::size_t>(target.w) * static_cast<std::size_t>(target.h) * 4u;
+    g_target = {target.pixels, bytes};
+    qoi_desc desc{};
+    void* decoded = qoi_decode(file.data(), static_cast<int>(file.size()), &desc, 4);
+    g_target = {};
+    if (decoded == target.pixels) {
+        ++loads_;
+        return true;
+    }
+    SDL_free(decoded); // another size than the target's (or nothing)
+    return false;
 }
 
 bool RasterStore::Save(const ResourceBytes& art, const SDL_Surface& pixels) {

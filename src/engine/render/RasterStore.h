@@ -31,6 +31,11 @@ public:
 
     // The stored pixels (ARGB8888) of this art at w x h; null when no store has them.
     SDL_Surface* Load(const ResourceBytes& art, int w, int h) const;
+    // The stored file of this art at w x h (its header checked); nullopt when no store has one.
+    std::optional<std::vector<std::uint8_t>> Find(const ResourceBytes& art, int w, int h) const;
+    // Decodes a file Find gave straight into `target` (ARGB8888, of the raster's size, rows packed),
+    // with no buffer of its own; false (target left as it was or part written) when it does not decode.
+    bool DecodeInto(const std::vector<std::uint8_t>& file, SDL_Surface& target) const;
     // Keeps `pixels` (ARGB8888) of this art in the writable folder; false when it could not.
     bool Save(const ResourceBytes& art, const SDL_Surface& pixels);
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/TextTextures.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,7 +12,8 @@
 namespace engine {
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), sprites_(std::make_unique<SpriteCache>(renderer)) {
+    : renderer_(renderer), surface_(surface), sprites_(std::make_unique<SpriteCache>(renderer)),
+      texts_(std::make_unique<TextTextures>()) {
     // Scaled sprites and text are filtered, not blocky.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
@@ -23,6 +25,7 @@ OwnedTexture::~OwnedTexture() {
 Renderer::~Renderer() {
     lifetime_.reset();
     sprites_.reset(); // textures go before their renderer
+    texts_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The drawing target: an SDL_Renderer with its caches of rasterised sprites.
+// The drawing target: an SDL_Renderer with its caches of rasterised sprites and
+// rendered text.
 // Headless: SDL_CreateSoftwareRenderer on a memory surface, so every machine
 // produces the same pixels (tests, screenshots, --headless). Windowed: the
 // window's accelerated renderer; its output size is in pixels (high DPI).
@@ -20,6 +21,7 @@ struct SDL_Window;
 namespace engine {
 
 class SpriteCache;
+class TextTextures;
 
 // A texture made by one renderer and kept by a component (rendered text). It is freed with the
 // component, unless its renderer went first (SDL freed it then).
@@ -55,6 +57,8 @@ public:
     // The output in pixels (asks the renderer, so a resized high-DPI window reads right).
     Vec2 OutputSize() const;
     SpriteCache& Sprites() { return *sprites_; }
+    // Rendered text shared by every text drawn here.
+    TextTextures& Texts() { return *texts_; }
     // Lives exactly as long as this renderer (for OwnedTexture).
     const std::shared_ptr<void>& Lifetime() const { return lifetime_; }
 
@@ -82,6 +86,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr; // headless target, owned
     std::unique_ptr<SpriteCache> sprites_;
+    std::unique_ptr<TextTextures> texts_;
     std::shared_ptr<void> lifetime_ = std::make_shared<int>(0);
     std::uint64_t otherTextures_ = 0;
 };

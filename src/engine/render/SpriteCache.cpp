@@ -47,14 +47,19 @@ void Mirror(SDL_Surface* s, int flip) {
 // copy would, so the copy itself needs no modulation (the renderer's slow path).
 void Tint(SDL_Surface* s, std::uint32_t tint) {
     if (tint == SpriteCache::kNoTint) return;
-    const Uint32 tr = (tint >> 16) & 0xFF, tg = (tint >> 8) & 0xFF, tb = tint & 0xFF;
+    // Per channel, every byte times the tint's byte over 255, looked up rather than divided per pixel.
+    std::array<std::array<Uint8, 256>, 3> scaled{};
+    for (int c = 0; c < 3; ++c) {
+        const Uint32 t = (tint >> (16 - 8 * c)) & 0xFF;
+        for (Uint32 v = 0; v < 256; ++v)
+            scaled[c][v] = static_cast<Uint8>(v * t / 255);
+    }
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             const Uint32 p = row[x];
-            const Uint32 r = ((p >> 16) & 0xFF) * tr / 255, g = ((p >> 8) & 0xFF) * tg / 255,
-                         b = (p & 0xFF) * tb / 255;
-            row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+            row[x] = (p & 0xFF000000u) | (Uint32{scaled[0][(p >> 16) & 0xFF]} << 16) |
+                     (Uint32{scaled[1][(p >> 8) & 0xFF]} << 8) | scaled[2][p & 0xFF];
         }
     }
 }
@@ -76,13 +81,65 @@ SDL_Surface* InArgb(SDL_Surface* s) {
     SDL_FreeSurface(s);
     return converted;
 }
-std::size_t BytesOf(const SDL_Surface* s) {
-    return static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4u;
-}
 } // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    pixelsInTextures_ =
+        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SpriteCache::~SpriteCache() {
     Clear();
+}
+
+SpriteCache::SourcePixels::~SourcePixels() {
+    if (!locked_) return;
+    SDL_FreeSurface(surface_);
+    SDL_UnlockTexture(locked_);
+}
+
+SDL_Texture* SpriteCache::Upload(const SDL_Surface& pixels, bool* opaque) {
+    *opaque = Opaque(&pixels);
+    if (!pixelsInTextures_ || pixels.format->format != SDL_PIXELFORMAT_ARGB8888)
+        return SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(&pixels));
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             pixels.w, pixels.h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, pixels.pixels, pixels.pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND); // as made from a surface
+    return texture;
+}
+
+template <typename Draw> SDL_Texture* SpriteCache::Compose(int w, int h, bool* opaque, Draw&& draw) {
+    if (!pixelsInTextures_) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) return nullptr;
+        SDL_Texture* texture = draw(surface) ? Upload(*surface, opaque) : nullptr;
+        SDL_FreeSurface(surface);
+        return texture;
+    }
+    // The software renderer's texture is a zeroed surface of its own: drawn into where it lies.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    const bool drawn = view && draw(view);
+    if (drawn) *opaque = Opaque(view);
+    SDL_FreeSurface(view);
+    SDL_UnlockTexture(texture);
+    if (drawn) return texture;
+    SDL_DestroyTexture(texture);
+    return nullptr;
 }
 
 void SpriteCache::Clear() {
@@ -149,14 +206,18 @@ std::optional<Vec2> SpriteCache::NativeSize(std::string_view path) {
     return source.size;
 }
 
+std::pair<int, int> SpriteCache::RasterSize(const Source& source, float scale) {
+    return {std::max(1, static_cast<int>(std::lround(source.size.x * scale))),
+            std::max(1, static_cast<int>(std::lround(source.size.y * scale)))};
+}
+
 SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, float scale,
                                  bool* cheap) const {
     auto bytes = Resources::LoadBytes(path, ResourceKind::Sprite);
     if (!bytes) return nullptr;
     *cheap = false; // an image file is decoded again, which is not much cheaper than rasterising
     if (!source.svg) return InArgb(IMG_LoadPNG_RW(OpenBytes(*bytes).get()));
-    const int w = std::max(1, static_cast<int>(std::lround(source.size.x * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(source.size.y * scale)));
+    const auto [w, h] = RasterSize(source, scale);
     // Drawn once at this size, on this machine or by the content build: the pixels are kept.
     if (SDL_Surface* kept = store_.Load(*bytes, w, h)) {
         *cheap = true;
@@ -184,28 +245,52 @@ SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant 
             return r.texture;
         }
     }
-    bool cheap = false;
-    SDL_Surface* surface = Pixels(path, source, scale, variant, &cheap);
-    SDL_Texture* texture = nullptr;
-    std::size_t bytes = 0;
-    if (surface) {
-        texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        ++rasterCount_;
-        if (texture) {
-            bytes = BytesOf(surface);
-            rasterBytes_ += bytes;
-            if (Opaque(surface)) opaque_.insert(texture);
-            origins_.emplace(texture, Origin{std::string(path), scale, variant});
-            // Kept while derived textures are made from it; freed after a while without (EndFrame).
-            pixels_.emplace(texture, PixelCopy{surface, frame_, cheap});
-        } else {
-            SDL_FreeSurface(surface);
+    bool cheap = false, opaque = false;
+    // Stored pixels are decoded straight into the texture when it can be written in place.
+    SDL_Texture* texture = StoredInPlace(path, source, scale, variant, &opaque);
+    cheap = texture != nullptr;
+    if (!texture) {
+        if (SDL_Surface* surface = Pixels(path, source, scale, variant, &cheap)) {
+            texture = Upload(*surface, &opaque);
+            if (texture && !pixelsInTextures_) {
+                // Kept while derived textures are made from it; freed after a while without (EndFrame).
+                pixels_.emplace(texture, PixelCopy{surface, frame_, cheap});
+            } else {
+                SDL_FreeSurface(surface); // in place, derived textures read the texture itself
+            }
+            ++rasterCount_;
         }
+    } else {
+        ++rasterCount_;
+    }
+    std::size_t bytes = 0;
+    if (texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
+        rasterBytes_ += bytes;
+        if (opaque) opaque_.insert(texture);
+        origins_.emplace(texture, Origin{std::string(path), scale, variant});
     }
     if (!texture) LogWarning("sprite \"{}\" could not be rasterised: {}", path, SDL_GetError());
     source.rasters.push_back(
         {scale, variant, texture, bytes, frame_, cheap}); // a failure is remembered too: reported once
     return texture;
+}
+
+SDL_Texture* SpriteCache::StoredInPlace(std::string_view path, const Source& source, float scale,
+                                        SpriteVariant variant, bool* opaque) {
+    if (!pixelsInTextures_ || !source.svg) return nullptr;
+    auto bytes = Resources::LoadBytes(path, ResourceKind::Sprite);
+    if (!bytes) return nullptr;
+    const auto [w, h] = RasterSize(source, scale);
+    const auto file = store_.Find(*bytes, w, h);
+    if (!file) return nullptr;
+    return Compose(w, h, opaque, [&](SDL_Surface* target) {
+        if (!store_.DecodeInto(*file, *target)) return false;
+        if (variant == SpriteVariant::Grey) MakeGrey(target);
+        return true;
+    });
 }
 
 SDL_Surface* SpriteCache::Pixels(std::string_view path, const Source& source, float scale,
@@ -215,27 +300,39 @@ SDL_Surface* SpriteCache::Pixels(std::string_view path, const Source& source, fl
     return surface;
 }
 
-SDL_Surface* SpriteCache::PixelsOf(SDL_Texture* texture) {
+SpriteCache::SourcePixels SpriteCache::PixelsOf(SDL_Texture* texture) {
+    auto origin = origins_.find(texture);
+    if (origin == origins_.end()) return {};
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (pixelsInTextures_) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return {};
+        SDL_Surface* view =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (!view) {
+            SDL_UnlockTexture(texture);
+            return {};
+        }
+        return {view, texture};
+    }
     if (auto it = pixels_.find(texture); it != pixels_.end()) {
         it->second.lastFrame = frame_;
-        return it->second.surface;
+        return {it->second.surface, nullptr};
     }
-    auto origin = origins_.find(texture);
-    if (origin == origins_.end()) return nullptr;
     auto source = sources_.find(origin->second.path);
-    if (source == sources_.end()) return nullptr;
+    if (source == sources_.end()) return {};
     bool cheap = false;
     SDL_Surface* surface =
         Pixels(origin->second.path, source->second, origin->second.scale, origin->second.variant, &cheap);
-    if (!surface) return nullptr;
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (!surface) return {};
     if (surface->w != w || surface->h != h) { // the file changed under us: not the texture's pixels
         SDL_FreeSurface(surface);
-        return nullptr;
+        return {};
     }
     pixels_.emplace(texture, PixelCopy{surface, frame_, cheap});
-    return surface;
+    return {surface, nullptr};
 }
 
 void SpriteCache::DropRaster(SDL_Texture* texture) {
@@ -272,14 +369,12 @@ SDL_Texture* SpriteCache::FindDerived(const DerivedKey& key) {
     return it->second.texture;
 }
 
-// Takes `pixels` (freed here) and keeps a texture of them under `key`.
-SDL_Texture* SpriteCache::KeepDerived(const DerivedKey& key, SDL_Surface* pixels) {
-    if (!pixels) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-    const std::size_t bytes = BytesOf(pixels);
-    const bool opaque = texture && Opaque(pixels);
-    SDL_FreeSurface(pixels);
+// Keeps a texture made for `key` (null stays null).
+SDL_Texture* SpriteCache::KeepDerived(const DerivedKey& key, SDL_Texture* texture, bool opaque) {
     if (!texture) return nullptr;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
     if (opaque) opaque_.insert(texture);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     derived_.emplace(key, Derived{texture, bytes, frame_});
@@ -294,20 +389,19 @@ SDL_Texture* SpriteCache::Resized(SDL_Texture* source, const SDL_Rect& part, int
     const DerivedKey key{source,
                          {0, part.x, part.y, part.w, part.h, w, h, flip, static_cast<int>(tint), 0, 0, 0}};
     if (SDL_Texture* found = FindDerived(key)) return found;
-    SDL_Surface* from = PixelsOf(source);
+    const SourcePixels from = PixelsOf(source);
     if (!from) return nullptr;
     SDL_Rect inside{0, 0, 0, 0};
-    const SDL_Rect whole{0, 0, from->w, from->h};
+    const SDL_Rect whole{0, 0, from.get()->w, from.get()->h};
     if (!SDL_IntersectRect(&part, &whole, &inside) || !SDL_RectEquals(&inside, &part)) return nullptr;
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!to) return nullptr;
-    if (SDL_SoftStretchLinear(from, &part, to, nullptr) != 0) {
-        SDL_FreeSurface(to);
-        return nullptr;
-    }
-    Mirror(to, flip);
-    Tint(to, tint);
-    return KeepDerived(key, to);
+    bool opaque = false;
+    SDL_Texture* texture = Compose(w, h, &opaque, [&](SDL_Surface* to) {
+        if (SDL_SoftStretchLinear(from.get(), &part, to, nullptr) != 0) return false;
+        Mirror(to, flip);
+        Tint(to, tint);
+        return true;
+    });
+    return KeepDerived(key, texture, opaque);
 }
 
 SDL_Texture* SpriteCache::Sliced(SDL_Texture* source, const SliceBorders& from, int w, int h,
@@ -317,38 +411,43 @@ SDL_Texture* SpriteCache::Sliced(SDL_Texture* source, const SliceBorders& from, 
         source,
         {1, from[0], from[1], from[2], from[3], w, h, to[0], to[1], to[2], to[3], static_cast<int>(tint)}};
     if (SDL_Texture* found = FindDerived(key)) return found;
-    SDL_Surface* src = PixelsOf(source);
-    if (!src) return nullptr;
+    const SourcePixels pixels = PixelsOf(source);
+    if (!pixels) return nullptr;
+    SDL_Surface* src = pixels.get();
     auto fits = [](const SliceBorders& b, int sw, int sh) {
         return b[0] >= 0 && b[1] >= 0 && b[2] >= 0 && b[3] >= 0 && b[0] + b[2] <= sw && b[1] + b[3] <= sh;
     };
     if (!fits(from, src->w, src->h) || !fits(to, w, h)) return nullptr;
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!dst) return nullptr;
-    SDL_FillRect(dst, nullptr, 0);
-    // Columns left to right and rows top to bottom (surfaces run y down; the bottom border is the last row).
-    const int sx[4] = {0, from[0], src->w - from[2], src->w}, sy[4] = {0, from[3], src->h - from[1], src->h};
-    const int dx[4] = {0, to[0], w - to[2], w}, dy[4] = {0, to[3], h - to[1], h};
-    for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) {
-            SDL_Rect s{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
-            SDL_Rect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-            if (d.w <= 0 || d.h <= 0) continue;
-            // Borders that meet leave no middle in the source: the line where they meet stretches.
-            if (s.w <= 0) s.x = std::min(s.x, src->w - 1), s.w = 1;
-            if (s.h <= 0) s.y = std::min(s.y, src->h - 1), s.h = 1;
-            SDL_SoftStretchLinear(src, &s, dst, &d);
+    bool opaque = false;
+    SDL_Texture* texture = Compose(w, h, &opaque, [&](SDL_Surface* dst) {
+        // Columns left to right and rows top to bottom (surfaces run y down; the bottom border is the
+        // last row). The cells cover the target; one left empty by zero borders stays transparent.
+        const int sx[4] = {0, from[0], src->w - from[2], src->w};
+        const int sy[4] = {0, from[3], src->h - from[1], src->h};
+        const int dx[4] = {0, to[0], w - to[2], w}, dy[4] = {0, to[3], h - to[1], h};
+        for (int j = 0; j < 3; ++j) {
+            for (int i = 0; i < 3; ++i) {
+                SDL_Rect s{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+                SDL_Rect d{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+                if (d.w <= 0 || d.h <= 0) continue;
+                // Borders that meet leave no middle in the source: the line where they meet stretches.
+                if (s.w <= 0) s.x = std::min(s.x, src->w - 1), s.w = 1;
+                if (s.h <= 0) s.y = std::min(s.y, src->h - 1), s.h = 1;
+                SDL_SoftStretchLinear(src, &s, dst, &d);
+            }
         }
-    }
-    Tint(dst, tint);
-    return KeepDerived(key, dst);
+        Tint(dst, tint);
+        return true;
+    });
+    return KeepDerived(key, texture, opaque);
 }
 
 void SpriteCache::EndFrame() {
     const bool over = derivedBytes_ > DerivedBudget();
     for (auto it = derived_.begin(); it != derived_.end();) {
         const Derived& d = it->second;
-        const bool stale = d.lastFrame + kKeepFrames < frame_ || (over && d.lastFrame < frame_);
+        const bool stale =
+            d.lastFrame + kKeepFrames < frame_ || ((over || sceneChanged_) && d.lastFrame < frame_);
         if (!stale) {
             ++it;
             continue;
@@ -370,15 +469,34 @@ void SpriteCache::EndFrame() {
             ++it;
         }
     }
-    if (rasterBytes_ > RasterBudget()) DropUnusedRasters();
+    if (sceneChanged_)
+        DropUnusedRasters(frame_);
+    else if (rasterBytes_ > RasterBudget())
+        DropUnusedRasters();
+    sceneChanged_ = false;
     ++frame_;
 }
 
-void SpriteCache::DropUnusedRasters() {
+void SpriteCache::SceneChanged() {
     for (auto& [path, source] : sources_) {
         std::erase_if(source.rasters, [this](const Raster& r) {
-            if (!r.texture || r.lastFrame + (r.cheap ? kKeepStoredFrames : kKeepFrames) >= frame_)
-                return false;
+            if (!r.texture || !r.cheap) return false;
+            rasterBytes_ -= r.bytes;
+            DropRaster(r.texture);
+            return true;
+        });
+    }
+    sceneChanged_ = true;
+}
+
+void SpriteCache::DropUnusedRasters(std::optional<std::uint64_t> sinceFrame) {
+    for (auto& [path, source] : sources_) {
+        std::erase_if(source.rasters, [this, sinceFrame](const Raster& r) {
+            if (!r.texture) return false;
+            const bool unused = sinceFrame
+                                    ? r.lastFrame < *sinceFrame
+                                    : r.lastFrame + (r.cheap ? kKeepStoredFrames : kKeepFrames) < frame_;
+            if (!unused) return false;
             rasterBytes_ -= r.bytes;
             DropRaster(r.texture);
             return true;

@@ -12,7 +12,11 @@
 // They are made from the same linear filter the renderer would use and are
 // dropped after a while unused (EndFrame), so tweened sizes do not pile up.
 //
-// Memory: the CPU copy of a raster (what derived textures are made from) is
+// Memory: on a software renderer a texture's pixels are this process's own
+// memory, so textures are made as streaming ones, written in place (no
+// surface beside them while they are made) and read in place when a derived
+// texture is made from a raster: no CPU copy exists. On a GPU the CPU copy of a
+// raster (what derived textures are made from) is
 // freed at the end of the frame when it is cheap to make again (an SVG raster
 // kept in the store), else once no derived texture was made
 // from it for a while, and made again if one is wanted later; a raster not drawn
@@ -30,6 +34,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 struct SDL_Rect;
@@ -58,7 +63,11 @@ public:
 
     static constexpr std::uint32_t kNoTint = 0xFFFFFF;
 
-    explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SpriteCache(SDL_Renderer* renderer);
+    // Whether textures are written and read in place (the default on a software renderer); off, a
+    // CPU copy of each raster is kept for making derived textures, as on a GPU.
+    void SetPixelsInTextures(bool inTextures) { pixelsInTextures_ = inTextures; }
+    bool PixelsInTextures() const { return pixelsInTextures_; }
     // The output's size in pixels, which the budgets scale with.
     void SetOutputPixels(std::size_t pixels) { outputPixels_ = pixels; }
     std::size_t DerivedBudget() const {
@@ -92,6 +101,11 @@ public:
 
     // Advances the frame count and drops derived textures, CPU copies and rasters left unused.
     void EndFrame();
+    // A new scene was loaded and its first frame is about to be drawn: the art of the scene left
+    // behind goes, within the budgets or not, before the new scene's is made. Rasters the store gives
+    // back go now with what was derived from them (made again if the new scene shows them too); the
+    // rest at the end of the frame unless it draws them.
+    void SceneChanged();
 
     // Where rasters of SVG art are kept between runs (no folder: none are).
     RasterStore& Store() { return store_; }
@@ -159,23 +173,52 @@ private:
     };
 
     Source& SourceFor(std::string_view path);
+    // The pixel size of an SVG raster at `scale`.
+    static std::pair<int, int> RasterSize(const Source& source, float scale);
     // The sprite's pixels at `scale` as ARGB8888: the image itself, or an SVG raster from the store
     // or else rasterised (and stored).
     // `cheap`: whether the same pixels can be had again without the SVG rasteriser.
     SDL_Surface* Decode(std::string_view path, const Source& source, float scale, bool* cheap) const;
+    // On a software renderer, a texture of the stored raster decoded in place; null when none is stored.
+    SDL_Texture* StoredInPlace(std::string_view path, const Source& source, float scale,
+                               SpriteVariant variant, bool* opaque);
     // The raster's pixels as ARGB8888 in the given variant; null when they do not decode.
     SDL_Surface* Pixels(std::string_view path, const Source& source, float scale, SpriteVariant variant,
                         bool* cheap) const;
-    // The CPU copy of a texture made by Get (made again if it was freed); null for other textures.
-    SDL_Surface* PixelsOf(SDL_Texture* texture);
+    // The pixels of a texture made by Get, readable while this lives: locked in the texture itself,
+    // or its CPU copy (made again if it was freed). Empty for other textures.
+    class SourcePixels {
+    public:
+        SourcePixels() = default;
+        SourcePixels(SDL_Surface* surface, SDL_Texture* locked) : surface_(surface), locked_(locked) {}
+        SourcePixels(SourcePixels&& o) noexcept
+            : surface_(std::exchange(o.surface_, nullptr)), locked_(std::exchange(o.locked_, nullptr)) {}
+        SourcePixels& operator=(SourcePixels&&) = delete;
+        ~SourcePixels();
+        SDL_Surface* get() const { return surface_; }
+        explicit operator bool() const { return surface_ != nullptr; }
+
+    private:
+        SDL_Surface* surface_ = nullptr; // a view of the locked texture, or the cache's copy
+        SDL_Texture* locked_ = nullptr;  // set: surface_ is a view, freed and unlocked here
+    };
+    SourcePixels PixelsOf(SDL_Texture* texture);
+    // A texture of these pixels (left to the caller); `opaque` tells whether none is translucent.
+    SDL_Texture* Upload(const SDL_Surface& pixels, bool* opaque);
+    // A w x h texture whose pixels `draw` writes into the surface it is given (ARGB8888, zeroed):
+    // in place, or into a surface then uploaded. Null when it cannot be made or `draw` fails.
+    template <typename Draw> SDL_Texture* Compose(int w, int h, bool* opaque, Draw&& draw);
     // Frees a raster with its CPU copy and every texture derived from it.
     void DropRaster(SDL_Texture* texture);
-    // Frees the rasters not drawn for kKeepFrames.
-    void DropUnusedRasters();
+    // Frees the rasters not drawn for kKeepFrames (kKeepStoredFrames for one the store gives back), or,
+    // with `sinceFrame`, every raster not drawn since that frame.
+    void DropUnusedRasters(std::optional<std::uint64_t> sinceFrame = std::nullopt);
     SDL_Texture* FindDerived(const DerivedKey& key);
-    SDL_Texture* KeepDerived(const DerivedKey& key, SDL_Surface* pixels);
+    SDL_Texture* KeepDerived(const DerivedKey& key, SDL_Texture* texture, bool opaque);
 
     SDL_Renderer* renderer_;
+    bool pixelsInTextures_ = false;
+    bool sceneChanged_ = false;
     std::unordered_map<std::string, Source, StringHash, std::equal_to<>> sources_;
     // The CPU copies of textures made by Get that derived ones were made from lately.
     std::unordered_map<SDL_Texture*, PixelCopy> pixels_;

@@ -36,6 +36,8 @@ struct State {
     std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> json;
     // Where a (kind, path) was found, so a cached load costs no file system calls.
     std::unordered_map<std::string, std::string> located;
+    // Files made while running (screen captures), by file name; they outlive cache clears.
+    std::unordered_map<std::string, std::shared_ptr<const ResourceBytes>> generated;
     std::uint64_t reads = 0;
 };
 
@@ -138,6 +140,10 @@ Lookup Resolve(std::string_view path, ResourceKind kind) {
     }
     const auto [root, canonicalRoot] = CurrentRoot();
     for (const std::string& candidate : Candidates(path, kind)) {
+        {
+            std::lock_guard lock(s.mutex);
+            if (s.generated.count(candidate)) return {candidate, {}};
+        }
         switch (ProbeFile(root, canonicalRoot, candidate)) {
         case Probe::Found: {
             std::lock_guard lock(s.mutex);
@@ -302,6 +308,7 @@ std::shared_ptr<const ResourceBytes> Resources::LoadBytes(std::string_view path,
     fs::path root;
     {
         std::lock_guard lock(s.mutex);
+        if (auto it = s.generated.find(found.file); it != s.generated.end()) return it->second;
         if (auto it = s.bytes.find(found.file); it != s.bytes.end()) return it->second;
         root = s.root;
     }
@@ -380,6 +387,19 @@ void Resources::Unload(std::string_view path) {
         s.bytes.erase(key);
         s.json.erase(key);
     }
+}
+
+bool Resources::AddGenerated(std::string_view path, std::string_view extension, ResourceBytes bytes) {
+    if (std::string why = CheckPath(path); !why.empty()) {
+        LogError("{}", why);
+        return false;
+    }
+    auto& s = TheState();
+    std::lock_guard lock(s.mutex);
+    s.generated[std::string(path) + std::string(extension)] =
+        std::make_shared<const ResourceBytes>(std::move(bytes));
+    s.located.clear(); // a path looked up before may now name the new file
+    return true;
 }
 
 void Resources::ClearCache() {

@@ -81,6 +81,11 @@ public:
     // is missing or refused.
     static std::vector<std::string> List(std::string_view folder, ResourceKind kind = ResourceKind::Any);
 
+    // A file made while running (a screen capture) under resource `path` with `extension` (".png"):
+    // loaded like a file of the asset root, ahead of one there, until the process ends. False (logged)
+    // for a refused path.
+    static bool AddGenerated(std::string_view path, std::string_view extension, ResourceBytes bytes);
+
     // Drops the cached bytes and JSON of one resource / of all resources.
     static void Unload(std::string_view path);
     static void ClearCache();

@@ -42,6 +42,8 @@ public:
 
     // Draws the graphic (the canvas's drawing pass calls this, bottom first).
     virtual void Draw(Painter& painter) const = 0;
+    // Draw, with the vertices passed through the enabled MeshEffects beside the graphic first.
+    void Render(Painter& painter) const;
 
 protected:
     Graphic();

@@ -3,9 +3,12 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextTextures.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +166,14 @@ void TextBlock::BuildTexture(Painter& painter, const TextLayoutResult& layout, f
     renderer.NoteTextureMade();
 }
 
+std::string TextBlock::TextureKey(float scale, Color rgb) const {
+    const LayoutKey& k = *layoutKey_;
+    // The text goes last, so nothing it holds can be taken for a field before it.
+    return fmt::format("{} {} {} {} {} {} {} {} {} {}|{}", k.fontSize, k.width, k.lineSpacing, k.richText,
+                       static_cast<int>(k.weight), scale, rgb.R8(), rgb.G8(), rgb.B8(),
+                       static_cast<int>(style_.horizontal), k.text);
+}
+
 void TextBlock::Draw(Painter& painter, const Affine& model, const Rect& rect, float alpha) const {
     if (alpha <= 0.0f || text_.empty()) return;
     const TextLayoutResult& layout = LayoutFor(rect.width);
@@ -171,12 +182,29 @@ void TextBlock::Draw(Painter& painter, const Affine& model, const Rect& rect, fl
     const float scale = std::round(std::max(ppu.x, ppu.y) * 1000.0f) / 1000.0f;
     if (!(scale > 0.0f) || scale > 64.0f) return;
     const Color rgb = style_.color.WithAlpha(1.0f);
-    const bool stale = !texture_ || !texture_->BelongsTo(painter.GetRenderer().Lifetime()) ||
-                       textureLayout_ != layoutVersion_ || textureScale_ != scale ||
-                       !(textureColor_ == rgb) || textureAlign_ != style_.horizontal ||
-                       textureWeight_ != style_.weight;
-    if (stale) {
-        BuildTexture(painter, layout, scale);
+    const bool current = texture_ && texture_->BelongsTo(painter.GetRenderer().Lifetime()) &&
+                         textureLayout_ == layoutVersion_ && textureColor_ == rgb &&
+                         textureAlign_ == style_.horizontal && textureWeight_ == style_.weight;
+    // While the scale moves (a panel popping in) the texture made at a scale near it is drawn scaled;
+    // once the scale rests the text is rendered crisp at it.
+    const bool moving = scale != drawnScale_;
+    drawnScale_ = scale;
+    const float ratio = current ? scale / textureScale_ : 0.0f;
+    const bool nearEnough = moving && ratio >= kMovingScaleRatio && ratio <= 1.0f / kMovingScaleRatio;
+    if (!current || (textureScale_ != scale && !nearEnough)) {
+        // The same words at the same size, colour and scale were rendered lately (by this text before
+        // its panel closed, or by another): their texture is shared.
+        TextTextures& shared = painter.GetRenderer().Texts();
+        const std::string key = TextureKey(scale, rgb);
+        if (auto kept = shared.Find(key)) {
+            texture_ = kept->texture;
+            textureW_ = kept->w;
+            textureH_ = kept->h;
+            overflow_ = kept->overflow;
+        } else {
+            BuildTexture(painter, layout, scale);
+            if (texture_) shared.Keep(key, {texture_, textureW_, textureH_, overflow_});
+        }
         textureLayout_ = layoutVersion_;
         textureScale_ = scale;
         textureColor_ = rgb;
@@ -186,19 +214,20 @@ void TextBlock::Draw(Painter& painter, const Affine& model, const Rect& rect, fl
     if (!texture_ || !texture_->Get()) return;
     painter.KeepAlive(
         texture_); // the frame's drawing is replayed after every Draw; a rebuild must not free it
-    Vec2 origin = BlockOrigin(rect) - Vec2{1.0f / scale, -1.0f / scale};
+    const float made = textureScale_; // the scale the texture was rendered at
+    Vec2 origin = BlockOrigin(rect) - Vec2{1.0f / made, -1.0f / made};
     if (style_.horizontal == HorizontalAlign::Center) origin.x -= overflow_ * 0.5f;
     if (style_.horizontal == HorizontalAlign::Right) origin.x -= overflow_;
     const Color tint(1, 1, 1, alpha * style_.color.a);
     // Unrotated, unmirrored and rasterised at the size it shows: a whole-pixel 1:1 copy keeps it crisp.
-    if (painter.Flip(model) == 0 && std::abs(ppu.x - ppu.y) <= 2e-3f * scale) {
+    if (made == scale && painter.Flip(model) == 0 && std::abs(ppu.x - ppu.y) <= 2e-3f * scale) {
         const Vec2 px = painter.ToPixels(model, origin);
         const SDL_Rect at{static_cast<int>(std::floor(px.x + 0.5f)),
                           static_cast<int>(std::floor(px.y + 0.5f)), textureW_, textureH_};
         painter.CopyPixels(texture_->Get(), {0, 0, textureW_, textureH_}, at, 0, tint);
         return;
     }
-    const float w = textureW_ / scale, h = textureH_ / scale;
+    const float w = textureW_ / made, h = textureH_ / made;
     const std::array<Vec2, 4> corners = {Vec2{origin.x, origin.y - h}, Vec2{origin.x, origin.y},
                                          Vec2{origin.x + w, origin.y}, Vec2{origin.x + w, origin.y - h}};
     painter.DrawTexturedQuad(model, corners, texture_->Get(), {0, 0}, {1, 1}, tint);

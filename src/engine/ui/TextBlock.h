@@ -3,7 +3,9 @@
 // -> one texture, each step cached. The layout is redone only when the text,
 // size, width or spacing change; the texture only when the layout, the pixel
 // scale or the colour (not its alpha, which is applied when drawing) change.
-// So an unchanged text costs no glyph rasterisation per frame.
+// So an unchanged text costs no glyph rasterisation per frame, and textures are
+// shared through the renderer (TextTextures): a text shown again soon after it
+// went rasterises nothing either.
 #include "engine/core/Affine.h"
 #include "engine/render/Color.h"
 #include "engine/render/Fonts.h"
@@ -72,6 +74,8 @@ private:
         bool operator==(const LayoutKey&) const = default;
     };
     void BuildTexture(Painter& painter, const TextLayoutResult& layout, float scale) const;
+    // What the texture's pixels depend on, as the key it is shared under.
+    std::string TextureKey(float scale, Color rgb) const;
 
     std::string text_;
     TextStyle style_;
@@ -87,7 +91,10 @@ private:
     mutable HorizontalAlign textureAlign_ = HorizontalAlign::Left;
     mutable FontWeight textureWeight_ = FontWeight::Regular;
     mutable int textureW_ = 0, textureH_ = 0;
-    mutable float overflow_ = 0; // layout units the glyphs reach past the layout's width
+    mutable float overflow_ = 0;   // layout units the glyphs reach past the layout's width
+    mutable float drawnScale_ = 0; // the scale of the last draw
+    // While the scale moves, a texture made within this ratio of it (either way) is drawn scaled.
+    static constexpr float kMovingScaleRatio = 0.8f;
 };
 
 } // namespace engine

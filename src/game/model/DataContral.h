@@ -33,6 +33,7 @@ class GameModel;
 class PlayerModel;
 class PlotModel;
 class SkinModel;
+class TaskModel;
 class WeekTaskModel;
 class WorldModel;
 
@@ -55,6 +56,10 @@ public:
     static int CurrentLevel();
     static BaseLevelModel* CurrentLevelModel();
     static PlotModel* CurrentPlotModel();
+    // The player's daily-task model. The daily tasks belong to the template systems this game does
+    // not use (its tasks are the weekly ones, WeekTask): the player never has one, so this is always
+    // nullptr, and TaskModel is only declared.
+    static TaskModel* GetTaskModel() { return nullptr; }
     static WeekTaskModel* WeekTask();
     static SkinModel* Skin();
 

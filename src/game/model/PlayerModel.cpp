@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "game/model/WorldModel.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace seatwise {
@@ -11,6 +12,10 @@ namespace {
 std::int32_t AddOne(std::int32_t value) {
     return value < std::numeric_limits<std::int32_t>::max() ? value + 1 : value;
 }
+
+// The counters of the main-level loss streak: which level, and how many losses of it in a row.
+constexpr const char* kLossLevel = "MainLossLevel";
+constexpr const char* kLossCount = "MainLossCount";
 
 } // namespace
 
@@ -44,6 +49,21 @@ std::int32_t PlayerModel::GetEventNum(const std::string& name, bool add) {
 void PlayerModel::ResetEventNum(const std::string& name) {
     auto it = Data->EventNum.find(name);
     if (it != Data->EventNum.end()) it->second = 0;
+}
+
+std::int32_t PlayerModel::CountMainLoss(int level) {
+    std::int32_t& lostLevel = Data->EventNum[kLossLevel];
+    std::int32_t& count = Data->EventNum[kLossCount];
+    if (lostLevel != level) {
+        lostLevel = level;
+        count = 0;
+    }
+    count = AddOne(std::max(count, 0));
+    return count;
+}
+
+void PlayerModel::ClearMainLoss() {
+    ResetEventNum(kLossCount);
 }
 
 void PlayerModel::SetReward(const std::string& key, bool state) {

@@ -33,6 +33,11 @@ public:
     void SetReward(const std::string& key, bool state);
     // Creates the flag as false if missing.
     bool GetRewardState(const std::string& key);
+    // One more loss of main level `level` in a row (saved with the counters); returns how many in a
+    // row, this one included. A loss of another level starts the count again at 1.
+    std::int32_t CountMainLoss(int level);
+    // A main level was won (or skipped): the next loss is the first in a row again.
+    void ClearMainLoss();
     std::int32_t GetCustomInfo(const std::string& name);
     // Adds 1 to an existing counter (a missing one is created first, and logged).
     void AddCustomInfo(const std::string& name);

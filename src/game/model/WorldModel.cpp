@@ -170,6 +170,7 @@ void WorldModel::AddLevel() {
     }
     Info->MaxLevel = std::max(Info->MaxLevel, Info->CurrentLevel);
     SetLevelState(Info->CurrentLevel, 1);
+    if (PlayerModel* player = DataContral::Player().get()) player->ClearMainLoss();
     DataContral::SaveData();
     ShowMap = true;
 }

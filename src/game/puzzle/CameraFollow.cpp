@@ -4,7 +4,13 @@
 
 namespace seatwise {
 
-void CameraFollow::Update() {
+void CameraFollow::Awake() {
+    engine::ServiceSlot<CameraFollow>::Claim(this);
+    // The path names the target in this copy of the prefab, not in the one it was copied from.
+    if (playerPath_) player = playerPath_.Resolve(*GetGameObject());
+}
+
+void CameraFollow::FixedUpdate() {
     engine::GameObject* target = player.Get();
     if (IsStop || !target) return;
     engine::Transform& self = GetGameObject()->GetTransform();

@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "engine/ui/widgets/LayoutRebuilder.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "game/model/BaseLevelModel.h"
 #include "game/model/CurrencyType.h"
@@ -447,26 +446,10 @@ void GamePanel::ShowPerson(int personId) {
     engine::ScrollRect* scroll = personScroll_.Get();
     engine::GameObject* content = personContent_.Get();
     if (person && !person->IsComplete() && scroll && content && IsCanMove) {
-        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
-        scroll->SetHorizontalNormalizedPosition(ScrollPositionOf(*item));
+        scroll->SetHorizontalNormalizedPosition(
+            ToolManager::GetScrollViewHorizontalPosValue(item->GetGameObject(), scroll, false));
     }
     item->Show();
-}
-
-// The horizontal scroll position that brings the card to the middle of the viewport, in 0..1.
-float GamePanel::ScrollPositionOf(const PersonItem& item) const {
-    engine::ScrollRect* scroll = personScroll_.Get();
-    auto* content =
-        personContent_.Get() ? personContent_.Get()->GetComponent<engine::RectTransform>() : nullptr;
-    auto* viewport = scroll ? scroll->Viewport() : nullptr;
-    auto* card = item.GetGameObject()->GetComponent<engine::RectTransform>();
-    if (!content || !viewport || !card) return 0;
-    const float hidden = content->Size().x - viewport->Size().x;
-    if (hidden <= 0) return 0;
-    // The card's centre measured from the content's left edge.
-    const engine::Rect rect = content->GetRect();
-    const float cardCentre = card->GetTransform()->LocalPosition().x - rect.x;
-    return std::clamp((cardCentre - viewport->Size().x * 0.5f) / hidden, 0.0f, 1.0f);
 }
 
 // ---- props --------------------------------------------------------------------------------------

@@ -110,7 +110,6 @@ private:
     void RefreshHP(int count, bool animate);
     void RefreshTime();
     void RefreshProp(engine::GameObject* button, float count);
-    float ScrollPositionOf(const PersonItem& item) const;
     void Lose(float delay);
     void OnCurrencyChange(const EvtArgs& args);
     void SetPauseOfController(bool pause);

@@ -82,9 +82,14 @@ void MainGameControl::InitMap() {
                          source ? "has no BaseMap" : "did not load");
         return;
     }
-    engine::GameObject* object = engine::Instantiate(*source, nullptr);
+    AdoptMap(*engine::Instantiate(*source, nullptr)->GetComponent<BaseMap>(), *level);
+}
+
+// Takes the map as the level's: its seats, the camera, and the persons' records.
+void MainGameControl::AdoptMap(BaseMap& map, BaseLevelModel& level) {
+    engine::GameObject* object = map.GetGameObject();
     mapObject_ = object;
-    map_ = object->GetComponent<BaseMap>();
+    map_ = &map;
     seats_.clear();
     for (GameSeat* seat : object->GetComponentsInChildren<GameSeat>(true))
         seats_.emplace_back(seat);
@@ -92,7 +97,7 @@ void MainGameControl::InitMap() {
     PlaceCamera(*map_.Get());
     for (auto& seat : seats_)
         if (GameSeat* s = seat.Get()) s->Init();
-    UpdatePersonData(*level);
+    UpdatePersonData(level);
 }
 
 // A map with its room's bounds gets the camera that shows the whole room on this screen; a map

@@ -52,6 +52,8 @@ public:
 
     void Init() override;
     void InitMap() override;
+    // Makes `map` (already in the scene) the level's map: seats, camera, person records.
+    void AdoptMap(BaseMap& map, BaseLevelModel& level);
     void UpdatePersonData(BaseLevelModel& level);
     void StartGame() override;
 

@@ -5,6 +5,7 @@
 #include "engine/resources/ComponentRegistry.h"
 #include "game/puzzle/BaseMap.h"
 #include "game/puzzle/CameraControl.h"
+#include "game/puzzle/CameraFollow.h"
 #include "game/puzzle/ConditionItem.h"
 #include "game/puzzle/GamePanel.h"
 #include "game/puzzle/GameSeat.h"
@@ -123,6 +124,30 @@ void RegisterSeatLabel() {
         });
 }
 
+// The follow camera: "player" (a path to the target, optional), "offset", "smooth", "IsStop".
+void RegisterCameraFollow() {
+    struct FollowFields {
+        engine::ObjectRef player;
+        engine::Vec3 offset;
+        bool smooth;
+        bool isStop;
+    };
+    ComponentRegistry::Register<FollowFields>(
+        CameraFollow::kTypeName,
+        [](FieldReader& r) {
+            FollowFields f;
+            f.player = r.OptionalRef("player");
+            const auto o = r.Float3("offset", {0, 0, 0});
+            f.offset = {o[0], o[1], o[2]};
+            f.smooth = r.Bool("smooth", true);
+            f.isStop = r.Bool("IsStop", false);
+            return f;
+        },
+        [](GameObject& o, const FollowFields& f) {
+            o.AddComponent<CameraFollow>(f.player, f.offset, f.smooth, f.isStop);
+        });
+}
+
 } // namespace
 
 void RegisterPuzzleComponents() {
@@ -132,6 +157,7 @@ void RegisterPuzzleComponents() {
     RegisterPlain<PersonItem>();
     RegisterPlain<ConditionItem>();
     RegisterPlain<CameraControl>();
+    RegisterCameraFollow();
     RegisterPanel<GamePanel>();
 }
 

@@ -61,7 +61,11 @@ float PuzzleSpace::MapScale() {
 
 engine::Vec2 PuzzleSpace::ScreenOfPanelObject(const engine::GameObject& object) {
     auto* rect = object.GetComponent<engine::RectTransform>();
-    engine::Canvas* canvas = UIRoot::Inst() ? UIRoot::Inst()->RootCanvas() : nullptr;
+    // The root canvas the object is drawn on: the interface root's for panels, a viewer's own for a
+    // prefab shown without the game (--show).
+    const engine::Canvas* own = object.GetComponentInParent<engine::Canvas>(true);
+    const engine::Canvas* canvas = own ? own->RootCanvas() : nullptr;
+    if (!canvas && UIRoot::Inst()) canvas = UIRoot::Inst()->RootCanvas();
     if (!rect || !canvas) return {};
     auto corners = rect->WorldCorners();
     engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;

@@ -51,13 +51,13 @@ void LevelItem::Init(int id) {
 
 void LevelItem::RefreshState() {
     const WorldModel* world = DataContral::CurrentWorld();
-    const int state = world ? world->GetLevelState(ID) : 0;
-    if (engine::Image* line = lineProgressImg_.Get()) line->SetFillAmount(state != 0 ? 1.0f : 0.0f);
-    SetActive(lockImg_, state == 0);
-    if (engine::Image* icon = iconImg_.Get()) {
-        const bool current = world && world->CurrentLevel() == ID;
-        icon->SetSprite(state == 0 ? kLockedIcon : current ? kCurrentIcon : kDoneIcon);
-    }
+    // The level to play is open even before its first start marks it reached (just after a win).
+    const bool current = world && world->CurrentLevel() == ID;
+    const bool open = current || (world && world->GetLevelState(ID) != 0);
+    if (engine::Image* line = lineProgressImg_.Get()) line->SetFillAmount(open ? 1.0f : 0.0f);
+    SetActive(lockImg_, !open);
+    if (engine::Image* icon = iconImg_.Get())
+        icon->SetSprite(!open ? kLockedIcon : current ? kCurrentIcon : kDoneIcon);
 }
 
 } // namespace seatwise

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Layers.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/audio/AudioControl.h"
 #include "game/config/Const.h"
+#include "game/model/BaseLevelModel.h"
 #include "game/model/DataContral.h"
 #include "game/model/GameSupport.h"
 #include "game/model/PlayerInfo.h"
@@ -146,6 +148,7 @@ void MainPanel::Awake() {
     dayChallengeBtn_ = c.Get<engine::Button>("Root/Middle/DayChallenge");
     dayChallengeTip_ = c.Object("Root/Middle/DayChallenge/Tip");
     levelTra_ = c.Object("Root/Middle/Level");
+    bannerPicture_ = c.Get<engine::Image>("Root/Middle/Banner/Picture");
     rankBtn_ = c.Get<engine::Button>("Root/Middle/Rank");
     shopBtn_ = c.Get<engine::Button>("Root/Middle/Shop");
     startLevelTmp_ = c.Get<engine::Text>("Root/Middle/Start/StartLevel");
@@ -199,10 +202,14 @@ void MainPanel::WireButtons() {
         if (UIRoot* ui = UIRoot::Inst()) ui->Add<DayChallengePanel>();
     });
     Listen(shopBtn_.Get(), [] { OpenLaterPanel(LaterPanel::ShopPanel); });
-    Listen(Currency1Btn(), [] { OpenNoHPPanel(); });
+    Listen(Currency1Btn(), [this] { OpenEnergyPanel(); });
     Listen(Currency2Btn(), [] { OpenLaterPanel(LaterPanel::ShopPanel); });
     Listen(addCoinBtn_.Get(), [this] { DebugCoin(); });
-    Listen(rankBtn_.Get(), [] {});
+    // The rank list has no screen of its own yet: the tile says so instead of doing nothing.
+    Listen(rankBtn_.Get(), [] {
+        UIRoot* ui = UIRoot::Inst();
+        if (TipPanel* tip = ui ? ui->Add<TipPanel>() : nullptr) tip->Show(kRankComingTip);
+    });
     Listen(debug1Btn_.Get(), [this] { Debug1BtnCB(); });
     Listen(debug2Btn_.Get(), [this] { Debug2BtnCB(); });
     Listen(debug3Btn_.Get(), [this] { Debug3BtnCB(); });
@@ -265,11 +272,26 @@ void MainPanel::ReopenLevelScreen() {
 
 // ---- level road -----------------------------------------------------------------------------------
 
+// The banner shows the room of the level the start button plays; a map without a picture leaves it out.
+void MainPanel::ShowBannerPicture(const WorldModel& world) {
+    engine::Image* picture = bannerPicture_.Get();
+    if (!picture) return;
+    const int current = world.CurrentLevel();
+    const int mapId = current >= 1 && current <= world.LevelCount()
+                          ? world.Levels[static_cast<std::size_t>(current - 1)]->MapID()
+                          : 0;
+    const std::string icon = WorldModel::GetMapIcon(mapId);
+    const bool known = mapId > 0 && engine::Resources::Exists(icon, engine::ResourceKind::Sprite);
+    if (known) picture->SetSprite(icon);
+    SetActive(picture, known);
+}
+
 void MainPanel::InitLevel() {
     WorldModel* world = World();
     if (!world) return;
     const int current = world->CurrentLevel();
     if (StartLevelTmp()) StartLevelTmp()->SetText("关卡" + std::to_string(current));
+    ShowBannerPicture(*world);
     if (!levelItemTra_.Get() || !LevelListTra()) return;
 
     for (auto& item : levelItems_) {
@@ -300,22 +322,17 @@ void MainPanel::InitLevel() {
         world->ShowMap = false;
         const std::size_t index = static_cast<std::size_t>(current - road.first);
         list->SetAnchoredPosition({rest + LevelRoad::NodeSpacing, 0});
-        StartRoutine(IShowMap(levelItems_[index - 1], levelItems_[index]));
+        StartRoutine(IShowMap(levelItems_[index]));
     } else {
         world->ShowMap = false;
         list->SetAnchoredPosition({rest, 0});
     }
 }
 
-engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> start, engine::Ref<LevelItem> current) {
-    if (LevelItem* node = current.Get()) SetActive(node->LockImg(), true);
+// After a win the road slides one node to the left, bringing the level to play into the middle slot,
+// and that node's disc punches. The won level keeps its node (now done) on the road.
+engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> current) {
     co_await engine::WaitForSeconds(0.25);
-
-    engine::GameObject* startIcon = nullptr;
-    if (LevelItem* node = start.Get(); node && node->IconImg() && levelTra_.Get()) {
-        startIcon = node->IconImg()->GetGameObject();
-        startIcon->SetParent(levelTra_.Get(), true);
-    }
     if (auto* list = LevelListTra() ? LevelListTra()->GetComponent<engine::RectTransform>() : nullptr) {
         const float from = list->AnchoredPosition().x;
         engine::Tween::To(
@@ -326,18 +343,11 @@ engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> start, engine::Ref<Le
             from - LevelRoad::NodeSpacing, 0.6f)
             .SetEase(engine::Ease::InBack);
     }
-    co_await engine::WaitForSeconds(0.5);
-
-    if (startIcon) engine::TransformTweens::Scale(startIcon->GetTransform(), 0.0f, 0.15f);
-    co_await engine::WaitForSeconds(0.2);
-
+    co_await engine::WaitForSeconds(0.7);
     if (LevelItem* node = current.Get(); node && node->IconImg()) {
         engine::TransformTweens::PunchScale(node->IconImg()->GetGameObject()->GetTransform(),
                                             {0.2f, 0.2f, 0.2f}, 0.25f, 2, 1.0f);
     }
-    co_await engine::WaitForSeconds(0.1);
-
-    if (LevelItem* node = current.Get()) SetActive(node->LockImg(), false);
 }
 
 // ---- starting a level -----------------------------------------------------------------------------
@@ -367,11 +377,22 @@ bool MainPanel::IsCurrencyShown() const {
 void MainPanel::ShowCurrency() {
     if (CurrencyTra() && !CurrencyTra()->IsActiveSelf()) CurrencyTra()->SetActive(true);
     SetCurrencyOrder(kCurrencyFrontOrder);
+    ShowLevelTitle(false);
 }
 
 void MainPanel::HideCurrency(bool isSetFalse) {
     if (isSetFalse && CurrencyTra()) CurrencyTra()->SetActive(false);
     SetCurrencyOrder(GetCurrentSortLayer() + 1);
+    ShowLevelTitle(true);
+}
+
+// In a level the counters in front would lie over the level's title plate: it steps aside while they are.
+void MainPanel::ShowLevelTitle(bool shown) {
+    UIRoot* ui = UIRoot::Inst();
+    const GamePanel* game = ui ? ui->Get<GamePanel>() : nullptr;
+    engine::Text* title = game ? game->LevelTmp() : nullptr;
+    if (engine::GameObject* plate = title ? title->GetGameObject()->Parent() : nullptr)
+        plate->SetActive(shown);
 }
 
 void MainPanel::SetCurrencyOrder(int order) {
@@ -438,9 +459,18 @@ void MainPanel::Debug3BtnCB() {
     SceneControl::LoadSceneFast(SceneType::ReadyScene, LevelType::Main, nullptr);
 }
 
+// The energy counter: with no energy left, the dialog that says so; otherwise the energy box.
+void MainPanel::OpenEnergyPanel() {
+    if (Balance(CurrencyType::Coin) < 1) {
+        OpenNoHPPanel();
+        return;
+    }
+    if (UIRoot* ui = UIRoot::Inst()) ui->Add<BaconBoxPanel>();
+}
+
 void MainPanel::DebugCoin() {
     if (!DataContral::Options().IsDebug) {
-        if (UIRoot* ui = UIRoot::Inst()) ui->Add<BaconBoxPanel>();
+        OpenEnergyPanel();
         return;
     }
     if (WorldModel* world = World()) world->SetCurrency(CurrencyType::Coin, std::int32_t{100});

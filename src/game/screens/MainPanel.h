@@ -33,6 +33,7 @@ class RectTransform;
 namespace seatwise {
 
 class LevelItem;
+class WorldModel;
 
 // While open it is the currency bar (CurrencyBar) of the panels above it.
 class MainPanel : public engine::Cloneable<MainPanel, BasePanel>, public CurrencyBar {
@@ -42,6 +43,8 @@ public:
     static constexpr double kCreditDelay = 0.5;
     // What the locked story tile says when tapped.
     static constexpr const char* kPlotLockedTip = "通关第10关后解锁剧情模式";
+    // What the rank tile says when tapped.
+    static constexpr const char* kRankComingTip = "排行榜即将开放，敬请期待";
 
     MainPanel() = default;
     MainPanel(const MainPanel& other);
@@ -67,6 +70,8 @@ public:
     engine::Transform* GetCurrencyTra(CurrencyType type) const;
     void RefreshCurrencyText(CurrencyType type);
 
+    // The energy counter and its "+": the no-energy dialog without energy, else the energy box.
+    void OpenEnergyPanel();
     // Developer shortcuts that the prefab may bind.
     void DebugCoin();
     void DebugDiamond();
@@ -95,11 +100,12 @@ private:
     void InitTop();
     void InitOther();
     void InitLevel();
+    void ShowBannerPicture(const WorldModel& world);
     // Starts a level by itself when asked to (a restart, the next level, the first run); false when not.
     bool AutoStart();
     // Reopens the screen of the level the player came back from (the story chapter).
     void ReopenLevelScreen();
-    engine::Routine IShowMap(engine::Ref<LevelItem> start, engine::Ref<LevelItem> current);
+    engine::Routine IShowMap(engine::Ref<LevelItem> current);
     void Unsubscribe();
 
     // ---- listeners ----
@@ -119,6 +125,7 @@ private:
     // Credits that have not landed yet land at once when the panel goes (nothing earned is lost).
     void LandPendingCredits();
     void SetCurrencyOrder(int order);
+    void ShowLevelTitle(bool shown);
     void Listen(engine::Button* button, std::function<void()> action) {
         buttons_.Add(button, std::move(action), *this);
     }
@@ -152,6 +159,7 @@ private:
     engine::Ref<engine::Button> dayChallengeBtn_;
     engine::Ref<engine::GameObject> dayChallengeTip_;
     engine::Ref<engine::GameObject> levelTra_;
+    engine::Ref<engine::Image> bannerPicture_; // the room of the level to play
     engine::Ref<engine::Button> rankBtn_;
     engine::Ref<engine::Button> shopBtn_;
     engine::Ref<engine::Text> startLevelTmp_;

@@ -21,6 +21,9 @@
 #include "game/ui/TipPanel.h"
 #include "game/ui/UIRoot.h"
 
+#include <string>
+#include <string_view>
+
 namespace seatwise {
 
 namespace {
@@ -141,6 +144,25 @@ void SettingPanel::SetButtonOnOff(bool isOn, engine::Button* button, float secon
     }
     FadeFace(knob, "Off", isOn ? 0.0f : 1.0f, seconds);
     FadeFace(knob, "On", isOn ? 1.0f : 0.0f, seconds);
+    // The track turns green under a switch that is on.
+    FadeFace(button->GetGameObject(), "Track", isOn ? 1.0f : 0.0f, seconds);
+    ShowRowIcon(*button, isOn);
+}
+
+// The row's icon beside the switch: its drawing, or the "_Off" drawing of it while off.
+void SettingPanel::ShowRowIcon(engine::Button& button, bool isOn) {
+    engine::GameObject* row = button.GetGameObject()->Parent();
+    engine::GameObject* mark = row ? row->Find("Mark") : nullptr;
+    engine::Image* image = mark ? mark->GetComponent<engine::Image>() : nullptr;
+    if (!image) {
+        engine::LogError("SettingPanel: switch \"{}\" has no row icon \"Mark\"",
+                         button.GetGameObject()->Name());
+        return;
+    }
+    static constexpr std::string_view kOff = "_Off";
+    std::string sprite = image->Sprite();
+    if (sprite.ends_with(kOff)) sprite.resize(sprite.size() - kOff.size());
+    image->SetSprite(isOn ? sprite : sprite + std::string(kOff));
 }
 
 void SettingPanel::MusicBtnCB() {

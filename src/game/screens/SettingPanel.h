@@ -47,8 +47,9 @@ public:
 
     void Init() override;
     void InitUI();
-    // Slides the knob "Icon" of `button` to ±kKnobX and cross-fades its "Off" and "On" images over
-    // `seconds` (at once for 0).
+    // Slides the knob "Icon" of `button` to ±kKnobX and cross-fades its "Off" and "On" images and the
+    // green "Track" under it over `seconds` (at once for 0); the row's icon shows its "_Off" drawing
+    // while off.
     static void SetButtonOnOff(bool isOn, engine::Button* button, float seconds);
 
     void Debug1BtnCB();
@@ -74,6 +75,7 @@ private:
     void FlipVolume(float PlayerInfo::*scale, engine::Button* button, void (AudioControl::*refresh)());
     // What the leave dialog's answer does: on true, the level's panels go and the home scene loads.
     static void LeaveLevelCB(bool leave);
+    static void ShowRowIcon(engine::Button& button, bool isOn);
 
     // Children of the prefab (Awake).
     engine::Ref<engine::Image> rootImg_;

@@ -41,6 +41,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIComponents.h"
 #include "game/ui/UIRoot.h"
+#include "game/util/GraphicsTools.h"
 #include "game/util/PoolComponents.h"
 #include "game/util/RegisterPlain.h"
 
@@ -126,6 +127,7 @@ void Game::RegisterComponents() {
     engine::RegisterPhysicsComponents();
     RegisterUIComponents();
     RegisterPoolComponents();
+    RegisterGraphicsTools();
     RegisterScreens();
     RegisterAdComponents();
     RegisterLevelPanels();

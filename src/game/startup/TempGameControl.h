@@ -1,5 +1,8 @@
 #pragma once
-// A level controller for a scene that already contains its map: InitMap does nothing.
+// The level controller of a developer scene that already contains its map:
+// instead of loading "Map/" + the level's map, InitMap takes the map found in
+// the scene (the first active BaseMap) and plays the current level on it.
+// Nothing in the game adds it; a scene may carry it.
 #include "game/puzzle/MainGameControl.h"
 
 namespace seatwise {
@@ -8,7 +11,8 @@ class TempGameControl : public engine::Cloneable<TempGameControl, MainGameContro
 public:
     static constexpr const char* kTypeName = "TempGameControl";
     TempGameControl() = default;
-    void InitMap() override {}
+    // A scene without a map, or no current level, is logged and leaves the level unplayed.
+    void InitMap() override;
 };
 
 } // namespace seatwise

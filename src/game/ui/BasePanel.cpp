@@ -6,7 +6,7 @@
 #include "game/model/DataContral.h"
 #include "game/ui/ButtonHelper.h"
 #include "game/ui/UIRoot.h"
-#include <deque>
+#include "game/util/EngineExtension.h"
 
 namespace seatwise {
 
@@ -56,17 +56,12 @@ void BasePanel::Show() {
 void BasePanel::ButtonAdd() {
     engine::GameObject* self = GetGameObject();
     if (!self) return;
-    std::deque<engine::GameObject*> queue{self};
-    while (!queue.empty()) {
-        engine::GameObject* object = queue.front();
-        queue.pop_front();
-        for (std::size_t i = 0; i < object->ChildCount(); ++i)
-            queue.push_back(object->GetChild(i));
-        if (!object->GetComponent<engine::Button>() || object->GetComponent<ButtonHelper>()) continue;
-        if (object->Name() == "BackGround") continue;
-        object->AddComponent<ButtonHelper>();
-        engine::LogInfo("{}---{}", self->Name(), object->Name());
-    }
+    EngineExtension::IterateObject(self, [self](engine::GameObject& object) {
+        if (!object.GetComponent<engine::Button>() || object.GetComponent<ButtonHelper>()) return;
+        if (object.Name() == "BackGround") return;
+        object.AddComponent<ButtonHelper>();
+        engine::LogInfo("{}---{}", self->Name(), object.Name());
+    });
 }
 
 PanelChildren BasePanel::Children() const {

@@ -38,9 +38,11 @@ void ButtonHelper::Start() {
         });
         subscribed_ = true;
     }
-    // Each lit button shines on its own copy of the highlight material.
-    if (auto* image = img_.Get(); image && !image->GetMaterial()) {
-        engine::Material light{std::string(engine::Material::kDefaultShader)};
+    // Each lit button shines on its own copy of the highlight material, so switching its keyword
+    // leaves every other lit button as it is.
+    if (auto* image = img_.Get()) {
+        const auto& config = DataContral::Config();
+        engine::Material light{config ? config->LightMat() : std::string(engine::Material::kDefaultShader)};
         image->SetMaterial(&light);
     }
     SetKeyword("SHINE_ON", State);

@@ -152,7 +152,9 @@ std::vector<UIRoot::Entry>::iterator UIRoot::FindEntry(const std::type_info& typ
 BasePanel* UIRoot::AddPanel(const std::string& typeName, const std::type_info& type) {
     if (auto it = FindEntry(type); it != m_currentUI.end()) {
         BasePanel* open = it->panel.Get();
+        it->covered = false;
         open->Show();
+        RefreshCoveredDialogs();
         return open;
     }
     return InstantiatePanel(typeName, type);
@@ -195,7 +197,10 @@ BasePanel* UIRoot::InstantiatePanel(const std::string& typeName, const std::type
     m_currentUI.push_back(Entry{engine::Ref<BasePanel>(panel), &type, typeName});
     panel->Init();
     if (panel->IsDestroyed() || panel->IsDestroyPending()) return nullptr; // closed itself in Init
+    // After Init, so the rows a panel fills in get the press feedback too.
+    panel->ButtonAdd();
     panel->Show();
+    RefreshCoveredDialogs();
     // One line per panel built: a player's log then shows the way through the screens (and the
     // start-up benchmark times the home panel by it).
     engine::LogInfo("panel opened: {}", typeName);
@@ -228,9 +233,52 @@ void UIRoot::ClosePanel(const std::type_info& type, bool isDestroy) {
         m_currentUI.erase(it);
         panel->Destroy();
     } else {
+        it->covered = false; // hidden by its owner: it stays hidden when the dialog over it goes
         panel->Hide();
     }
+    RefreshCoveredDialogs();
     if (ChackIsMainPanel()) OnBackToMain();
+}
+
+namespace {
+
+bool IsDialog(const BasePanel& panel) {
+    const engine::GameObject* object = panel.GetGameObject();
+    return object && !panel.IsDestroyPending() && object->Find(UIRoot::kDimChild) != nullptr;
+}
+
+} // namespace
+
+void UIRoot::RefreshCoveredDialogs() {
+    RemoveDeadEntries();
+    // The top dialog: the shown (or covered) one at the highest sort layer.
+    const Entry* top = nullptr;
+    for (const Entry& e : m_currentUI) {
+        const BasePanel* panel = e.panel.Get();
+        if (!IsDialog(*panel) || !(e.covered || panel->GetGameObject()->IsActiveSelf())) continue;
+        if (!top || panel->GetCurrentSortLayer() >= top->panel.Get()->GetCurrentSortLayer()) top = &e;
+    }
+    for (Entry& e : m_currentUI) {
+        BasePanel* panel = e.panel.Get();
+        if (!IsDialog(*panel)) continue;
+        if (&e == top) {
+            if (e.covered) {
+                e.covered = false;
+                panel->Show();
+            }
+        } else if (!e.covered && panel->GetGameObject()->IsActiveSelf()) {
+            e.covered = true;
+            panel->Hide();
+        }
+    }
+}
+
+bool UIRoot::IsCovered(const BasePanel& panel) const {
+    RemoveDeadEntries();
+    for (const Entry& e : m_currentUI) {
+        if (e.panel.Get() == &panel) return e.covered;
+    }
+    return false;
 }
 
 void UIRoot::ClosePanelByName(std::string_view typeName, bool isDestroy) {

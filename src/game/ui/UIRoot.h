@@ -63,6 +63,12 @@ public:
     virtual void ClosePanel(const std::type_info& type, bool isDestroy);
     void ClosePanelByName(std::string_view typeName, bool isDestroy);
 
+    // A dialog dims the screen behind it (its "BackGround"); one dialog opened over another hides the
+    // lower one until the upper one closes, so one dim layer lies over the screen.
+    static constexpr const char* kDimChild = "BackGround";
+    // Whether the open panel is hidden under a dialog opened over it.
+    bool IsCovered(const BasePanel& panel) const;
+
     // Type names of the open panels, in the manager's order.
     std::vector<std::string> OpenPanelNames() const;
     std::size_t OpenPanelCount() const;
@@ -115,10 +121,13 @@ private:
         engine::Ref<BasePanel> panel;
         const std::type_info* type;
         std::string name;
+        bool covered = false; // hidden by the manager while a dialog lies over it
     };
     BasePanel* InstantiatePanel(const std::string& typeName, const std::type_info& type);
     std::vector<Entry>::iterator FindEntry(const std::type_info& type);
     void RemoveDeadEntries() const;
+    // Only the top dialog is drawn: the dialogs under it are hidden until it goes.
+    void RefreshCoveredDialogs();
     void OnBackToMain();
     engine::Routine BackEvtRoutine();
 

@@ -25,6 +25,8 @@ const std::vector<VerbInfo>& Verbs() {
         {"tap", ScriptVerb::Tap, {Arg::Path}, {}},
         {"tap-at", ScriptVerb::TapAt, {Arg::Number, Arg::Number}, {}},
         {"hold", ScriptVerb::Hold, {Arg::Path, Arg::Seconds}, {}},
+        {"press", ScriptVerb::Press, {Arg::Path}, {}},
+        {"release", ScriptVerb::Release, {}, {}},
         {"drag", ScriptVerb::Drag, {Arg::Path, Arg::Path}, {}},
         {"swipe", ScriptVerb::Swipe, {Arg::Number, Arg::Number}, {}},
         {"back", ScriptVerb::Back, {}, {}},

@@ -21,6 +21,8 @@ enum class ScriptVerb {
     Tap,          // tap PATH
     TapAt,        // tap-at X Y              (canvas units: origin at the centre, y up)
     Hold,         // hold PATH SECONDS
+    Press,        // press PATH              (the finger stays down until `release`)
+    Release,      // release
     Drag,         // drag PATH PATH
     Swipe,        // swipe DX DY             (canvas units, from the centre of the screen)
     Back,         // back

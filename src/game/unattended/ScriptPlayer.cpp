@@ -159,6 +159,8 @@ ScriptPlayer::Outcome ScriptPlayer::Run(const ScriptCommand& command, double now
     case ScriptVerb::Tap:
     case ScriptVerb::TapAt:
     case ScriptVerb::Hold:
+    case ScriptVerb::Press:
+    case ScriptVerb::Release:
     case ScriptVerb::Drag:
     case ScriptVerb::Swipe:
         return Touch(command, now);
@@ -218,6 +220,16 @@ ScriptPlayer::Outcome ScriptPlayer::Touch(const ScriptCommand& command, double n
         inject.Release();
         return Outcome::Done;
     }
+    case ScriptVerb::Press: {
+        // Down, and left down: what a held control looks like can be captured before `release`.
+        engine::GameObject* object = Shown(command.words[0]);
+        if (!object) return Outcome::Failed;
+        inject.Press(ScreenPointOf(*object));
+        return Outcome::Done;
+    }
+    case ScriptVerb::Release:
+        inject.Release();
+        return Outcome::Done;
     case ScriptVerb::Drag: {
         engine::GameObject* from = Shown(command.words[0]);
         if (!from) return Outcome::Failed;

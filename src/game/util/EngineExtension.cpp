@@ -1,12 +1,14 @@
 #include "game/util/EngineExtension.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 
 #include <fmt/format.h>
 
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <limits>
 
 namespace seatwise {
@@ -196,6 +198,29 @@ std::string EngineExtension::NewNodeName(std::string_view name, const std::vecto
 void EngineExtension::SetActiveBetter(engine::GameObject* object, bool state) {
     if (!object || object->IsActiveSelf() == state) return;
     object->SetActive(state);
+}
+
+void EngineExtension::SetColora(engine::Graphic* graphic, float alpha) {
+    if (graphic) graphic->SetAlpha(alpha);
+}
+
+void EngineExtension::IterateObject(engine::GameObject* root,
+                                    const std::function<void(engine::GameObject&)>& handler) {
+    if (!root || !handler) return;
+    // Weak handles: a handler may destroy an object that is still waiting in the queue.
+    std::deque<std::weak_ptr<engine::GameObject>> queue{root->weak_from_this()};
+    while (!queue.empty()) {
+        std::shared_ptr<engine::GameObject> object = queue.front().lock();
+        queue.pop_front();
+        if (!object || object->IsDestroyed()) continue;
+        for (std::size_t i = 0; i < object->ChildCount(); ++i)
+            queue.push_back(object->GetChild(i)->weak_from_this());
+        handler(*object);
+    }
+}
+
+void EngineExtension::SetAllLayer(engine::GameObject* root, int layer) {
+    IterateObject(root, [layer](engine::GameObject& object) { object.SetLayer(layer); });
 }
 
 } // namespace seatwise

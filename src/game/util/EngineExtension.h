@@ -1,14 +1,19 @@
 #pragma once
 // Number and time formatting shown on every counter and timer, tag and name
-// helpers, and the random element pick.
+// helpers, the random element pick, and small helpers over scene objects:
+// typed child lookup, alpha, breadth-first walks and layers.
+#include "engine/core/GameObject.h"
+#include "engine/core/Vec3.h"
 #include "game/util/GameRandom.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 class GameObject;
+class Graphic;
 }
 
 namespace seatwise {
@@ -42,6 +47,27 @@ public:
 
     // Sets the object's own active flag when it differs from `state`; nothing for a null object.
     static void SetActiveBetter(engine::GameObject* object, bool state);
+
+    // The point with its z replaced.
+    static engine::Vec3 SetZ(engine::Vec3 point, float z) { return {point.x, point.y, z}; }
+
+    // The T component of the child at `path` (relative, "Root/Close"), or nullptr when the child or
+    // its component is missing. Silent: callers that need the child report it themselves.
+    template <typename T> static T* Find(const engine::GameObject* parent, std::string_view path) {
+        engine::GameObject* child = parent ? parent->Find(path) : nullptr;
+        return child ? child->GetComponent<T>() : nullptr;
+    }
+
+    // Keeps red, green and blue and sets alpha (images and panel texts alike); nothing for nullptr.
+    static void SetColora(engine::Graphic* graphic, float alpha);
+
+    // Breadth first over the object and all its descendants, inactive ones included: the root first,
+    // then its children in order, then theirs. The children of an object are taken before it is
+    // handled, so a handler may add or remove children of the object it is given.
+    static void IterateObject(engine::GameObject* root,
+                              const std::function<void(engine::GameObject&)>& handler);
+    // Puts the object and all its descendants on `layer`.
+    static void SetAllLayer(engine::GameObject* root, int layer);
 
 private:
     // Decimal text of `value` rounded to `decimals` places, half away from zero,

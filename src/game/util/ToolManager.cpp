@@ -8,10 +8,15 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/LayoutRebuilder.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "game/ui/UIRoot.h"
 #include "game/util/GameRandom.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <unordered_set>
 
 namespace seatwise {
@@ -190,6 +195,74 @@ int ToolManager::GetMinIndex(int count, const std::function<float(int)>& value) 
         }
     }
     return allEqual ? -1 : best;
+}
+
+// ---- positions ----------------------------------------------------------------------------------
+
+engine::Vec3 ToolManager::GetUIPos(engine::Vec3 world) {
+    const UIRoot* ui = UIRoot::Inst();
+    return ui ? ui->GetUIPos(world) : world;
+}
+
+engine::Vec3 ToolManager::Screen2UIPos(engine::Vec2 screen) {
+    const UIRoot* ui = UIRoot::Inst();
+    return ui && ui->RootCanvas() ? ui->ScreenToUI(screen) : engine::Vec3{0, 0, 0};
+}
+
+namespace {
+
+struct ScrollMeasure {
+    float offset = 0; // the target's distance from the content's leading edge
+    float view = 0;   // the length of the scroll view's viewport (its own rect when it has none)
+    float content = 0;
+};
+
+// Measures along `axis` (0: x from the left edge, 1: y from the top edge), after the content's layout.
+std::optional<ScrollMeasure> MeasureScroll(engine::GameObject* target, engine::ScrollRect* scrollView,
+                                           int axis) {
+    engine::RectTransform* content = scrollView ? scrollView->Content() : nullptr;
+    // The viewport, not the scroll view's outer rect: the normalized position spreads the content that
+    // does not fit in the viewport, and a viewport inset in its frame would put the target off centre.
+    engine::RectTransform* viewRect = scrollView ? scrollView->Viewport() : nullptr;
+    if (!target || !content || !viewRect) return std::nullopt;
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content->GetGameObject());
+    const engine::Vec3 local =
+        content->GetTransform()->InverseTransformPoint(target->GetTransform().Position());
+    const engine::Rect rect = content->GetRect();
+    ScrollMeasure m;
+    m.offset = axis == 0 ? local.x - rect.x : rect.y + rect.height - local.y;
+    m.view = axis == 0 ? viewRect->Size().x : viewRect->Size().y;
+    m.content = axis == 0 ? rect.width : rect.height;
+    return m;
+}
+
+float ScrollValue(const std::optional<ScrollMeasure>& m, bool isBack) {
+    float p = 0;
+    // Content that fits in the view has nothing to scroll (and no share to divide by).
+    if (m && m->content - m->view > 0)
+        p = std::clamp((m->offset - m->view * 0.5f) / (m->content - m->view), 0.0f, 1.0f);
+    return isBack ? 1.0f - p : p;
+}
+
+} // namespace
+
+float ToolManager::GetScrollViewHorizontalPosValue(engine::GameObject* target, engine::ScrollRect* scrollView,
+                                                   bool isBack) {
+    return ScrollValue(MeasureScroll(target, scrollView, 0), isBack);
+}
+
+float ToolManager::GetScrollViewVerticalPosValue(engine::GameObject* target, engine::ScrollRect* scrollView,
+                                                 bool isBack) {
+    return ScrollValue(MeasureScroll(target, scrollView, 1), isBack);
+}
+
+void ToolManager::SetAllChildActiveState(engine::GameObject* parent, bool isActive,
+                                         const std::vector<int>& excluded) {
+    if (!parent) return;
+    for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+        const bool skip = std::find(excluded.begin(), excluded.end(), static_cast<int>(i)) != excluded.end();
+        parent->GetChild(i)->SetActive(skip ? !isActive : isActive);
+    }
 }
 
 } // namespace seatwise

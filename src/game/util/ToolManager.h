@@ -7,6 +7,8 @@
 // an action may run after the object that asked for it is gone, so actions
 // must capture weak handles (engine::Ref) of anything they touch.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
 #include "game/util/MonoSingleton.h"
 
 #include <functional>
@@ -17,7 +19,8 @@
 
 namespace engine {
 class GameObject;
-}
+class ScrollRect;
+} // namespace engine
 
 namespace seatwise {
 
@@ -42,6 +45,28 @@ public:
     // No replacements: logs a warning and returns the text unchanged.
     static std::string ReplaceStarsWithStrings(std::string_view text,
                                                const std::vector<std::string>& replacements);
+
+    // World point (main camera) -> point on the panel plane; see UIRoot::GetUIPos. Without an
+    // interface root, the world point unchanged.
+    static engine::Vec3 GetUIPos(engine::Vec3 world);
+    // Screen point (pixels, top-left origin) -> point on the panel plane (UIRoot::ScreenToUI); the
+    // zero point when there is no interface root to convert through.
+    static engine::Vec3 Screen2UIPos(engine::Vec2 screen);
+
+    // The horizontal scroll position (0..1) that brings `target` (any object below the scroll view's
+    // content) to the middle of the scroll view: its distance from the content's left edge, less
+    // half the viewport's width, over the part of the content that does not fit in the viewport. 0 when
+    // everything fits (or an object is missing); 1 − that when `isBack`. The content's layout is rebuilt
+    // first.
+    static float GetScrollViewHorizontalPosValue(engine::GameObject* target, engine::ScrollRect* scrollView,
+                                                 bool isBack);
+    // The same on heights, measured from the content's top edge: 0 brings a target at the top into
+    // view. The scroll view's vertical position counts from the bottom, so callers pass `isBack`.
+    static float GetScrollViewVerticalPosValue(engine::GameObject* target, engine::ScrollRect* scrollView,
+                                               bool isBack);
+    // Direct child i becomes active as `isActive`, or the opposite when i is in `excluded`.
+    static void SetAllChildActiveState(engine::GameObject* parent, bool isActive,
+                                       const std::vector<int>& excluded);
 
     // `sum` distinct whole numbers in [min, max), in the order drawn;
     // nullopt (and "参数不对！" in the log) when the range is too small.

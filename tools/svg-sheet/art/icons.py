@@ -189,6 +189,12 @@ def video():
             polygon([(40, 48), (40, 80), (66, 64)], fill="#FFFFFF")]
 
 
+def advert_mark():
+    # The play mark on the green face of an advert button: white on the green, so it reads there.
+    return [circle(64, 64, 50, fill="#FFFFFF", stroke=INK, width=W),
+            polygon([(52, 40), (52, 88), (90, 64)], fill=P.ADVERT, stroke=INK, width=5)]
+
+
 def hand(skin="#FFDDC1", cuff=P.SECONDARY):
     # A pointing hand, finger up-left; used by tutorials to point at a control.
     return [path("M 38,16 C 38,8 52,8 52,16 L 52,56 L 56,56 C 56,48 70,48 70,56 L 72,58 C 72,50 86,50 86,58 L 88,62 "
@@ -280,9 +286,11 @@ def star(fill=P.ACCENT, empty=False):
     pts = star_points(64, 68, 56, 25)
     if empty:
         return [polygon(pts, fill="#E7DCD2", stroke=INK, width=W)]
+    # The glint is an opaque pale yellow: a translucent white one came out as a grey smudge on the
+    # small, rotated stars of the win panel.
     return [polygon(pts, fill=fill, stroke=INK, width=W),
             polygon(star_points(64, 68, 34, 15), fill=lighter(fill, 0.45)),
-            shine(48, 46, 9, 5, -30)]
+            group([ellipse(0, 0, 9, 5, fill=lighter(fill, 0.8))], transform="translate(48 46) rotate(-30)")]
 
 
 def star_box(body, band, opened=False):
@@ -402,6 +410,7 @@ def build(write, root):
         "Icon/StarBox_3": star_box(P.ERROR, P.ACCENT), "Icon/StarBox_Open": star_box(P.WOOD, P.ERROR, opened=True),
         "Icon/Close": close(), "Icon/Back": back(), "Icon/Tick": tick(), "Icon/Heart": heart(),
         "Icon/Heart_Empty": heart(hollow=True), "Icon/Timer": timer(), "Icon/Play": play(), "Icon/Video": video(),
+        "Icon/AdvertMark": advert_mark(),
         "Icon/Hand": hand(), "Icon/Music": music(), "Icon/Music_Off": music(False), "Icon/Sound": sound(),
         "Icon/Sound_Off": sound(False), "Icon/Vibrate": vibrate(), "Icon/Vibrate_Off": vibrate(False),
         "Icon/Share": share(), "Icon/SignIn": sign_in(), "Icon/Gift": gift(), "Icon/Plus": plus(), "Icon/Minus": minus(),

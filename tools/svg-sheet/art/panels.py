@@ -7,7 +7,7 @@ docs/art-style.md lists the same table.
 import palette as P
 from icons import hand, play, star_points
 from portraits import lighter
-from svg import circle, document, ellipse, line, path, polygon, rect
+from svg import circle, document, ellipse, group, line, path, polygon, rect
 
 INK = P.INK
 W = 6
@@ -19,15 +19,13 @@ def card(w, h, fill=P.CARD, shade=P.CARD_EDGE, rx=36, drop=10, stroke=True):
     return out
 
 
-def button(w, h, face, shade, mark=None):
+def button(w, h, face, shade):
+    # The advert mark is not part of any button face: the advert buttons carry "Icon/Video" as a
+    # child, so it keeps its shape however the face is sliced.
     drop = 14
-    out = [rect(W / 2, drop, w - W, h - drop - W / 2, 40, fill=shade, stroke=INK, width=W),
-           rect(W / 2, W / 2, w - W, h - drop - W, 40, fill=face, stroke=INK, width=W),
-           rect(28, 16, w - 56, 16, 8, fill="#FFFFFF", opacity=0.35)]
-    if mark == "advert":
-        out += [circle(64, (h - drop) / 2, 36, fill="#FFFFFF", stroke=INK, width=5),
-                polygon([(54, (h - drop) / 2 - 18), (54, (h - drop) / 2 + 18), (82, (h - drop) / 2)], fill=face, stroke=INK, width=4)]
-    return out
+    return [rect(W / 2, drop, w - W, h - drop - W / 2, 40, fill=shade, stroke=INK, width=W),
+            rect(W / 2, W / 2, w - W, h - drop - W, 40, fill=face, stroke=INK, width=W),
+            rect(28, 16, w - 56, 16, 8, fill="#FFFFFF", opacity=0.35)]
 
 
 def popup(w, h):
@@ -133,10 +131,43 @@ def difficult_banner():
 
 
 def toggle(on):
+    # The round knob of a switch; the track under it changes colour (Bar_Bg off, Bar_Fill_Green on).
+    out = [circle(40, 43, 33, fill=P.INK, opacity=0.2),
+           circle(40, 39, 33, fill="#FFFFFF", stroke=INK, width=W),
+           ellipse(30, 26, 10, 6, fill=P.BG_DEEP)]
+    out.append(circle(40, 39, 11, fill=P.SUCCESS if on else P.DISABLED))
+    return out
+
+
+def check(on):
+    # A check box (the win panel's "watch for five times" choice): a white square, ticked when on.
     out = [rect(4, 4, 72, 72, 18, fill="#FFFFFF", stroke=INK, width=W)]
     if on:
         out.append(path("M 20,40 L 34,54 L 60,24", stroke=P.SUCCESS, width=10))
     return out
+
+
+def logo():
+    # The game's emblem (the app icon: a smiling guest on a blue seat with a green tick) over the
+    # left end of a white plate; the game writes its title on the plate.
+    w, h = 760, 280
+    plate = [rect(200, 74, 550, 150, 40, fill=P.PRIMARY_SHADE, stroke=INK, width=W),
+             rect(200, 60, 550, 150, 40, fill="#FFFFFF", stroke=INK, width=W),
+             rect(250, 74, 460, 14, 7, fill=P.BG_DEEP)]
+    emblem = [rect(10, 10, 236, 236, 52, fill=P.PRIMARY, stroke=INK, width=8),
+              rect(40, 26, 176, 18, 9, fill="#FFFFFF", opacity=0.45),
+              rect(76, 188, 18, 38, 6, fill=INK), rect(162, 188, 18, 38, 6, fill=INK),
+              rect(66, 104, 124, 78, 26, fill=P.SECONDARY, stroke=INK, width=7),
+              path("M 96,160 C 96,136 110,126 128,126 C 146,126 160,136 160,160 Z", fill="#FFFFFF", stroke=INK, width=6),
+              circle(128, 94, 34, fill="#FFDDC1", stroke=INK, width=7),
+              path("M 94,92 C 92,62 112,54 128,54 C 150,54 164,64 162,92 C 152,78 140,72 124,72 C 110,74 100,80 94,92 Z",
+                   fill="#3B2A22", stroke=INK, width=5),
+              circle(116, 98, 5, fill=INK), circle(140, 98, 5, fill=INK),
+              path("M 119,111 Q 128,119 137,111", stroke=INK, width=5),
+              rect(50, 160, 156, 36, 18, fill=P.SECONDARY_SHADE, stroke=INK, width=7),
+              circle(196, 70, 32, fill=P.SUCCESS, stroke=INK, width=7),
+              path("M 180,70 L 192,82 L 213,59", stroke="#FFFFFF", width=9)]
+    return plate + [group(emblem, transform=f"translate(4 {(h - 256) / 2})")]
 
 
 def handle():
@@ -167,7 +198,7 @@ PIECES = {
     "Button_Secondary": (320, 128, button(320, 128, P.SECONDARY, P.SECONDARY_SHADE), (56, 48, 56, 62)),
     "Button_Red": (320, 128, button(320, 128, P.ERROR, P.ERROR_SHADE), (56, 48, 56, 62)),
     "Button_Disabled": (320, 128, button(320, 128, P.DISABLED, P.DISABLED_SHADE), (56, 48, 56, 62)),
-    "Button_Advert": (400, 128, button(400, 128, P.ADVERT, P.ADVERT_SHADE, mark="advert"), (120, 48, 56, 62)),
+    "Button_Advert": (320, 128, button(320, 128, P.ADVERT, P.ADVERT_SHADE), (56, 48, 56, 62)),
     "Popup_Frame": (640, 720, popup(640, 720), (60, 150, 60, 70)),
     "Bar_Bg": (240, 48, bar(240, 48, None, inset=True), (26, 22, 26, 22)),
     "Bar_Fill": (240, 36, bar(240, 36, P.PRIMARY), (20, 16, 20, 16)),
@@ -191,7 +222,10 @@ PIECES = {
     "Banner_Difficult": (1080, 240, difficult_banner(), (200, 0, 200, 0)),
     "Toggle_Off": (80, 80, toggle(False), None),
     "Toggle_On": (80, 80, toggle(True), None),
+    "Check_Off": (80, 80, check(False), None),
+    "Check_On": (80, 80, check(True), None),
     "Slider_Handle": (64, 64, handle(), None),
+    "Logo": (760, 280, logo(), None),
     "Road_Line": (200, 28, road(P.DISABLED), (14, 14, 14, 14)),
     "Road_LineProgress": (200, 28, road(P.SUCCESS), (14, 14, 14, 14)),
     "Home_Bg": (1080, 2340, home_bg(), None),

@@ -123,6 +123,9 @@ void Slider::UpdateVisuals() {
         }
         fill->SetAnchorMin(lo);
         fill->SetAnchorMax(hi);
+        // An empty bar draws no fill (a sliced fill would still draw its two ends).
+        if (GameObject* object = fill->GetGameObject(); object && object->IsActiveSelf() != (t > 0))
+            object->SetActive(t > 0);
     }
     if (RectTransform* handle = handle_.Get()) {
         const float at = Reversed() ? 1 - t : t;

@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/model/BaseLevelModel.h"
 #include "game/model/DataContral.h"
 #include "game/model/WorldModel.h"
+#include "game/puzzle/GamePanel.h"
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/panel/FailPanel.h"
 #include "game/puzzle/panel/RewardAdvert.h"
@@ -23,6 +25,7 @@ void DeathPanel::Awake() {
     backBtn_ = c.Get<engine::Button>("Root/Back");
     reward_ = c.Object("Root/Reward");
     difficultReward_ = c.Object("Root/DifficultReward");
+    title_ = c.Get<engine::Text>("Root/Title");
 }
 
 void DeathPanel::Init() {
@@ -45,6 +48,9 @@ void DeathPanel::Init(int deathNum, std::function<void(bool)> finishCB) {
 }
 
 void DeathPanel::RefreshUI() {
+    const GamePanel* game = UIRoot::Inst() ? UIRoot::Inst()->Get<GamePanel>() : nullptr;
+    TimedOut = game && game->HPNum > 0;
+    if (auto* title = title_.Get()) title->SetText(TimedOut ? kTimeTitle : kLivesTitle);
     BaseLevelModel* level = DataContral::CurrentLevelModel();
     const bool difficult = level && level->IsDifficult();
     if (auto* r = reward_.Get()) r->SetActive(!difficult);

@@ -33,14 +33,21 @@ public:
     // The background too: a dialog closed with no answer would leave the level lost and paused.
     void BackgroundBtnCB() override { BackBtnCB(); }
 
-    // Shows what a revival gives: the normal reward or the difficult level's (with time).
+    // Shows why the level was lost and what a revival gives: the normal reward or the difficult
+    // level's (with time).
     void RefreshUI();
     void AddTimeBtnCB();
     void BackBtnCB();
 
+    // Titles: the lives ran out, or the countdown did with lives left.
+    static constexpr const char* kLivesTitle = "生命耗尽";
+    static constexpr const char* kTimeTitle = "时间耗尽";
+
     std::function<void(bool)> FinishCB;
     bool Result = false;
     int DeathNum = 0;
+    // The countdown ran out while the player still had lives (set by RefreshUI from the level).
+    bool TimedOut = false;
 
 protected:
     void Awake() override;
@@ -52,6 +59,7 @@ private:
     engine::Ref<engine::Button> backBtn_;
     engine::Ref<engine::GameObject> reward_;
     engine::Ref<engine::GameObject> difficultReward_;
+    engine::Ref<engine::Text> title_;
     PanelButtons buttons_;
     bool closing_ = false;
 };

@@ -1,7 +1,9 @@
 #include "game/puzzle/panel/FailPanel.h"
 
 #include "game/model/DataContral.h"
+#include "game/model/PlayerModel.h"
 #include "game/model/WorldModel.h"
+#include "game/puzzle/panel/SkipPanel.h"
 #include "game/screens/energy/BaconEmptyPanel.h"
 
 #include "engine/ui/widgets/Button.h"
@@ -17,6 +19,7 @@ void FailPanel::Awake() {
     c.Object("Root/Game_Fail");
     backBtn_ = c.Get<engine::Button>("Root/Back");
     restartBtn_ = c.Get<engine::Button>("Root/Restart");
+    skipBtn_ = c.Get<engine::Button>("Root/Skip");
 }
 
 void FailPanel::Init() {
@@ -25,6 +28,14 @@ void FailPanel::Init() {
         backBtn_.Get(), [this] { BackBtnCB(); }, *this);
     buttons_.Add(
         restartBtn_.Get(), [this] { RestartBtnCB(); }, *this);
+    buttons_.Add(
+        skipBtn_.Get(), [this] { SkipBtnCB(); }, *this);
+    // The panel opens once per level given up: count the loss, and offer the skip from the second
+    // loss of the same main level in a row.
+    PlayerModel* player = DataContral::Player().get();
+    if (player && LevelExit::CurrentLevelType() == LevelType::Main)
+        skipOffered_ = player->CountMainLoss(DataContral::CurrentLevel()) >= kSkipAfterLosses;
+    if (engine::Button* skip = skipBtn_.Get()) skip->GetGameObject()->SetActive(skipOffered_);
     RewardAdvert::OfferInterstitial();
 }
 
@@ -48,6 +59,18 @@ void FailPanel::RestartBtnCB() {
     const LevelType type = LevelExit::CurrentLevelType();
     CloseBtnCB();
     LevelExit::StartAgain(type);
+}
+
+void FailPanel::SkipBtnCB() {
+    if (leaving_ || !skipOffered_) return;
+    // The skip starts the next level at once: without energy, the empty-energy panel first, as for
+    // a restart.
+    const WorldModel* world = DataContral::CurrentWorld();
+    if (!world || world->GetCurrency(CurrencyType::Coin) < 1) {
+        if (UIRoot* ui = UIRoot::Inst()) ui->Add<BaconEmptyPanel>();
+        return;
+    }
+    if (UIRoot* ui = UIRoot::Inst()) ui->Add<SkipPanel>();
 }
 
 void FailPanel::CloseBtnCB() {

@@ -34,6 +34,8 @@ public:
     static constexpr double kLeaveDelay = 1.5;
     // The story mode opens after this main level.
     static constexpr int kPlotLevel = 10;
+    // Height the card loses when the story block is left out (past kPlotLevel, story and daily levels).
+    static constexpr float kPlotSlot = 270.0f;
     // From this main level on (read after the advance) the advert reward is offered first.
     static constexpr int kDoubleFromLevel = 5;
 
@@ -62,6 +64,7 @@ protected:
 
 private:
     void InitPlot(int level);
+    void CloseUpOver(engine::GameObject& plot);
     void AdvanceProgress(int level);
     void Collect(float amount);
     engine::Routine IShow();

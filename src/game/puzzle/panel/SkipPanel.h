@@ -1,7 +1,7 @@
 #pragma once
 // The skip-level dialog: for the "skiptip" advert a main level counts as
-// passed and the level scene starts again with the next one. Built and
-// registered, but nothing in the level opens it.
+// passed and the level scene starts again with the next one. The fail panel
+// opens it from the second loss of a main level in a row.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
 #include "game/ui/PanelButtons.h"
