@@ -164,11 +164,10 @@ TEST(BackKey, AWinWithTheSettingsOpenLeavesNothingOfTheLevelBehind) {
              s.H().Run(3);
              EXPECT_EQ(Top(), "SettingPanel") << "the settings open over the next level";
          }},
-        {"home through the settings during the fireworks",
+        {"the plain reward on the win's panel: home",
          [](LevelSession& s) {
-             s.Tap("SettingPanel", "Root/Back");
-             s.H().Run(3);
-             s.Tap("BackPanel", "Root/Back");
+             s.H().RunSeconds(1.1); // the fireworks, then the card
+             s.Tap("FinishPanel", "Root/Get");
              ASSERT_TRUE(s.H().RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 600))
                  << ::testing::PrintToString(Harness::Panels());
          },
