@@ -43,8 +43,8 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleComponents.h"
-#include "game/ui/UIComponents.h"
 #include "game/puzzle/PuzzleSpace.h"
+#include "game/ui/UIComponents.h"
 #include "game/ui/UIRoot.h"
 
 #include <benchmark/benchmark.h>

@@ -24,9 +24,10 @@ add_custom_command(
 add_custom_command(
   OUTPUT ${LEVEL_SHEETS} ${LEVELS_EXPORT_STAMP}
   COMMAND seatwise-levels export --levels-dir ${LEVELS_DIR} --sheets ${LEVELS_SHEET_DIR}
-          --assets ${SEATWISE_ASSET_DIR} --art ${PROJECT_SOURCE_DIR}/assets --stamp ${LEVELS_EXPORT_STAMP}
+          --assets ${SEATWISE_ASSET_DIR} --art ${PROJECT_SOURCE_DIR}/assets
+          --portraits ${PROJECT_SOURCE_DIR}/assets --stamp ${LEVELS_EXPORT_STAMP}
   DEPENDS seatwise-levels ${LEVEL_SOURCES} ${LEVELS_CHECK_STAMP} ${SCENE_PICTURES}
-  COMMENT "Writing the level sheets and map prefabs"
+  COMMENT "Writing the level sheets, map prefabs, room pictures, rooms and puzzles"
   VERBATIM)
 
 list(APPEND SEATWISE_GENERATED_SHEETS ${LEVEL_SHEETS})

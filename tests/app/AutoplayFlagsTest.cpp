@@ -118,13 +118,13 @@ TEST_F(AutoplayFlagsTest, PlaysLevelsInOrderAndStopsAfterTheCount) {
 }
 
 TEST_F(AutoplayFlagsTest, StopsWithWhereItGotStuck) {
-    // No advert ever fills: once three give-ups have spent the energy, the level cannot be started (the
-    // first level, taught by its tutorial, is won).
+    // No advert ever fills: once five give-ups have spent the energy (three, and two from the day's
+    // sign-in), the level cannot be started (the first level, taught by its tutorial, is won).
     std::ofstream(dir / "settings.json") << R"({ "ads": { "local": { "FillRate": 0 } } })";
     const RunResult run = Play("--autoplay --autoplay-mistakes 1");
     EXPECT_EQ(run.code, 1);
     const std::vector<Level> levels = Levels(run);
-    EXPECT_EQ(levels.size(), 4u) << Joined(run);
+    EXPECT_EQ(levels.size(), 6u) << Joined(run);
     ExpectPlayerOrder(levels);
     ASSERT_GE(run.lines.size(), 2u);
     const std::string& stuck = run.lines[run.lines.size() - 2];

@@ -14,6 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/model/DataContral.h"
+#include "game/model/DayStamp.h"
+#include "game/model/PlayerInfo.h"
+#include "game/model/SignInModel.h"
 #include "game/startup/Game.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/GameRandom.h"
@@ -30,6 +33,13 @@
 namespace seatwise::boot {
 
 using Names = std::vector<std::string>;
+
+// A returning player who has taken today's sign-in already, so the home screen opens without it
+// (the sign-in's own tests come to it as a player does).
+inline void TookTodaysSignIn() {
+    DataContral::playerData()->EventNum[SignInModel::kDayKey] = 1;
+    DataContral::playerData()->EventNum[SignInModel::kDateKey] = DayStamp::Today();
+}
 
 // A fresh folder, removed with its contents at the end.
 class TempDir {

@@ -31,6 +31,7 @@ void BootToPrivacy(Harness& h) {
 void AgreeAndReachHome(Harness& h) {
     BootToPrivacy(h);
     DataContral::playerData()->ShowNewTutorial = false;
+    TookTodaysSignIn();
     engine::GameObject* yes = Harness::PanelChild("PrivacyPanel", kAgree);
     ASSERT_TRUE(yes);
     h.Tap(*yes);

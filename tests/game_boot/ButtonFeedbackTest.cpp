@@ -23,6 +23,7 @@ TEST(ButtonFeedback, EveryTapOnAButtonPlaysTheClickOnceAndPressesItIn) {
     h.Start();
     ASSERT_TRUE(h.RunUntil([] { return Harness::IsOpen("PrivacyPanel"); }, 30));
     DataContral::playerData()->ShowNewTutorial = false;
+    TookTodaysSignIn();
     EXPECT_EQ(Clicks(), 0);
 
     h.Tap(*Harness::PanelChild("PrivacyPanel", "Root/Yes"));

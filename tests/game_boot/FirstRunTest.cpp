@@ -109,7 +109,27 @@ void PlayFirstLevelAsShown(Harness& h) {
     DragToOwnSeat(h, 8);
 }
 
-// From the win panel: the plain reward, home, and a tap on start.
+// Home after a level: the first visit once the tutorial is done is greeted by the day's sign-in, which
+// the player takes; later visits that day are not.
+void TakeTheDaysSignIn(Harness& h) {
+    ASSERT_TRUE(h.RunUntil(
+        [] {
+            return Harness::IsOpen("MainPanel") && !Harness::IsOpen("GamePanel") &&
+                   !Harness::IsOpen("LoadPanel");
+        },
+        400))
+        << ::testing::PrintToString(Harness::Panels());
+    h.Run(2);
+    if (Harness::IsOpen("SignPanel")) {
+        h.RunSeconds(0.7);
+        h.Tap(*Harness::PanelChild("SignPanel", "Root/Get"));
+    }
+    ASSERT_TRUE(h.RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 60))
+        << ::testing::PrintToString(Harness::Panels());
+    EXPECT_TRUE(SignInModel::IsTakenToday());
+}
+
+// From the win panel: the plain reward, home, the day's sign-in, and a tap on start.
 void TakeRewardAndStartNext(Harness& h) {
     ASSERT_TRUE(h.RunUntil([] { return Harness::IsOpen("FinishPanel"); }, 300));
     h.RunSeconds(1);
@@ -117,8 +137,7 @@ void TakeRewardAndStartNext(Harness& h) {
         Shown(toggle) && Shown(Harness::PanelChild("FinishPanel", "Root/ADButton")))
         h.Tap(*toggle);
     h.Tap(*Harness::PanelChild("FinishPanel", "Root/Get"));
-    ASSERT_TRUE(h.RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 400))
-        << ::testing::PrintToString(Harness::Panels());
+    TakeTheDaysSignIn(h);
     h.Tap(*Harness::PanelChild("MainPanel", "Root/Middle/Start"));
     ASSERT_TRUE(h.RunUntil([&] { return InLevel(h) && Harness::IsOpen("GamePanel"); }, 200));
 }
@@ -171,7 +190,14 @@ TEST(FirstRun, ANewPlayerIsShownTheFirstDropsAndHomeThenWaitsForStart) {
         ASSERT_TRUE(h.RunUntil([] { return Harness::IsOpen("FinishPanel"); }, 300));
         h.RunSeconds(1);
         h.Tap(*Harness::PanelChild("FinishPanel", "Root/Get"));
-        ASSERT_TRUE(h.RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 400));
+        ASSERT_TRUE(h.RunUntil(
+            [] {
+                return Harness::Panels() == Names{"MainPanel", "SignPanel"};
+            },
+            400))
+            << "the first home visit after the tutorial is greeted by the day's sign-in; open: "
+            << ::testing::PrintToString(Harness::Panels());
+        TakeTheDaysSignIn(h);
         const std::size_t loads = h.loads.size();
         h.RunSeconds(5);
         EXPECT_EQ(Harness::Panels(), Names{"MainPanel"}) << "home stays until start is tapped";
@@ -183,7 +209,7 @@ TEST(FirstRun, ANewPlayerIsShownTheFirstDropsAndHomeThenWaitsForStart) {
         EXPECT_EQ(events, (std::vector<std::string>{"load {}", R"(levelstart {"number":"1"})",
                                                     R"(levelend {"number":"1","result":"true"})"}));
     }
-    // The second launch: home, no "load", no level by itself.
+    // The second launch the same day: home without the sign-in, no "load", no level by itself.
     Harness again(dir.Path());
     again.Start();
     ASSERT_TRUE(again.RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 200));

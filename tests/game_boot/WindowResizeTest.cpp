@@ -85,6 +85,7 @@ TEST_F(WindowResizeTest, InputCanvasesAndScaleFollowTheNewSize) {
     engine::GameObject* yes = Harness::PanelChild("PrivacyPanel", "Root/Yes");
     ASSERT_TRUE(yes);
     DataContral::playerData()->ShowNewTutorial = false; // a returning player: the home screen stays
+    TookTodaysSignIn();
     FingerTap(ScreenPoint(*yes));
     ASSERT_TRUE(RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }))
         << ::testing::PrintToString(Harness::Panels()) << " on " << Output().x << "x" << Output().y;
@@ -116,6 +117,7 @@ TEST_F(WindowResizeTest, AWideWindowShowsAColumnAndTheFingerFindsItsButtons) {
     game_->Start();
     ASSERT_TRUE(RunUntil([] { return Harness::IsOpen("PrivacyPanel"); }));
     DataContral::playerData()->ShowNewTutorial = false;
+    TookTodaysSignIn();
     FingerTap(ScreenPoint(*Harness::PanelChild("PrivacyPanel", "Root/Yes")));
     ASSERT_TRUE(RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }));
 

@@ -164,8 +164,12 @@ TEST(BackKey, AWinWithTheSettingsOpenLeavesNothingOfTheLevelBehind) {
              s.H().Run(3);
              EXPECT_EQ(Top(), "SettingPanel") << "the settings open over the next level";
          }},
-        {"the plain reward on the win's panel: home",
+        // The settings wait hidden under the win's panel; taking the reward goes home and must
+        // take them along.
+        {"home through the win's reward, the settings under it",
          [](LevelSession& s) {
+             EXPECT_FALSE(Harness::PanelChild("SettingPanel", "Root/Back")->IsActiveInHierarchy())
+                 << "the settings are hidden while the win's panel is over them";
              s.H().RunSeconds(1.1); // the fireworks, then the card
              s.Tap("FinishPanel", "Root/Get");
              ASSERT_TRUE(s.H().RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 600))

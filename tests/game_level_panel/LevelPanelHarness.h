@@ -22,16 +22,18 @@ using boot::Names;
 
 class LevelSession {
 public:
-    // `fillRate` 1: every advert loads at once and pays at once; 0: no advert is ever ready.
-    explicit LevelSession(double fillRate = 1.0) {
-        std::ofstream(dir_.Path() / "settings.json") << nlohmann::json{
-            {"ads",
-             {{"local",
-               {{"FillRate", fillRate},
-                {"LoadDelay", 0},
-                {"RetryDelay", 0},
-                {"Length", 0},
-                {"AutoClose", true}}}}}}.dump();
+    // `fillRate` 1: every advert loads at once and pays at once; 0: no advert is ever ready. `more`
+    // adds settings of its own (merged over these).
+    explicit LevelSession(double fillRate = 1.0, const nlohmann::json& more = nlohmann::json::object()) {
+        nlohmann::json settings{{"ads",
+                                 {{"local",
+                                   {{"FillRate", fillRate},
+                                    {"LoadDelay", 0},
+                                    {"RetryDelay", 0},
+                                    {"Length", 0},
+                                    {"AutoClose", true}}}}}};
+        settings.merge_patch(more);
+        std::ofstream(dir_.Path() / "settings.json") << settings.dump();
         h_ = std::make_unique<Harness>(dir_.Path());
     }
 
@@ -56,6 +58,7 @@ public:
         h_->Start();
         ASSERT_TRUE(h_->RunUntil([] { return Harness::IsOpen("PrivacyPanel"); }, 30));
         DataContral::playerData()->ShowNewTutorial = false;
+        boot::TookTodaysSignIn();
         DataContral::playerData()->ShowSeatTutorial = false;
         DataContral::playerData()->ShowConditionTutorial = false;
         h_->Tap(*Harness::PanelChild("PrivacyPanel", "Root/Yes"));

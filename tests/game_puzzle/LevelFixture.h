@@ -33,10 +33,10 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleComponents.h"
-#include "game/ui/UIComponents.h"
 #include "game/puzzle/PuzzleSpace.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/startup/LevelHost.h"
+#include "game/ui/UIComponents.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/GameRandom.h"
 

@@ -295,24 +295,26 @@ TEST_F(HomeTest, CurrencyBarOrderBehindAndInFrontOfPopUps) {
     EXPECT_EQ(bar->SortingOrder(), layer + 1);
 }
 
-TEST_F(HomeTest, ButtonsToScreensNotBuiltYetChangeNothing) {
+// Every tile opens its screen without a warning; the rank tile says its list is coming.
+TEST_F(HomeTest, EachTileOpensItsScreenAndTheRankTileSaysItIsComing) {
     struct Case {
         const char* path;
-        const char* resource;
+        const char* panel;
     };
     const Case cases[] = {
-        {"Root/Middle/Shop", "UI/ShopPanel"},
-        {"Currency/Currency2", "UI/ShopPanel"},
+        {"Root/Middle/DayTask", "WeekTaskPanel"},
+        {"Root/Middle/Shop", "ShopPanel"},
+        {"Currency/Currency2", "ShopPanel"},
     };
     RunSeconds(0.2); // the currency bar takes taps once its raycaster is added
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         Problems().clear();
         TapChild(Home()->GetGameObject(), c.path);
-        EXPECT_EQ(OpenPanels(), (std::vector<std::string>{"MainPanel"}));
-        ASSERT_EQ(Problems().size(), 1u) << "one warning per tap";
-        EXPECT_NE(Problems()[0].find(std::string("\"") + c.resource + "\""), std::string::npos)
-            << Problems()[0];
+        EXPECT_EQ(OpenPanels(), (std::vector<std::string>{"MainPanel", c.panel}));
+        EXPECT_TRUE(Problems().empty()) << Problems().front();
+        UIRoot::Inst()->ClosePanelByName(c.panel, true);
+        RunSeconds(0.2);
     }
     Problems().clear();
     TapChild(Home()->GetGameObject(), "Root/Middle/Rank");

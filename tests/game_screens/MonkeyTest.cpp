@@ -17,7 +17,7 @@
 namespace seatwise::testing {
 namespace {
 
-constexpr std::uint64_t kCoverageSeed = 13;
+constexpr std::uint64_t kCoverageSeed = 14;
 constexpr std::int64_t kCoverageEvents = 1200;
 
 class MonkeyTest : public ScreensTest {
@@ -148,9 +148,9 @@ TEST_F(MonkeyTest, AClueWithoutNamesIsNotAFault) {
 
 // Each level invariant, broken on purpose in a running level, stops the monkey after its first event.
 TEST(MonkeyLog, OnlyScreensStillToBeBuiltMayLackTheirPrefab) {
-    EXPECT_TRUE(Monkey::IsAllowedLogLine("panel resource not found: \"UI/ShopPanel\""));
-    for (const char* built : {"PlotPanel", "PlotEnterPanel", "LevelPanel", "DayChallengePanel",
-                              "BaconBoxPanel", "BaconEmptyPanel", "SettingPanel", "WeekTaskPanel"})
+    for (const char* built :
+         {"PlotPanel", "PlotEnterPanel", "LevelPanel", "DayChallengePanel", "BaconBoxPanel",
+          "BaconEmptyPanel", "SettingPanel", "ShopPanel", "WeekTaskPanel"})
         EXPECT_FALSE(Monkey::IsAllowedLogLine(std::string("panel resource not found: \"UI/") + built + "\""))
             << built;
 }

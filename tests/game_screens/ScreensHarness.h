@@ -80,6 +80,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return IsOpen("PrivacyPanel"); }))
             << "the consent screen opens for a new player";
         DataContral::playerData()->ShowNewTutorial = false;
+        boot::TookTodaysSignIn();
         TapChild(UIRoot::Inst()->Get<PrivacyPanel>()->GetGameObject(), "Root/Yes");
         ASSERT_TRUE(RunUntil([] { return OpenPanels() == std::vector<std::string>{"MainPanel"}; }, 400))
             << "home after the loading bar; open: " << ::testing::PrintToString(OpenPanels()) << " in "

@@ -42,8 +42,10 @@ TEST(DailyChallenge, LockedThenUnlockedByAnAdvertThenPlayedAndDoneUntilTheNextDa
     EXPECT_EQ(DayButtons(), "ADButton ");
     const tables::DayLevelData& day = *world.CurrentDayData;
     const int mapToday = day.mapid();
+    // The picture of the room the day's puzzle is set in.
+    ASSERT_TRUE(world.DayLevel->IsGenerated());
     EXPECT_EQ(Harness::PanelChild("DayChallengePanel", "Root/Icon")->GetComponent<engine::Image>()->Sprite(),
-              "LevelIcon/" + std::to_string(day.mapid()));
+              "LevelIcon/" + std::to_string(world.DayLevel->MapID()));
     // The rate lies in the day's range, in percent, at most two decimals.
     const std::string info = LevelSession::TextOf("DayChallengePanel", "Root/Info");
     std::smatch m;

@@ -143,6 +143,11 @@ TEST(SkinScreens, TheLastAdvertNeededUnlocksAndSelectsTheSkinAndTheHomeShowsItAt
     s.H().Run(2);
     EXPECT_TRUE(skin.IsUnlock());
     EXPECT_EQ(Skins().GetCurrentSkinID(BaseSkinType::Meat), 3);
+    // The unlock is celebrated with the skin's picture, which then flies off and the panel goes.
+    ASSERT_TRUE(Harness::IsOpen("UnlockNewPanel"));
+    EXPECT_EQ(SpriteOf("UnlockNewPanel", "Root/Icon"), skin.Icon());
+    EXPECT_EQ(LevelSession::TextOf("UnlockNewPanel", "Root/Info/Name"), skin.Name());
+    ASSERT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("UnlockNewPanel"); }, 360)) << "closes by itself";
     EXPECT_FALSE(MetaSession::ShownAt(RowChild(BaseSkinType::Meat, 3, "ADButton")));
     EXPECT_TRUE(MetaSession::ShownAt(RowChild(BaseSkinType::Meat, 3, "Select")));
     EXPECT_FALSE(MetaSession::ShownAt(RowChild(BaseSkinType::Meat, 1, "Select")));

@@ -32,10 +32,19 @@ public:
     }
 
     // The returning player opens the game again `days` days later and is on the home screen.
+    // On a new day the sign-in greets the player first; they take it.
     void ComeBack(int days) {
         Relaunch(days);
         H().Start();
-        ASSERT_TRUE(H().RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 400))
+        ASSERT_TRUE(
+            H().RunUntil([] { return Harness::IsOpen("MainPanel") && !Harness::IsOpen("LoadPanel"); }, 400))
+            << ::testing::PrintToString(Harness::Panels());
+        H().Run(10);
+        if (Harness::IsOpen("SignPanel")) {
+            H().RunSeconds(0.6);
+            Tap("SignPanel", "Root/Get");
+        }
+        ASSERT_TRUE(H().RunUntil([] { return Harness::Panels() == Names{"MainPanel"}; }, 100))
             << ::testing::PrintToString(Harness::Panels());
         H().Run(10);
     }

@@ -146,6 +146,21 @@ TEST(WeekTaskScreen, ClosingDuringTheFlightLosesNoStar) {
     EXPECT_FLOAT_EQ(row->GetGameObject()->GetComponent<engine::Image>()->GetColor().a, 0.5f);
 }
 
+TEST(WeekTaskScreen, HiddenDuringTheFlightItShowsEveryStarWhenShownAgain) {
+    MetaSession s;
+    s.HomeAt(3);
+    UseClueProps(3);
+    OpenTasks(s);
+    Claim(s, kClueTask);
+    s.H().Run(2);
+    UIRoot::Inst()->Close<WeekTaskPanel>(false);
+    s.H().RunSeconds(1.5);
+    UIRoot::Inst()->Add<WeekTaskPanel>();
+    s.H().Run(2);
+    ASSERT_TRUE(Harness::IsOpen(kPanel));
+    EXPECT_FLOAT_EQ(BarFill(), 0.2f);
+}
+
 TEST(WeekTaskScreen, BoxesOpenAtTheirThresholdAndPayOnce) {
     struct Case {
         int stars;

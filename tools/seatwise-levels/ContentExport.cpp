@@ -1,6 +1,7 @@
 #include "ContentExport.h"
 
 #include "game/puzzle/solver/ClueText.h"
+#include "game/puzzle/solver/PortraitAssigner.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -312,6 +313,51 @@ std::vector<std::string> ContentExport::WritePictures(const Campaign& c, const s
         WriteFile(fs::path(assetDir) / "LevelIcon" / (std::to_string(l->mapId) + ".svg"), text.str(),
                   written);
     }
+    return written;
+}
+
+std::vector<std::string> ContentExport::WriteRooms(const Campaign& c, const std::string& assetDir,
+                                                   const std::string& portraitRoot) {
+    std::vector<std::string> written;
+    const fs::path assets(assetDir);
+    for (const LevelFile* l : ByMapId(c))
+        WriteFile(assets / "Puzzles" / (l->mapName + ".json"), LevelSource::LevelToJson(*l).dump() + "\n",
+                  written);
+
+    // A room's picture is the one of the daily map set in it.
+    std::map<std::string, int> icons;
+    for (const DailyRow& d : c.daily)
+        icons.emplace(c.levels.at(d.level).scene, c.levels.at(d.level).mapId);
+    std::vector<fs::path> sceneFiles;
+    for (const auto& entry : fs::directory_iterator(fs::path(c.levelsDir) / "scenes"))
+        if (entry.path().extension() == ".json") sceneFiles.push_back(entry.path());
+    std::sort(sceneFiles.begin(), sceneFiles.end());
+    ordered_json rooms = ordered_json::array();
+    std::vector<std::string> problems;
+    for (const fs::path& file : sceneFiles) {
+        const SceneFile scene = LevelSource::LoadScene(file.string());
+        LevelFile empty;
+        empty.mapName = RoomMapName(scene.name);
+        empty.scene = scene.name;
+        empty.path = file.string();
+        empty.puzzle.map = scene.map;
+        for (std::string& p : FitProblems(empty, scene))
+            problems.push_back(std::move(p));
+        WriteFile(assets / "Rooms" / (scene.name + ".json"), LevelSource::SceneToJson(scene).dump() + "\n",
+                  written);
+        WriteFile(assets / "Map" / (empty.mapName + ".json"), MapPrefab(empty, scene), written);
+        ordered_json room{{"name", scene.name}, {"title", scene.title}, {"map", empty.mapName}};
+        if (auto icon = icons.find(scene.name); icon != icons.end()) room["icon"] = icon->second;
+        rooms.push_back(room);
+    }
+    if (!problems.empty())
+        throw SourceError(fmt::format("{} rooms do not fit the screen:\n  {}", problems.size(),
+                                      fmt::join(problems, "\n  ")));
+    ordered_json portraits = ordered_json::object();
+    for (const auto& [folder, names] : PortraitAssigner::ReadFolders(portraitRoot))
+        portraits[folder] = names;
+    ordered_json index{{"rooms", rooms}, {"portraits", portraits}};
+    WriteFile(assets / "Rooms" / "Index.json", index.dump(1) + "\n", written);
     return written;
 }
 

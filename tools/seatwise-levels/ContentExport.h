@@ -22,6 +22,15 @@ public:
     // the picture of the level its start button plays.
     static std::vector<std::string> WritePictures(const Campaign& campaign, const std::string& artDir,
                                                   const std::string& assetDir);
+    // What the game reasons with at run time: "Puzzles/<MapName>.json" per level (its persons and
+    // clues, for explaining wrong drops), and per room of the scenes folder "Rooms/<scene>.json" (seats
+    // and relations) with its empty map prefab "Map/Room_<scene>.json", plus "Rooms/Index.json" listing
+    // the rooms (with their picture) and the portraits per folder found under `portraitRoot`, from
+    // which the day's puzzle is made.
+    static std::vector<std::string> WriteRooms(const Campaign& campaign, const std::string& assetDir,
+                                               const std::string& portraitRoot);
+    // The prefab name of a room's empty map.
+    static std::string RoomMapName(const std::string& scene) { return "Room_" + scene; }
     // The prefab of one level (the scene is the level's own, from the scenes folder).
     static std::string MapPrefab(const game::solver::LevelFile& level, const game::solver::SceneFile& scene);
     static std::string CsvCell(const std::string& text);

@@ -337,9 +337,11 @@ int RunExport(const CommandOptions& o) {
     auto prefabs = ContentExport::WritePrefabs(campaign, o.assets);
     const auto pictures =
         o.art.empty() ? std::vector<std::string>{} : ContentExport::WritePictures(campaign, o.art, o.assets);
-    std::cout << fmt::format("seatwise-levels: wrote {} sheets, {} map prefabs and {} room pictures\n",
-                             sheets.size(), prefabs.size(), pictures.size());
-    WriteStamp(o.stamp, sheets.size() + prefabs.size() + pictures.size());
+    auto rooms = ContentExport::WriteRooms(campaign, o.assets, o.portraits.empty() ? o.assets : o.portraits);
+    std::cout << fmt::format(
+        "seatwise-levels: wrote {} sheets, {} map prefabs, {} room pictures and {} room and puzzle files\n",
+        sheets.size(), prefabs.size(), pictures.size(), rooms.size());
+    WriteStamp(o.stamp, sheets.size() + prefabs.size() + pictures.size() + rooms.size());
     return 0;
 }
 

@@ -10,7 +10,7 @@ namespace levels {
 struct CommandOptions {
     std::vector<std::string> levels;
     std::string levelsDir = "content/levels";
-    std::string assets, stamp, scene, mapName, out, sheetsDir;
+    std::string assets, stamp, scene, mapName, out, sheetsDir, portraits;
     std::string art; // export: the committed asset root with the scene pictures
     std::uint64_t seed = 0;
     int mapId = 0, persons = 0, given = 0, givenPerGroup = 0, maxTier = 3, minKinds = 3;

@@ -3,6 +3,7 @@
 // map prefabs the game loads.
 #include "Campaign.h"
 #include "ContentExport.h"
+#include "DailyCommand.h"
 #include "LevelCommands.h"
 #include "PreviewCommands.h"
 
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
     exp->add_option("--assets", o.assets, "Asset root for Map/<name>.json and LevelIcon/<map id>.svg")
         ->required();
     exp->add_option("--art", o.art, "Committed asset root whose LevelIcon/ pictures the levels reuse");
+    exp->add_option("--portraits", o.portraits,
+                    "Asset root whose Icon/Character/ folders the day's puzzles draw portraits from "
+                    "(default: --assets)");
     exp->add_option("--stamp", o.stamp, "File to write when done");
 
     levels::PreviewCommandOptions v;
@@ -104,6 +108,22 @@ int main(int argc, char** argv) {
     sheet->add_option("--assets", v.assets, "Built asset tree with the game's font (default: the build's)");
     sheet->add_option("--levels-dir", v.levelsDir, "Folder with campaign.json")->capture_default_str();
 
+    levels::DailyCommandOptions d;
+    auto* daily =
+        app.add_subcommand("daily", "Show the puzzle the game makes for a day (and the days after it)");
+    daily->add_option("--date", d.date, "The day, e.g. 2027-01-04")->required();
+    daily->add_option("--days", d.days, "How many days from there to make and list")->capture_default_str();
+    daily->add_option("-o,--out", d.preview.out, "PNG preview of the first day to write");
+    daily->add_flag("--solution", d.preview.solution, "Show every person on its solution seat");
+    daily->add_option("--seed", d.preview.seed, "Seed for the names drawn from the pools")
+        ->capture_default_str();
+    daily->add_option("--assets", d.preview.assets,
+                      "Built asset tree with the game's font (default: the build's)");
+    daily->add_option("--portraits", d.portraits,
+                      "Asset root with Icon/Character/ (default: the asset tree)");
+    daily->add_option("--levels-dir", d.preview.levelsDir, "Folder with names.json and scenes/")
+        ->capture_default_str();
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*check) return levels::RunCheck(o);
@@ -116,6 +136,7 @@ int main(int argc, char** argv) {
         if (*exp) return levels::RunExport(o);
         if (*preview) return levels::RunPreview(v);
         if (*sheet) return levels::RunContactSheet(v);
+        if (*daily) return levels::RunDaily(d);
     } catch (const std::exception& e) {
         std::cerr << "seatwise-levels: " << e.what() << "\n";
         return 1;

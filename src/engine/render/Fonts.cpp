@@ -37,7 +37,7 @@ struct FontState {
     }
 };
 
-FontState& State() {
+FontState& TheFontState() {
     static FontState state;
     return state;
 }
@@ -51,7 +51,7 @@ std::shared_ptr<const ResourceBytes> ReadFile(const std::filesystem::path& file)
 }
 
 std::shared_ptr<const ResourceBytes> BytesFor(FontWeight weight, std::string& error) {
-    FontState& s = State();
+    FontState& s = TheFontState();
     if (auto it = s.bytes.find(weight); it != s.bytes.end()) return it->second;
     std::shared_ptr<const ResourceBytes> bytes;
     if (weight == FontWeight::Regular && s.overrideFile) {
@@ -97,7 +97,7 @@ TTF_Font* Open(FontWeight weight, int size, std::string& error) {
 
 void Fonts::SetOverrideFile(std::optional<std::filesystem::path> file) {
     Clear();
-    State().overrideFile = std::move(file);
+    TheFontState().overrideFile = std::move(file);
 }
 
 bool Fonts::CheckDefault(std::string& error) {
@@ -108,7 +108,7 @@ bool Fonts::CheckDefault(std::string& error) {
 }
 
 TTF_Font* Fonts::Get(int pixelSize, FontWeight weight) {
-    FontState& s = State();
+    FontState& s = TheFontState();
     const int size = std::clamp(pixelSize, 1, 512);
     const auto key = std::make_pair(weight, size);
     if (auto it = s.faces.find(key); it != s.faces.end()) return it->second;
@@ -141,14 +141,14 @@ std::u32string Fonts::MissingCharacters(std::string_view text) {
 }
 
 std::uint64_t Fonts::GlyphRasterCount() {
-    return State().glyphs;
+    return TheFontState().glyphs;
 }
 void Fonts::CountRasterisedGlyphs(std::uint64_t n) {
-    State().glyphs += n;
+    TheFontState().glyphs += n;
 }
 
 void Fonts::Clear() {
-    State().CloseAll();
+    TheFontState().CloseAll();
 }
 
 } // namespace engine

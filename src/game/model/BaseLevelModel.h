@@ -6,9 +6,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace game::solver {
+class Puzzle;
+}
 
 namespace seatwise {
 namespace tables {
@@ -53,6 +58,9 @@ public:
     std::vector<const tables::InfoData*> InfoDatas;
     const tables::MapData* MapData = nullptr;
     std::map<std::int32_t, std::string> NameDictionary;
+    // The level as the solver reads it (persons by number, clues in row order): made with the day's
+    // puzzle, else read on first need from the level's "Puzzles/<MapName>" (LevelPuzzle::Of).
+    std::shared_ptr<const game::solver::Puzzle> SolverPuzzle;
 };
 
 } // namespace seatwise

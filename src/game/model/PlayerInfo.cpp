@@ -27,6 +27,7 @@ void PlayerInfo::InitDefault() {
     MusicScale = 1.0f;
     SFXScale = 1.0f;
     HasVibrations = true;
+    ShowDropReason = true;
     IsAgreePrivacy = false;
 }
 

@@ -27,6 +27,8 @@ public:
     float MusicScale = 0.0f;
     float SFXScale = 0.0f;
     bool HasVibrations = false;
+    // A wrong drop shows why it is wrong (the clue it breaks or that rules the seat out).
+    bool ShowDropReason = true;
     bool IsAgreePrivacy = false;
 
     void InitDefault() override;
@@ -46,6 +48,7 @@ public:
         v("MusicScale", s.MusicScale);
         v("SFXScale", s.SFXScale);
         v("HasVibrations", s.HasVibrations);
+        v("ShowDropReason", s.ShowDropReason);
         v("IsAgreePrivacy", s.IsAgreePrivacy);
     }
 };

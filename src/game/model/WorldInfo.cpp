@@ -25,6 +25,8 @@ void WorldInfo::InitDefault() {
     LevelState.clear();
     DayShareNum = 0;
     DayLevelState = -1;
+    DayPuzzleDate.clear();
+    DayPuzzle.clear();
 }
 
 void WorldInfo::KeepCurrencySlots(SaveReader& reader) {

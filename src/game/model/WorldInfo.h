@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace seatwise {
@@ -25,6 +26,9 @@ public:
     std::map<std::int32_t, std::int32_t> LevelState;
     std::int32_t DayShareNum = 0;
     std::int32_t DayLevelState = 0;
+    // The day's generated puzzle (JSON) and its date ("2027-01-04"); empty while none was made.
+    std::string DayPuzzleDate;
+    std::string DayPuzzle;
 
     void InitDefault() override;
     const char* TypeName() const override { return "WorldInfo"; }
@@ -45,6 +49,8 @@ public:
         v("LevelState", s.LevelState);
         v("DayShareNum", s.DayShareNum);
         v("DayLevelState", s.DayLevelState);
+        v("DayPuzzleDate", s.DayPuzzleDate);
+        v("DayPuzzle", s.DayPuzzle);
     }
 };
 

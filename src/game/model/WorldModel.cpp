@@ -6,6 +6,7 @@
 #include "game/config/TableLookups.h"
 #include "game/model/DataContral.h"
 #include "game/model/DayLevelModel.h"
+#include "game/model/DayPuzzleModel.h"
 #include "game/model/GameModel.h"
 #include "game/model/LevelModel.h"
 #include "game/model/PlayerModel.h"
@@ -87,6 +88,8 @@ void WorldModel::InitDay() {
     }
     DayLevel = std::make_unique<DayLevelModel>(*CurrentDayData);
     DayLevel->Init(*tables_);
+    const engine::LocalDateTime now = DataContral::Clock().NowLocal();
+    DayPuzzleModel::Apply(*DayLevel, *Info, {now.year, now.month, now.day});
 }
 
 void WorldModel::LaterInit() {

@@ -17,6 +17,7 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleSpace.h"
+#include "game/puzzle/WrongDropHint.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIRoot.h"
@@ -115,6 +116,7 @@ void BasePerson::TryEnterSeat(GameSeat* seat, FinishCB finishCB) {
         LevelFeedback::Sfx("放错");
         LevelFeedback::Effect("Wrong_01", seat->Pos());
         StartFailure(*seat, std::move(finishCB));
+        if (GamePanel* panel = Panel()) WrongDropHint::On(*panel).Explain(*this, *seat);
         return;
     }
     EnterSeat(*seat, false);

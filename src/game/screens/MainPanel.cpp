@@ -31,6 +31,8 @@
 #include "game/screens/LevelRoad.h"
 #include "game/screens/daily/DayChallengePanel.h"
 #include "game/screens/energy/BaconBoxPanel.h"
+#include "game/screens/shop/ShopPanel.h"
+#include "game/screens/shop/SignPanel.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotPanel.h"
 #include "game/screens/task/WeekTaskPanel.h"
@@ -79,6 +81,10 @@ std::int32_t WholeCredit(double num) {
 
 void OpenNoHPPanel() {
     if (UIRoot* ui = UIRoot::Inst()) ui->Add<NoHPPanel>();
+}
+
+void OpenShop() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Add<ShopPanel>();
 }
 
 void OpenPlotPanel() {
@@ -187,7 +193,8 @@ void MainPanel::Init() {
     });
 
     InitOther();
-    if (!AutoStart()) ReopenLevelScreen();
+    // A home visit that starts a level or reopens a screen is not the one to greet the day on.
+    if (!AutoStart() && !ReopenLevelScreen()) SignPanel::OfferToday();
 }
 
 void MainPanel::WireButtons() {
@@ -201,9 +208,9 @@ void MainPanel::WireButtons() {
     Listen(dayChallengeBtn_.Get(), [] {
         if (UIRoot* ui = UIRoot::Inst()) ui->Add<DayChallengePanel>();
     });
-    Listen(shopBtn_.Get(), [] { OpenLaterPanel(LaterPanel::ShopPanel); });
+    Listen(shopBtn_.Get(), [] { OpenShop(); });
     Listen(Currency1Btn(), [this] { OpenEnergyPanel(); });
-    Listen(Currency2Btn(), [] { OpenLaterPanel(LaterPanel::ShopPanel); });
+    Listen(Currency2Btn(), [] { OpenShop(); });
     Listen(addCoinBtn_.Get(), [this] { DebugCoin(); });
     // The rank list has no screen of its own yet: the tile says so instead of doing nothing.
     Listen(rankBtn_.Get(), [] {
@@ -255,19 +262,23 @@ bool MainPanel::AutoStart() {
 
 // Back from a story level the player lands on the chapter it belongs to, back from the day's challenge on
 // its screen.
-void MainPanel::ReopenLevelScreen() {
+bool MainPanel::ReopenLevelScreen() {
     WorldModel* world = World();
-    if (!world) return;
+    if (!world) return false;
     const LevelType from = world->levelType;
     world->levelType = LevelType::Main;
     UIRoot* ui = UIRoot::Inst();
-    if (!ui) return;
+    if (!ui) return false;
     if (from == LevelType::Plot) {
         ui->Add<PlotPanel>();
         if (world->CurrentPlot) ui->Add<PlotEnterPanel>();
-    } else if (from == LevelType::Day) {
-        ui->Add<DayChallengePanel>();
+        return true;
     }
+    if (from == LevelType::Day) {
+        ui->Add<DayChallengePanel>();
+        return true;
+    }
+    return false;
 }
 
 // ---- level road -----------------------------------------------------------------------------------
@@ -372,6 +383,10 @@ void MainPanel::StartGame(SceneType scene, LevelType levelType, std::function<vo
 
 bool MainPanel::IsCurrencyShown() const {
     return CurrencyTra() && CurrencyTra()->IsActiveSelf();
+}
+
+bool MainPanel::IsCurrencyInFront() const {
+    return currencyCanvas_ && currencyCanvas_->SortingOrder() == kCurrencyFrontOrder;
 }
 
 void MainPanel::ShowCurrency() {

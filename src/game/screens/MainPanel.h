@@ -56,6 +56,7 @@ public:
     // Starts the current level of `levelType` in `scene`; `cb` learns whether it started.
     void StartGame(SceneType scene, LevelType levelType, std::function<void(bool)> cb = nullptr);
     bool IsCurrencyShown() const override;
+    bool IsCurrencyInFront() const override;
     // Brings the currency bar in front of pop-ups.
     void ShowCurrency() override;
     // Puts the currency bar back behind; with `isSetFalse` also hides it.
@@ -103,8 +104,8 @@ private:
     void ShowBannerPicture(const WorldModel& world);
     // Starts a level by itself when asked to (a restart, the next level, the first run); false when not.
     bool AutoStart();
-    // Reopens the screen of the level the player came back from (the story chapter).
-    void ReopenLevelScreen();
+    // Reopens the screen of the level the player came back from (the story chapter); true when it did.
+    bool ReopenLevelScreen();
     engine::Routine IShowMap(engine::Ref<LevelItem> current);
     void Unsubscribe();
 

@@ -9,6 +9,16 @@
 #include "game/screens/debug/DebugComponents.h"
 #include "game/screens/energy/BaconBoxPanel.h"
 #include "game/screens/energy/BaconEmptyPanel.h"
+#include "game/screens/reward/BaseRewardItem.h"
+#include "game/screens/reward/BoxRewardPanel.h"
+#include "game/screens/reward/LaBaBoxPanel.h"
+#include "game/screens/reward/NewRewardPanel.h"
+#include "game/screens/reward/RewardPanel.h"
+#include "game/screens/shop/DiamondPanel.h"
+#include "game/screens/shop/SharePanel.h"
+#include "game/screens/shop/ShopPanel.h"
+#include "game/screens/shop/ShopRewardItem.h"
+#include "game/screens/shop/SignPanel.h"
 #include "game/screens/skin/SkinEntryButton.h"
 #include "game/screens/story/PlotEnterPanel.h"
 #include "game/screens/story/PlotItem.h"
@@ -36,6 +46,16 @@ void RegisterScreens() {
     RegisterPanel<DayChallengePanel>();
     RegisterPanel<BaconBoxPanel>();
     RegisterPanel<BaconEmptyPanel>();
+    BaseRewardItem::Register();
+    RegisterPanel<NewRewardPanel>();
+    RegisterPanel<RewardPanel>();
+    RegisterPanel<LaBaBoxPanel>();
+    RegisterPanel<BoxRewardPanel>();
+    ShopRewardItem::Register();
+    RegisterPanel<ShopPanel>();
+    RegisterPanel<DiamondPanel>();
+    SignPanel::Register();
+    RegisterPanel<SharePanel>();
     WeekTaskPanel::Register();
     RegisterPlain<WeekTaskItem>();
     RegisterPanel<DayTaskPanel>();

@@ -14,6 +14,7 @@
 #include "game/model/PlayerInfo.h"
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/panel/LevelExit.h"
+#include "game/screens/shop/SharePanel.h"
 #include "game/ui/BackPanel.h"
 #include "game/ui/ConfirmPanel.h"
 #include "game/ui/PanelChildren.h"
@@ -77,11 +78,13 @@ void SettingPanel::Awake() {
     sfxBtn_ = c.Get<engine::Button>("Root/SFX/SFXBtn");
     vibrationtImg_ = c.Get<engine::Image>("Root/Vibrationt");
     vibrationtBtn_ = c.Get<engine::Button>("Root/Vibrationt/VibrationtBtn");
+    dropReasonBtn_ = c.Get<engine::Button>("Root/DropReason/DropReasonBtn");
     privacyBtn_ = c.Get<engine::Button>("Root/Privacy");
     termsBtn_ = c.Get<engine::Button>("Root/Terms");
     closeBtn_ = c.Get<engine::Button>("Root/Close");
     lvTmp_ = c.Get<engine::Text>("Root/LV");
     backBtn_ = c.Get<engine::Button>("Root/Back");
+    shareBtn_ = c.Optional<engine::Button>("Root/Share");
 }
 
 void SettingPanel::Init() {
@@ -90,10 +93,12 @@ void SettingPanel::Init() {
     Listen(musicBtn_.Get(), &SettingPanel::MusicBtnCB);
     Listen(sfxBtn_.Get(), &SettingPanel::SFXBtnCB);
     Listen(vibrationtBtn_.Get(), &SettingPanel::VibrationtBtnCB);
+    Listen(dropReasonBtn_.Get(), &SettingPanel::DropReasonBtnCB);
     Listen(privacyBtn_.Get(), &SettingPanel::PrivacyBtnCB);
     Listen(termsBtn_.Get(), &SettingPanel::TermsBtnCB);
     Listen(closeBtn_.Get(), &SettingPanel::CloseBtnCB);
     Listen(backBtn_.Get(), &SettingPanel::BackBtnCB);
+    Listen(shareBtn_.Get(), &SettingPanel::ShareBtnCB);
     InitUI();
 }
 
@@ -104,11 +109,13 @@ void SettingPanel::Listen(engine::Button* button, void (SettingPanel::*method)()
 }
 
 void SettingPanel::InitUI() {
-    // The way home is offered only inside a level; without it the card closes up over its row.
+    // The way home is offered only inside a level; on the home screen its row offers sharing (and
+    // without a share button the card closes up over the row).
     const bool inLevel = MainGameControl::Inst() != nullptr;
     SetActive(backBtn_, inLevel);
+    SetActive(shareBtn_, !inLevel);
     engine::Image* root = rootImg_.Get();
-    if (!inLevel && root) {
+    if (!inLevel && !shareBtn_ && root) {
         if (auto* rect = root->GetGameObject()->GetComponent<engine::RectTransform>()) {
             engine::Vec2 size = rect->SizeDelta();
             size.y -= kBackSlot;
@@ -123,6 +130,7 @@ void SettingPanel::InitUI() {
     SetButtonOnOff(player && IsOn(player->MusicScale), musicBtn_.Get(), 0);
     SetButtonOnOff(player && IsOn(player->SFXScale), sfxBtn_.Get(), 0);
     SetButtonOnOff(player && player->HasVibrations, vibrationtBtn_.Get(), 0);
+    SetButtonOnOff(player && player->ShowDropReason, dropReasonBtn_.Get(), 0);
 }
 
 void SettingPanel::SetButtonOnOff(bool isOn, engine::Button* button, float seconds) {
@@ -189,6 +197,13 @@ void SettingPanel::VibrationtBtnCB() {
     SetButtonOnOff(player->HasVibrations, vibrationtBtn_.Get(), kToggleSeconds);
 }
 
+void SettingPanel::DropReasonBtnCB() {
+    PlayerInfo* player = DataContral::playerData().get();
+    if (!player) return;
+    player->ShowDropReason = !player->ShowDropReason;
+    SetButtonOnOff(player->ShowDropReason, dropReasonBtn_.Get(), kToggleSeconds);
+}
+
 // The reset wipes the player's progress: a developer's tool, so only with the debug setting on, and
 // only once the developer has confirmed it.
 void SettingPanel::Debug1BtnCB() {
@@ -206,6 +221,10 @@ void SettingPanel::ResetDataCB(bool reset) {
     engine::LogInfo("saved data reset from the settings panel");
     UIRoot* ui = UIRoot::Inst();
     if (TipPanel* tip = ui ? ui->Add<TipPanel>() : nullptr) tip->Show(kResetTip);
+}
+
+void SettingPanel::ShareBtnCB() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Add<SharePanel>();
 }
 
 void SettingPanel::BackBtnCB() {

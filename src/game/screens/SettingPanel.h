@@ -1,7 +1,7 @@
 #pragma once
 // The settings pop-up, opened from the home panel and from inside a level.
-// Its three sliding switches flip the saved music, sound and vibration
-// settings; the version reads "V <version>"; "Back" (shown only inside a
+// Its sliding switches flip the saved music, sound, vibration and
+// wrong-drop reason settings; the version reads "V <version>"; "Back" (shown only inside a
 // level) asks the leave dialog and, on leaving, goes home. Five taps on the
 // hidden "Debug1" button within one opening reset the saved data.
 #include "engine/core/Cloneable.h"
@@ -60,9 +60,12 @@ public:
     void MusicBtnCB();
     void SFXBtnCB();
     void VibrationtBtnCB();
+    void DropReasonBtnCB();
     void PrivacyBtnCB() {}
     void TermsBtnCB() {}
     void BackBtnCB();
+    // On the home screen: the day's sharing (SharePanel).
+    void ShareBtnCB();
     void CloseBtnCB() override;
     void Close() override;
 
@@ -84,10 +87,12 @@ private:
     engine::Ref<engine::Button> musicBtn_;
     engine::Ref<engine::Button> sfxBtn_;
     engine::Ref<engine::Button> vibrationtBtn_;
+    engine::Ref<engine::Button> dropReasonBtn_;
     engine::Ref<engine::Button> privacyBtn_;
     engine::Ref<engine::Button> termsBtn_;
     engine::Ref<engine::Button> closeBtn_;
     engine::Ref<engine::Button> backBtn_;
+    engine::Ref<engine::Button> shareBtn_;
     engine::Ref<engine::Image> musicImg_;
     engine::Ref<engine::Image> sfxImg_;
     engine::Ref<engine::Image> vibrationtImg_;

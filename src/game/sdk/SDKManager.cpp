@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Log.h"
 #include "game/config/Settings.h"
 #include "game/model/CurrencyType.h"
@@ -16,6 +17,7 @@
 #include "game/sdk/MediationADHandler.h"
 #include "game/sdk/TapticType.h"
 #include "game/startup/EvtDispatcher.h"
+#include "game/ui/TipPanel.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/ToolManager.h"
 
@@ -135,11 +137,13 @@ std::string SDKManager::NumberText(double value) {
 }
 
 void SDKManager::Share(const std::string& info, std::function<void(bool)> cb) {
-    if (!DataContral::Options().IsDebug) {
-        engine::LogInfo("share not available: \"{}\"", info);
-        return;
+    std::string error;
+    const bool shared = engine::Clipboard::SetText(info, error);
+    if (!shared) engine::LogWarning("share: {}", error);
+    if (UIRoot* ui = UIRoot::Inst()) {
+        if (TipPanel* tip = ui->Add<TipPanel>()) tip->Show(shared ? kSharedTip : kShareFailedTip);
     }
-    if (cb) cb(true);
+    if (cb) cb(shared);
 }
 
 void SDKManager::TriggerTaptic(TapticType type) {

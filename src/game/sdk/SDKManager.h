@@ -63,8 +63,12 @@ public:
         SendEvent(name, texts);
     }
 
-    // Counts as done at once (cb true) in debug runs; otherwise nothing happens and cb is never called.
+    // Shares `info`. On the desktop the text goes to the clipboard and a tip says so; `cb` learns
+    // whether it got there (false, with a tip and a log line, when the machine has no clipboard).
     void Share(const std::string& info, std::function<void(bool)> cb);
+    // What the tip says after a share.
+    static constexpr const char* kSharedTip = "分享文字已复制，快去发给好友吧";
+    static constexpr const char* kShareFailedTip = "暂时无法分享";
     // One haptic tap on the device when the player has vibration on (the setting lives in the player
     // record). Static, so a level runs its taps whether or not the facade object exists.
     static void TriggerTaptic(TapticType type);

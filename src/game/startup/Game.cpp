@@ -19,6 +19,7 @@
 #include "game/config/Const.h"
 #include "game/config/Settings.h"
 #include "game/model/DataContral.h"
+#include "game/model/DayPuzzleModel.h"
 #include "game/model/GameSupport.h"
 #include "game/model/OfflineControl.h"
 #include "game/puzzle/PuzzleComponents.h"
@@ -90,6 +91,7 @@ std::unique_ptr<Game> Game::Create(engine::App& app, const GameOptions& options,
     PrivacyPanel::UseSettings(settings);
     Const::UseSettings(settings);
     SDKManager::UseSettings(settings);
+    DayPuzzleModel::UseSettings(settings);
     game->hub_->Options.IsDebug = settings.IsDebug();
 
     game->tweens_ = std::make_unique<engine::TweenSystem>(app, options.tweenSeed);

@@ -252,6 +252,8 @@ void AutoplayRun::ActOnTopPanel(const std::string& top) {
         Tap(PanelChild(top, "Root/Restart"), "restart the lost level");
     } else if (top == "NoHPPanel" || top == "BaconEmptyPanel") {
         ActOnNoEnergy(top);
+    } else if (top == "SignPanel") {
+        Tap(PanelChild(top, "Root/Get"), "take the day's sign-in");
     } else {
         waitingFor_ = top.empty() ? "a screen" : top + " to go";
     }

@@ -59,7 +59,11 @@ bool MonkeyPlayer::Move(engine::InputInjector& injector, engine::Random& random,
     }
     if (top == "BackPanel") return Tap(injector, top, roll < 80 ? "Root/Back" : "Root/Continue");
     if (top == "DeathPanel") return Tap(injector, top, roll < 65 ? "Root/Back" : "Root/AddTime");
-    if (top == "FailPanel") return Tap(injector, top, roll < 50 ? "Root/Back" : "Root/Restart");
+    if (top == "FailPanel") {
+        // The skip when it is offered (a main level lost twice in a row), a third of the time.
+        if (roll < 34 && Tap(injector, top, "Root/Skip")) return true;
+        return Tap(injector, top, roll < 50 ? "Root/Back" : "Root/Restart");
+    }
     if (top == "FinishPanel") {
         if (roll < 20 && back) {
             back();

@@ -195,11 +195,6 @@ std::string EngineExtension::NewNodeName(std::string_view name, const std::vecto
     return out;
 }
 
-void EngineExtension::SetActiveBetter(engine::GameObject* object, bool state) {
-    if (!object || object->IsActiveSelf() == state) return;
-    object->SetActive(state);
-}
-
 void EngineExtension::SetColora(engine::Graphic* graphic, float alpha) {
     if (graphic) graphic->SetAlpha(alpha);
 }
@@ -221,6 +216,11 @@ void EngineExtension::IterateObject(engine::GameObject* root,
 
 void EngineExtension::SetAllLayer(engine::GameObject* root, int layer) {
     IterateObject(root, [layer](engine::GameObject& object) { object.SetLayer(layer); });
+}
+
+void EngineExtension::SetActiveBetter(engine::GameObject* object, bool state) {
+    if (!object || object->IsActiveSelf() == state) return;
+    object->SetActive(state);
 }
 
 } // namespace seatwise

@@ -12,9 +12,8 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
 class Graphic;
-}
+} // namespace engine
 
 namespace seatwise {
 
@@ -45,9 +44,6 @@ public:
         return &items[static_cast<std::size_t>(GameRandom::Get().Below(items.size()))];
     }
 
-    // Sets the object's own active flag when it differs from `state`; nothing for a null object.
-    static void SetActiveBetter(engine::GameObject* object, bool state);
-
     // The point with its z replaced.
     static engine::Vec3 SetZ(engine::Vec3 point, float z) { return {point.x, point.y, z}; }
 
@@ -68,6 +64,9 @@ public:
                               const std::function<void(engine::GameObject&)>& handler);
     // Puts the object and all its descendants on `layer`.
     static void SetAllLayer(engine::GameObject* root, int layer);
+
+    // Sets the object's own active flag when it differs from `state`; nothing for a null object.
+    static void SetActiveBetter(engine::GameObject* object, bool state);
 
 private:
     // Decimal text of `value` rounded to `decimals` places, half away from zero,

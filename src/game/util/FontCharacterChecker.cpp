@@ -41,7 +41,8 @@ std::string FontCharacterChecker::Missing(const std::string& text) const {
 }
 
 void FontCharacterChecker::Start() {
-    // The prefab's reference is resolved once the whole prefab exists.
+    // Looked up here, not at load: by Start the whole prefab is built, so the path may name any object
+    // in it, siblings loaded after this one included.
     if (!targetText && !targetPath_.empty()) {
         if (engine::GameObject* target = engine::ResolveObjectPath(*GetGameObject(), targetPath_))
             targetText = target->GetComponent<engine::Text>();

@@ -264,11 +264,11 @@ def minus(colour=P.SECONDARY):
     return [circle(64, 64, 50, fill=colour, stroke=INK, width=W), line(38, 64, 90, 64, "#FFFFFF", 14)]
 
 
-def question():
-    # The seat prop's marker on a free seat.
+def question(on=True):
+    # The seat prop's marker on a free seat; crossed out, the wrong-drop reasons switched off.
     return [circle(64, 64, 50, fill=P.ACCENT, stroke=INK, width=W),
             path("M 46,50 Q 46,30 64,30 Q 84,30 84,48 Q 84,60 70,66 Q 64,70 64,80", stroke=INK, width=12),
-            circle(64, 98, 8, fill=INK)]
+            circle(64, 98, 8, fill=INK)] + ([] if on else off_bar())
 
 
 def privacy():
@@ -414,7 +414,7 @@ def build(write, root):
         "Icon/Hand": hand(), "Icon/Music": music(), "Icon/Music_Off": music(False), "Icon/Sound": sound(),
         "Icon/Sound_Off": sound(False), "Icon/Vibrate": vibrate(), "Icon/Vibrate_Off": vibrate(False),
         "Icon/Share": share(), "Icon/SignIn": sign_in(), "Icon/Gift": gift(), "Icon/Plus": plus(), "Icon/Minus": minus(),
-        "Icon/Question": question(), "Icon/Privacy": privacy(), "Icon/Home": home(),
+        "Icon/Question": question(), "Icon/Question_Off": question(False), "Icon/Privacy": privacy(), "Icon/Home": home(),
         "Icon/Grade/Grade_0": grade(P.SECONDARY, 4), "Icon/Grade/Grade_1": grade("#8E7CF0", 5),
         "Icon/Grade/Grade_2": grade(P.ACCENT_SHADE, 6),
         "Icon/Attribute/AddMoveSpeedScale": speed(), "Icon/Attribute/AddEXPScale": exp(),

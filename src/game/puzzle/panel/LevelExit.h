@@ -15,8 +15,7 @@ public:
     static void GoHome();
     // The current level of `levelType` again (after a win: the next one), straight from the home scene.
     static void StartAgain(LevelType levelType);
-    // The level scene again without the home scene (the skip advert); the result panels, the
-    // in-level panel and any other panel over the level close, the home panel stays.
+    // The level scene again without the home scene (the skip advert); the home panel stays under it.
     static void ReloadLevel(LevelType levelType);
     // Every open panel but the tutorial overlay (which closes when its tutorial is done), and the
     // home panel too unless `keepHome`, closed with destruction, the last opened first. A panel left

@@ -107,6 +107,7 @@ std::vector<Clue> ClueGenerator::Candidates(const GeneratorOptions& options) con
 }
 
 bool ClueGenerator::Deduces(const std::vector<Clue>& clues, int maxTier, int* openSeats) const {
+    ++solves_;
     Puzzle trial = puzzle_;
     trial.clues = clues;
     DeductionResult result = DeductionSolver(trial).Solve(maxTier);
@@ -153,8 +154,14 @@ std::optional<std::vector<Clue>> ClueGenerator::Attempt(const GeneratorOptions& 
     std::array<int, kClueKindCount> used{};
     std::vector<Clue> chosen, deferred;
     int open = 0;
-    Deduces(chosen, options.maxTier, &open);
-    while (!Deduces(chosen, options.maxTier)) {
+    solves_ = 0;
+    const int build = options.buildTier > 0 ? std::min(options.buildTier, options.maxTier) : options.maxTier;
+    Deduces(chosen, build, &open);
+    while (!Deduces(chosen, build)) {
+        if (options.maxSolves > 0 && solves_ > options.maxSolves) {
+            why = "gave up after " + std::to_string(options.maxSolves) + " solver runs";
+            return std::nullopt;
+        }
         // Pick a kind, favouring kinds used less so far, then a clue of that kind.
         float total = 0;
         for (int k = 0; k < kClueKindCount; ++k)
@@ -175,7 +182,7 @@ std::optional<std::vector<Clue>> ClueGenerator::Attempt(const GeneratorOptions& 
         buckets[kind].pop_back();
         chosen.push_back(clue);
         int nowOpen = 0;
-        Deduces(chosen, options.maxTier, &nowOpen);
+        Deduces(chosen, build, &nowOpen);
         if (nowOpen >= open) {
             // Tells nothing new yet; it may once other clues are in.
             chosen.pop_back();

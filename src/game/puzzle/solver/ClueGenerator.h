@@ -13,9 +13,15 @@
 namespace game::solver {
 
 struct GeneratorOptions {
-    int maxTier = 3;      // hardest reasoning step the level may need
+    int maxTier = 3; // hardest reasoning step the level may need
+    // Tier the clues are added at (0: maxTier). Below maxTier the set is built with the cheaper steps and
+    // leaving out redundant clues may then make it need the harder ones, up to maxTier.
+    int buildTier = 0;
     int minClueKinds = 3; // distinct clue kinds wanted (as far as the map offers them)
     int attempts = 60;
+    // Solver runs one attempt may make before it gives up (0: no limit). A count, not a time, so that a
+    // seeded generation ends the same way on every machine.
+    int maxSolves = 0;
     bool kindClues = true; // allow clues about kinds ("没有孩子坐在两端")
     std::vector<ClueKind> excluded;
 };
@@ -33,6 +39,8 @@ private:
                                              std::string& why);
     std::vector<Clue> Prune(std::vector<Clue> chosen);
     bool Deduces(const std::vector<Clue>& clues, int maxTier, int* openSeats = nullptr) const;
+
+    mutable int solves_ = 0; // solver runs of the current attempt
 
     const Puzzle& puzzle_;
     engine::Random& random_;

@@ -30,6 +30,14 @@ struct DeductionRound {
     std::vector<int> placed;                  // person numbers settled in this round
 };
 
+// Why a person may not take a seat, as the steps find it from a partial seating.
+struct SeatReason {
+    enum class Kind { None, Deduced, Refuted };
+    Kind kind = Kind::None;   // None: the steps never take the seat from the person
+    Rule rule = Rule::Direct; // the step that took it
+    std::vector<int> clues;   // clue indices behind that step, at most two, the deciding one first
+};
+
 struct DeductionResult {
     // Invalid: the puzzle is malformed (see `errors`) and nothing was solved.
     enum class Outcome { Solved, Stalled, Contradiction, Invalid };
@@ -49,41 +57,59 @@ public:
     // Uses steps up to `maxTier` (1..4).
     DeductionResult Solve(int maxTier = 4) const;
 
+    // From the seats now taken (seat index per person, -1 while open): the step that takes `seat`
+    // from `person` and the clues behind it. The easy tiers run first; then the seat itself is assumed
+    // and followed to a contradiction; then refutations of other persons' seats may be needed on the way.
+    SeatReason WhyNot(const std::vector<int>& seated, int person, int seat) const;
+
     static int TierOf(Rule rule);
     static std::string_view RuleName(Rule rule);
 
 private:
     using Domains = std::vector<SeatMask>;
+    // Each constraint remembers the clue (index) it came from, for WhyNot.
     struct Unary {
         int person;
         SeatMask allowed;
+        int clue;
     };
     struct Binary {
         int a, b;
         Rule rule;
         std::vector<SeatMask> rel, relT;
+        int clue;
     };
     struct Ternary {
         int a, b, c;
+        int clue;
     };
     struct KindNear {
         std::vector<int> of, with;
+        int clue;
     };
     using Removal = std::vector<SeatMask>;
+    struct Blame;
+    enum class Stop { FixedPoint, Contradiction, Watched };
 
-    void AddBinary(int a, int b, Rule rule, const std::vector<SeatMask>& rel);
-    // Adds this tier's removals to `remove` (attributed per step); false on a contradiction.
-    bool Collect(int tier, const Domains& dom, Removal& remove, std::array<int, kRuleCount>& counts) const;
-    void CollectDirect(const Domains& dom, Removal& r) const;
-    void CollectTaken(const Domains& dom, Removal& r) const;
-    bool CollectOnlyPlace(const Domains& dom, Removal& r) const;
-    void CollectBinary(Rule rule, const Domains& dom, Removal& r) const;
-    void CollectBetween(const Domains& dom, Removal& r) const;
-    void CollectKindNear(const Domains& dom, Removal& r) const;
-    bool CollectPigeonhole(const Domains& dom, Removal& r) const;
-    void CollectRefutation(const Domains& dom, Removal& r) const;
+    void AddBinary(int a, int b, Rule rule, const std::vector<SeatMask>& rel, int clue);
+    // Adds this tier's removals to `remove` (attributed per step); false on a contradiction. With
+    // `blame`, also notes the clues behind each removal.
+    bool Collect(int tier, const Domains& dom, Removal& remove, std::array<int, kRuleCount>& counts,
+                 Blame* blame = nullptr) const;
+    void CollectDirect(const Domains& dom, Removal& r, Blame* b) const;
+    void CollectTaken(const Domains& dom, Removal& r, Blame* b) const;
+    bool CollectOnlyPlace(const Domains& dom, Removal& r, Blame* b) const;
+    void CollectBinary(Rule rule, const Domains& dom, Removal& r, Blame* b) const;
+    void CollectBetween(const Domains& dom, Removal& r, Blame* b) const;
+    void CollectKindNear(const Domains& dom, Removal& r, Blame* b) const;
+    bool CollectPigeonhole(const Domains& dom, Removal& r, Blame* b) const;
+    void CollectRefutation(const Domains& dom, Removal& r, Blame* b) const;
     // Runs steps up to `maxTier` to a fixed point; false on a contradiction.
     bool Propagate(Domains& dom, int maxTier) const;
+    // The same, noting the clues behind every removal in `blame`; stops early once `watchSeat` leaves
+    // `watchPerson` (-1: never). On a contradiction `culprit` is the clue that produced it (or -1).
+    Stop PropagateBlamed(Domains& dom, int maxTier, Blame& blame, int watchPerson, int watchSeat,
+                         int& culprit) const;
     bool Verify(const Domains& dom) const;
 
     const Puzzle& puzzle_;

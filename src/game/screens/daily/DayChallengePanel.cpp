@@ -57,7 +57,10 @@ void DayChallengePanel::RefreshUI() {
         RefreshState();
         return;
     }
-    if (engine::Image* icon = iconImg_.Get()) icon->SetSprite(WorldModel::GetMapIcon(day->mapid()));
+    // The day's map: the room of its generated puzzle, or the rotating map.
+    const DayLevelModel* dayLevel = world->DayLevel.get();
+    if (engine::Image* icon = iconImg_.Get())
+        icon->SetSprite(WorldModel::GetMapIcon(dayLevel ? dayLevel->MapID() : day->mapid()));
     // The tables keep the range as fractions; the tables build refuses a row with fewer than two.
     engine::Text* info = infoTmp_.Get();
     if (info && day->value_size() >= 2)

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,7 @@
 #include "game/model/SkinModel.h"
 #include "game/screens/ad/ADButton.h"
 #include "game/screens/skin/SkinPanel.h"
+#include "game/screens/skin/UnlockNewPanel.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
@@ -92,13 +94,25 @@ void SkinItem::ADButtonBtnCB() {
             item->RefreshState();
             UIRoot* ui = UIRoot::Inst();
             SkinPanel* panel = ui ? ui->Get<SkinPanel>() : nullptr;
-            if (panel && item->Model->IsUnlock())
+            if (panel && item->Model->IsUnlock()) {
                 panel->SelectSkin(item->Model->SkinType(), item->Model->ID());
+                item->CelebrateUnlock(*panel);
+            }
             DataContral::SaveData();
         }
         // A ticket raises no advert-state event: the button looks again itself, so it stays usable.
         if (ADButton* b = button.Get()) b->ChackBtnState();
     });
+}
+
+// The new skin's picture shakes off its lock and flies to its kind's tab.
+void SkinItem::CelebrateUnlock(const SkinPanel& panel) {
+    UIRoot* ui = UIRoot::Inst();
+    UnlockNewPanel* show = ui ? ui->Add<UnlockNewPanel>() : nullptr;
+    if (!show || !Model) return;
+    engine::Button* tab = panel.TabOf(Model->SkinType());
+    const engine::Vec3 to = tab ? tab->GetTransform()->Position() : engine::Vec3{};
+    show->Init(Model->Name(), Model->Icon(), to, nullptr);
 }
 
 void SkinItem::BtnCB() {

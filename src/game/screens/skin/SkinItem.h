@@ -16,6 +16,7 @@ class Text;
 namespace seatwise {
 
 class SkinItemModel;
+class SkinPanel;
 
 class SkinItem : public engine::Cloneable<SkinItem> {
 public:
@@ -29,6 +30,8 @@ public:
     void ADButtonBtnCB();
     void BtnCB();
     int ID() const;
+    // Opens the unlock celebration of this skin, flying to its kind's tab on `panel`.
+    void CelebrateUnlock(const SkinPanel& panel);
 
     // The lock text of a skin that cannot be had yet: "新年活动解锁", or the games still to play.
     static std::string LockText(const SkinItemModel& model);

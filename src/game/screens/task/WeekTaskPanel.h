@@ -95,6 +95,10 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override { Unsubscribe(); }
+    // Hidden, the panel's flights stop with it; the stars they carried are in the save already, and
+    // the bar shows them all when it is shown again.
+    void OnDisable() override { starsInFlight_ = 0; }
+    void OnEnable() override { RefreshUI(); }
 
 private:
     engine::Routine IStarFlight(engine::Vec3 start, int num, std::function<void()> finishCB, int objNum);

@@ -1,0 +1,36 @@
+#include "engine/platform/Clipboard.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+bool Open(std::string& error) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    error = std::string("no clipboard: ") + SDL_GetError();
+    return false;
+}
+
+} // namespace
+
+bool Clipboard::SetText(const std::string& text, std::string& error) {
+    if (!Open(error)) return false;
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        error = std::string("the clipboard refused the text: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> Clipboard::GetText() {
+    std::string error;
+    if (!Open(error)) return std::nullopt;
+    char* text = SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string out(text);
+    SDL_free(text);
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// The pop-up that shows the skin just won through a reward row: its icon
+// over "Root", closed by a tap anywhere or its close button.
+#include "engine/core/Cloneable.h"
+#include "game/ui/PanelButtons.h"
+#include "game/ui/PopupPanel.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+} // namespace engine
+
+namespace seatwise {
+
+class NewRewardPanel : public engine::Cloneable<NewRewardPanel, PopupPanel> {
+public:
+    static constexpr const char* kTypeName = "NewRewardPanel";
+
+    NewRewardPanel() = default;
+    NewRewardPanel(const NewRewardPanel& other) : engine::Cloneable<NewRewardPanel, PopupPanel>(other) {}
+
+    void Init() override;
+    void InitIcon(const std::string& sprite);
+    void CloseBtnCB() override;
+    void Close() override;
+
+    engine::GameObject* RootTra = nullptr;
+    engine::Image* IconImg = nullptr;
+    engine::Button* CloseBtn = nullptr;
+
+protected:
+    void Awake() override;
+
+private:
+    PanelButtons buttons_;
+};
+
+} // namespace seatwise

@@ -1,0 +1,52 @@
+#pragma once
+// The pop-up that shows amounts of energy and diamonds already credited (the
+// slot box's haul): a block per positive amount, and on closing the icons fly
+// from the blocks to the home panel's counters. The amounts are in the save
+// before it opens, so closing it in any way loses nothing. It has no advert
+// doubling: its advert button stays hidden.
+#include "engine/core/Cloneable.h"
+#include "game/ui/PanelButtons.h"
+#include "game/ui/PopupPanel.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace seatwise {
+
+class RewardPanel : public engine::Cloneable<RewardPanel, PopupPanel> {
+public:
+    static constexpr const char* kTypeName = "RewardPanel";
+
+    RewardPanel() = default;
+    RewardPanel(const RewardPanel& other) : engine::Cloneable<RewardPanel, PopupPanel>(other) {}
+
+    void Init() override;
+    // Shows the amounts (whole numbers); a block whose amount is 0 or less is hidden.
+    void Init(float coinNum, float diamondNum);
+    void CloseBtnCB() override;
+    void Close() override;
+
+    engine::Button* ADButtonBtn = nullptr;
+    engine::GameObject* RootTra = nullptr;
+    engine::GameObject* TopTra = nullptr;
+    engine::Button* CloseBtn = nullptr;
+    engine::GameObject* ListTra = nullptr;
+    engine::GameObject* DiamondImg = nullptr;
+    engine::GameObject* CoinImg = nullptr;
+    engine::Text* DiamondNumTmp = nullptr;
+    engine::Text* CoinNumTmp = nullptr;
+    float CoinNum = 0;
+    float DiamondNum = 0;
+
+protected:
+    void Awake() override;
+
+private:
+    PanelButtons buttons_;
+};
+
+} // namespace seatwise

@@ -1,0 +1,55 @@
+#include "game/screens/shop/DiamondPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/puzzle/panel/RewardAdvert.h"
+#include "game/ui/PanelChildren.h"
+#include "game/ui/RewardGrant.h"
+#include "game/ui/UIRoot.h"
+
+namespace seatwise {
+
+void DiamondPanel::Awake() {
+    PanelChildren c(*GetGameObject(), kTypeName);
+    RootImg = c.Get<engine::Image>("Root");
+    ADButtonBtn = c.Get<engine::Button>("Root/ADButton");
+    BackBtn = c.Get<engine::Button>("Root/Back");
+    NumTmp = c.Get<engine::Text>("Root/Num");
+}
+
+void DiamondPanel::Init() {
+    PopupPanel::Init();
+    bar_.BringToFront();
+    buttons_.Add(
+        ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
+    buttons_.Add(
+        BackBtn, [this] { BackBtnCB(); }, *this);
+    if (NumTmp) NumTmp->SetText("X" + std::to_string(Num));
+}
+
+void DiamondPanel::ADButtonBtnCB() {
+    engine::Ref<DiamondPanel> self(this);
+    RewardAdvert::Show(kPlacement, ADButtonBtn, [self](bool granted) {
+        DiamondPanel* panel = self.Get();
+        if (!panel || !granted) return;
+        const engine::Vec3 from =
+            panel->ADButtonBtn ? panel->ADButtonBtn->GetTransform()->Position() : engine::Vec3{};
+        RewardGrant::Grant({{CurrencyType::Diamond, panel->Num}}, from,
+                           panel->RootImg ? panel->RootImg->GetGameObject() : nullptr);
+    });
+}
+
+void DiamondPanel::CloseBtnCB() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Close<DiamondPanel>(true);
+}
+
+void DiamondPanel::Close() {
+    PopupPanel::Close();
+    bar_.Restore();
+    buttons_.Clear();
+}
+
+} // namespace seatwise

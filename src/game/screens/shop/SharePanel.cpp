@@ -1,0 +1,105 @@
+#include "game/screens/shop/SharePanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Clock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/config/Const.h"
+#include "game/model/DataContral.h"
+#include "game/model/WorldModel.h"
+#include "game/screens/reward/BaseRewardItem.h"
+#include "game/sdk/SDKManager.h"
+#include "game/ui/PanelChildren.h"
+#include "game/ui/UIRoot.h"
+#include "game/util/EngineExtension.h"
+
+#include <string>
+
+namespace seatwise {
+
+void SharePanel::Awake() {
+    PanelChildren c(*GetGameObject(), kTypeName);
+    RootImg = c.Get<engine::Image>("Root");
+    NameTmp = c.Get<engine::Text>("Root/Name");
+    CloseBtn = c.Get<engine::Button>("Root/Close");
+    RefreshTimeTmp = c.Get<engine::Text>("Root/RefreshTime");
+    ShareBtn = c.Get<engine::Button>("Root/Share");
+    FreeListTra = c.Object("Root/FreeList");
+    ShareRewardItemImg = c.Object("Root/FreeList/ShareRewardItem");
+    ProgressListTra = c.Object("Root/ProgressList");
+    ProgressItemTra = c.Object("Root/ProgressList/ProgressItem");
+}
+
+void SharePanel::Init() {
+    PopupPanel::Init();
+    bar_.BringToFront();
+    buttons_.Add(
+        CloseBtn, [this] { CloseBtnCB(); }, *this);
+    buttons_.Add(
+        ShareBtn, [this] { ShareBtnCB(); }, *this);
+    InitUI();
+}
+
+void SharePanel::InitUI() {
+    for (std::size_t i = 0; FreeListTra && i < FreeListTra->ChildCount(); ++i) {
+        if (auto* item = FreeListTra->GetChild(i)->GetComponent<BaseRewardItem>())
+            item->Init(std::string(Const::ShareRewardKey) + std::to_string(i + 1));
+    }
+    RefreshUI();
+}
+
+void SharePanel::RefreshUI() {
+    const WorldModel* world = DataContral::CurrentWorld();
+    const int shares = world ? world->DayShareNum() : 0;
+    for (std::size_t i = 0; FreeListTra && i < FreeListTra->ChildCount(); ++i) {
+        if (auto* item = FreeListTra->GetChild(i)->GetComponent<BaseRewardItem>())
+            item->RefrshState(static_cast<int>(i) < shares);
+    }
+    for (std::size_t i = 0; ProgressListTra && i < ProgressListTra->ChildCount(); ++i) {
+        engine::GameObject* mark = ProgressListTra->GetChild(i);
+        const bool done = static_cast<int>(i) < shares;
+        if (engine::GameObject* o = mark->Find("Finish")) o->SetActive(done);
+        if (engine::GameObject* o = mark->Find("UnFinish")) o->SetActive(!done);
+    }
+}
+
+void SharePanel::ShareBtnCB() {
+    SDKManager* sdk = SDKManager::Inst();
+    if (!sdk) return;
+    engine::Ref<SharePanel> self(this);
+    sdk->Share(kShareText, [self](bool shared) {
+        WorldModel* world = DataContral::CurrentWorld();
+        if (!shared || !world) return;
+        world->AddDayShareNum();
+        DataContral::SaveData();
+        if (SharePanel* panel = self.Get()) panel->RefreshUI();
+        if (SDKManager* s = SDKManager::Inst())
+            s->SendEvent("share", std::map<std::string, std::string>{
+                                      {"number", std::to_string(world->DayShareNum())}});
+    });
+}
+
+// The text is set only when the second shown changes.
+void SharePanel::Update() {
+    if (!RefreshTimeTmp) return;
+    const std::int64_t micros = DataContral::Clock().NowLocalMicros();
+    const std::int64_t day = 86'400'000'000;
+    const int secondsOfDay = static_cast<int>(((micros % day) + day) % day / 1'000'000);
+    const int left = SecondsToMidnight(secondsOfDay);
+    if (left == shownSeconds_) return;
+    shownSeconds_ = left;
+    RefreshTimeTmp->SetText(EngineExtension::ToTimeStr(left, false));
+}
+
+void SharePanel::CloseBtnCB() {
+    if (UIRoot* ui = UIRoot::Inst()) ui->Close<SharePanel>(true);
+}
+
+void SharePanel::Close() {
+    PopupPanel::Close();
+    bar_.Restore();
+    buttons_.Clear();
+}
+
+} // namespace seatwise

@@ -1,0 +1,59 @@
+#pragma once
+// The day's sharing: the share button (the text goes to the clipboard on the
+// desktop), a mark per share done today, and reward rows (BaseRewardItem)
+// reached by the day's share count: row i by share i + 1. Each row is taken
+// once, ever (its saved reward state). The time to the daily reset counts down.
+// Opened from the settings screen.
+#include "engine/core/Cloneable.h"
+#include "game/ui/CurrencyBar.h"
+#include "game/ui/PanelButtons.h"
+#include "game/ui/PopupPanel.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace seatwise {
+
+class SharePanel : public engine::Cloneable<SharePanel, PopupPanel> {
+public:
+    static constexpr const char* kTypeName = "SharePanel";
+    static constexpr const char* kShareText = "这游戏特别上头，快来试试！";
+
+    SharePanel() = default;
+    SharePanel(const SharePanel& other) : engine::Cloneable<SharePanel, PopupPanel>(other) {}
+
+    void Init() override;
+    void InitUI();
+    void RefreshUI();
+    void ShareBtnCB();
+    void CloseBtnCB() override;
+    void Close() override;
+
+    // Seconds from local time `secondsOfDay` to the next midnight.
+    static int SecondsToMidnight(int secondsOfDay) { return 86400 - secondsOfDay; }
+
+    engine::Image* RootImg = nullptr;
+    engine::Text* NameTmp = nullptr;
+    engine::Button* CloseBtn = nullptr;
+    engine::Text* RefreshTimeTmp = nullptr;
+    engine::Button* ShareBtn = nullptr;
+    engine::GameObject* ProgressListTra = nullptr;
+    engine::GameObject* ShareRewardItemImg = nullptr;
+    engine::GameObject* FreeListTra = nullptr;
+    engine::GameObject* ProgressItemTra = nullptr;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    PanelButtons buttons_;
+    CurrencyBarLook bar_;
+    int shownSeconds_ = -1;
+};
+
+} // namespace seatwise
