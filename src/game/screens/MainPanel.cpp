@@ -386,7 +386,8 @@ bool MainPanel::IsCurrencyShown() const {
 }
 
 bool MainPanel::IsCurrencyInFront() const {
-    return currencyCanvas_ && currencyCanvas_->SortingOrder() == kCurrencyFrontOrder;
+    const engine::Canvas* canvas = currencyCanvas_.Get();
+    return canvas && canvas->SortingOrder() == kCurrencyFrontOrder;
 }
 
 void MainPanel::ShowCurrency() {
