@@ -20,7 +20,7 @@ for script in "$root"/docs/scripts/every-screen.play "$root"/docs/scripts/walk/*
     dir=$out/$name
     rm -rf "$dir"
     mkdir -p "$dir/data"
-    if head -n 5 "$script" | grep -q "Needs the developer switch"; then
+    if head -n 5 "$script" | grep -q "^# Needs the developer switch"; then
         echo '{ "debug": { "IsDebug": true } }' > "$dir/data/settings.json"
     fi
     t0=$(date +%s.%N)
