@@ -6,6 +6,7 @@
 #include "game/screens/reward/BoxRewardPanel.h"
 #include "game/screens/reward/LaBaBoxPanel.h"
 #include "game/screens/reward/RewardPanel.h"
+#include "engine/ui/Text.h"
 #include "game/startup/BaseGameControl.h"
 
 #include <map>
@@ -23,14 +24,17 @@ TEST(BoxReward, EachTypeShowsItsNameValueAndIconAndGivesItsCurrency) {
         float iconSize;
         CurrencyType gives;
         int amountTimesTwo;
+        const char* gain; // what the card says it gives, once
     };
     const Case cases[] = {
         {BoxRewardType::Speed, 0.034f, "速度", "+3%", "Icon/Attribute/AddMoveSpeedScale", 1,
-         CurrencyType::Prop_Seat, 2},
+         CurrencyType::Prop_Seat, 2, "入座道具 x1"},
         {BoxRewardType::EXP, 0.06f, "经验", "+6%", "Icon/Attribute/AddEXPScale", 1,
-         CurrencyType::Prop_Condition, 2},
-        {BoxRewardType::GameTime, 4, "时间", "+4", "Icon/Attribute/GameTime", 1, CurrencyType::Coin, 8},
-        {BoxRewardType::Coin, 299, "金币", "+299", "Icon/Attribute/Coin", 0.7f, CurrencyType::Diamond, 598},
+         CurrencyType::Prop_Condition, 2, "线索道具 x1"},
+        {BoxRewardType::GameTime, 4, "时间", "+4", "Icon/Attribute/GameTime", 1, CurrencyType::Coin, 8,
+         "体力 x4"},
+        {BoxRewardType::Coin, 299, "金币", "+299", "Icon/Attribute/Coin", 0.7f, CurrencyType::Diamond, 598,
+         "钻石 x299"},
     };
     for (const Case& c : cases) {
         const BoxReward reward{c.type, c.value};
@@ -43,11 +47,13 @@ TEST(BoxReward, EachTypeShowsItsNameValueAndIconAndGivesItsCurrency) {
         EXPECT_EQ(grant[0].type, c.gives) << c.name;
         EXPECT_EQ(grant[0].amount, c.amountTimesTwo) << c.name;
         EXPECT_TRUE(reward.GetReward(0).empty());
+        EXPECT_EQ(reward.GainText(), c.gain);
     }
     const BoxReward unknown{static_cast<BoxRewardType>(7), 5};
     EXPECT_EQ(unknown.Name(), "");
     EXPECT_EQ(unknown.Icon(), "");
     EXPECT_TRUE(unknown.GetReward(1).empty());
+    EXPECT_EQ(unknown.GainText(), "");
 }
 
 TEST(BoxReward, DrawsOnlyTheValuesItsTypeAllows) {
@@ -121,9 +127,15 @@ TEST(LaBaBox, TheRevealGivesTheFreeSlotOrAllThreeHoweverItCloses) {
         SpinToTheReveal(s);
         BoxRewardPanel* reveal = UIRoot::Inst()->Get<BoxRewardPanel>();
         ASSERT_EQ(reveal->Rewards.size(), 3u);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(MetaSession::ShownAt(reveal->ListTra->GetChild(static_cast<std::size_t>(i))))
-                << "card " << i;
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* card = reveal->ListTra->GetChild(static_cast<std::size_t>(i));
+            EXPECT_TRUE(MetaSession::ShownAt(card)) << "card " << i;
+            engine::GameObject* gain = card->Find("Gain");
+            ASSERT_TRUE(gain) << "card " << i;
+            EXPECT_EQ(gain->GetComponent<engine::Text>()->GetText(),
+                      reveal->Rewards[static_cast<std::size_t>(i)].GainText())
+                << "card " << i << " says what it gives";
+        }
         const int claimed = way == Way::Advert ? 3 : 1;
         std::map<CurrencyType, float> expected = Wallet();
         float energyAndDiamonds = 0;

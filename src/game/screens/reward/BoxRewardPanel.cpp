@@ -89,6 +89,8 @@ void BoxRewardPanel::Show(int index) {
         icon->SetSprite(reward.Icon());
         icon->GetGameObject()->GetTransform().SetLocalScale({reward.IconSize(), reward.IconSize(), 1});
     }
+    // The slot's name is the family's attribute; the line under it says what the player gets here.
+    if (auto* gain = c.Optional<engine::Text>("Gain")) gain->SetText(reward.GainText());
     Punch(card);
 }
 
