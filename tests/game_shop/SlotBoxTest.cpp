@@ -184,6 +184,30 @@ TEST(LaBaBox, TheGamesTimeScaleComesBackWhenTheBoxIsTornDownMidSpin) {
     BaseGameControl::SetTime(1);
 }
 
+// Before the spin the back key closes the box as its close button does; once the lights run it waits
+// for the reveal, as the hidden close button says, so the picks seen landing are the ones claimed.
+TEST(LaBaBox, TheBackKeyClosesTheBoxBeforeItsSpinAndWaitsWhileTheLightsRun) {
+    ShopSession s;
+    s.HomeAt(3);
+    s.OpenShop();
+    s.TapAndSettle("ShopPanel", "Root/ItemList/LaBa/Go");
+    ASSERT_TRUE(Harness::IsOpen("LaBaBoxPanel"));
+    s.H().GetGame().Back();
+    s.H().Run(2);
+    EXPECT_FALSE(Harness::IsOpen("LaBaBoxPanel"));
+    EXPECT_EQ(ShopSession::TimeScale(), 1);
+    EXPECT_TRUE(LaBaBoxPanel::IsFreeToday());
+
+    s.TapAndSettle("ShopPanel", "Root/ItemList/LaBa/Go");
+    s.Tap("LaBaBoxPanel", "Root/Start");
+    s.H().RunSeconds(1.5);
+    s.H().GetGame().Back();
+    s.H().Run(2);
+    EXPECT_TRUE(Harness::IsOpen("LaBaBoxPanel")) << "the spin goes on";
+    EXPECT_EQ(ShopSession::TimeScale(), 0);
+    ASSERT_TRUE(s.H().RunUntil([] { return LevelSession::Shown("BoxRewardPanel", "Root/No"); }, 900));
+}
+
 TEST(RewardPanel, ZeroDiamondsHidesTheirBlockAndOnlyTheEnergyFlies) {
     ShopSession s;
     s.HomeAt(3, 2);

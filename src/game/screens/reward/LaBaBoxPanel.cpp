@@ -96,6 +96,7 @@ void LaBaBoxPanel::StartBtnCB() {
     if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX("拉霸转动时音效", 0, 1, 1);
     SetActive(StartBtn, false);
     SetActive(CloseBtn, false);
+    spinning_ = true;
     StartRoutine(IRun());
 }
 
@@ -160,6 +161,10 @@ engine::Routine LaBaBoxPanel::IShowLight(int targetIndex, int num, bool isFinish
 
 void LaBaBoxPanel::CloseBtnCB() {
     if (UIRoot* ui = UIRoot::Inst()) ui->Close<LaBaBoxPanel>(true);
+}
+
+void LaBaBoxPanel::BackKeyCB() {
+    if (!spinning_) CloseBtnCB();
 }
 
 void LaBaBoxPanel::RestoreTime() {

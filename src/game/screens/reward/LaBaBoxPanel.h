@@ -40,6 +40,8 @@ public:
     engine::Routine IShowLight(int targetIndex, int num, bool isFinish, bool isFree);
     void StartBtnCB();
     void CloseBtnCB() override;
+    // Closes the box before its spin; once the lights run the box stays, as its hidden close button says.
+    void BackKeyCB() override;
     void Close() override;
 
     // Today's spin is still to be taken.
@@ -74,6 +76,7 @@ private:
     PanelButtons buttons_;
     float savedTimeScale_ = 1.0f;
     bool timeStopped_ = false;
+    bool spinning_ = false;
 };
 
 } // namespace seatwise
