@@ -2,11 +2,11 @@
 // from the shop, its reveal claimed in each way, and game time coming back however the box goes.
 #include "ShopHarness.h"
 
+#include "engine/ui/Text.h"
 #include "game/screens/reward/BoxReward.h"
 #include "game/screens/reward/BoxRewardPanel.h"
 #include "game/screens/reward/LaBaBoxPanel.h"
 #include "game/screens/reward/RewardPanel.h"
-#include "engine/ui/Text.h"
 #include "game/startup/BaseGameControl.h"
 
 #include <map>
@@ -128,7 +128,7 @@ TEST(LaBaBox, TheRevealGivesTheFreeSlotOrAllThreeHoweverItCloses) {
         BoxRewardPanel* reveal = UIRoot::Inst()->Get<BoxRewardPanel>();
         ASSERT_EQ(reveal->Rewards.size(), 3u);
         for (int i = 0; i < 3; ++i) {
-            engine::GameObject* card = reveal->ListTra->GetChild(static_cast<std::size_t>(i));
+            engine::GameObject* card = reveal->ListTra()->GetChild(static_cast<std::size_t>(i));
             EXPECT_TRUE(MetaSession::ShownAt(card)) << "card " << i;
             engine::GameObject* gain = card->Find("Gain");
             ASSERT_TRUE(gain) << "card " << i;

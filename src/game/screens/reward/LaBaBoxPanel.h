@@ -7,6 +7,7 @@
 // back however the panel goes (closed, or destroyed with the interface).
 // One spin a day: the day is kept when its rewards are claimed.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/screens/reward/BoxReward.h"
 #include "game/ui/BasePanel.h"
@@ -51,15 +52,6 @@ public:
     // Real seconds to wait after step `i` of `steps`: 0.05, slowing over the last 15 steps to 0.15.
     static double LightStepWait(int i, int steps);
 
-    engine::GameObject* RootTra = nullptr;
-    engine::Image* CenterImg = nullptr;
-    engine::GameObject* TopTra = nullptr;
-    engine::Button* StartBtn = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    engine::GameObject* LaBaItemImg = nullptr;
-    engine::GameObject* ListTra = nullptr;
-    engine::GameObject* BaseLightGroupTra = nullptr;
-    engine::Image* LightImg = nullptr;
     std::vector<BoxReward> BoxRewardList;
     std::vector<int> SelectIndexs;
 
@@ -68,6 +60,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::GameObject> rootTra_;
+    engine::Ref<engine::Image> centerImg_;
+    engine::Ref<engine::GameObject> topTra_;
+    engine::Ref<engine::Button> startBtn_;
+    engine::Ref<engine::Button> closeBtn_;
+    engine::Ref<engine::GameObject> laBaItemImg_;
+    engine::Ref<engine::GameObject> listTra_;
+    engine::Ref<engine::GameObject> baseLightGroupTra_;
+    engine::Ref<engine::Image> lightImg_;
     engine::GameObject* Slot(int index) const;
     int SlotCount() const;
     // Back to the time scale the game had when the panel opened (once).
