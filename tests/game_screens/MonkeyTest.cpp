@@ -150,6 +150,23 @@ TEST_F(MonkeyTest, AClueWithoutNamesIsNotAFault) {
     EXPECT_GT(monkey.EventsInLevel(), 0);
 }
 
+// A panel shown for many frames is one visit; shown again after it went, another; the panels not
+// reached are the known ones never shown.
+TEST(MonkeyCoverage, CountsAVisitEachTimeAPanelComesUp) {
+    MonkeyCoverage coverage;
+    coverage.SetKnownPanels({"MainPanel", "SettingPanel", "SharePanel"});
+    using Open = std::vector<std::string>;
+    for (const Open& frame :
+         {Open{"MainPanel"}, Open{"MainPanel", "SettingPanel"}, Open{"MainPanel", "SettingPanel"},
+          Open{"MainPanel"}, Open{"MainPanel", "SettingPanel"}, Open{}, Open{"MainPanel"}})
+        coverage.SeeFrame(frame);
+    EXPECT_EQ(coverage.VisitsPerPanel(),
+              (std::map<std::string, std::int64_t>{{"MainPanel", 2}, {"SettingPanel", 2}}));
+    EXPECT_EQ(coverage.PanelsNotReached(), std::vector<std::string>{"SharePanel"});
+    EXPECT_NE(coverage.Report().find("visits per panel: MainPanel 2, SettingPanel 2"), std::string::npos)
+        << coverage.Report();
+}
+
 // Each level invariant, broken on purpose in a running level, stops the monkey after its first event.
 TEST(MonkeyLog, OnlyScreensStillToBeBuiltMayLackTheirPrefab) {
     for (const char* built :
