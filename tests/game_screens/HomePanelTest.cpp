@@ -76,12 +76,12 @@ TEST_F(HomeTest, RoadAroundTheCurrentLevel) {
         for (const auto& ref : Home()->LevelItems()) {
             const LevelItem* item = ref.Get();
             const bool reached = item->ID <= c.current;
-            EXPECT_EQ(item->LockImg->GetGameObject()->IsActiveSelf(), !reached) << "lock of " << item->ID;
-            EXPECT_EQ(item->LineProgressImg->FillAmount(), reached ? 1.0f : 0.0f) << "line of " << item->ID;
-            EXPECT_EQ(item->IconImg->Sprite(), item->ID == c.current ? "Icon/LevelNode_Current"
-                                               : reached             ? "Icon/LevelNode_Done"
-                                                                     : "Icon/LevelNode_Locked");
-            EXPECT_EQ(item->IDTmp->GetText(), std::to_string(item->ID));
+            EXPECT_EQ(item->LockImg()->GetGameObject()->IsActiveSelf(), !reached) << "lock of " << item->ID;
+            EXPECT_EQ(item->LineProgressImg()->FillAmount(), reached ? 1.0f : 0.0f) << "line of " << item->ID;
+            EXPECT_EQ(item->IconImg()->Sprite(), item->ID == c.current ? "Icon/LevelNode_Current"
+                                                 : reached             ? "Icon/LevelNode_Done"
+                                                                       : "Icon/LevelNode_Locked");
+            EXPECT_EQ(item->IDTmp()->GetText(), std::to_string(item->ID));
         }
         // The story tile shows its locked look exactly up to level 10.
         EXPECT_EQ(Home()->SpecialLockBtn()->GetGameObject()->IsActiveSelf(), c.current <= 10);
@@ -120,13 +120,13 @@ TEST_F(HomeTest, AdvanceAnimationPlaysOnceAfterTheLevelAdvanced) {
     EXPECT_EQ(RoadIds(), (std::vector<int>{5, 6, 7, 8, 9}));
     // It starts one node to the right: level 5 in the middle, then slides level 6 there.
     EXPECT_NEAR(NodeScreenX(5), kScreen.x / 2, 1.0f);
-    EXPECT_FALSE(Home()->LevelItems()[1].Get()->LockImg->GetGameObject()->IsActiveSelf())
+    EXPECT_FALSE(Home()->LevelItems()[1].Get()->LockImg()->GetGameObject()->IsActiveSelf())
         << "the level to play is open from the first frame";
-    EXPECT_EQ(Home()->LevelItems()[1].Get()->IconImg->Sprite(), "Icon/LevelNode_Current");
+    EXPECT_EQ(Home()->LevelItems()[1].Get()->IconImg()->Sprite(), "Icon/LevelNode_Current");
     RunSeconds(1.3);
     EXPECT_NEAR(RoadX(), -LevelRoad::NodeSpacing, 0.5f);
     EXPECT_NEAR(NodeScreenX(6), kScreen.x / 2, 1.0f);
-    EXPECT_FALSE(Home()->LevelItems()[1].Get()->LockImg->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(Home()->LevelItems()[1].Get()->LockImg()->GetGameObject()->IsActiveSelf());
 
     ReenterHome();
     EXPECT_NEAR(RoadX(), -LevelRoad::NodeSpacing, 0.01f) << "the next visit shows the road at rest at once";

@@ -355,8 +355,8 @@ engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> current) {
             .SetEase(engine::Ease::InBack);
     }
     co_await engine::WaitForSeconds(0.7);
-    if (LevelItem* node = current.Get(); node && node->IconImg) {
-        engine::TransformTweens::PunchScale(node->IconImg->GetGameObject()->GetTransform(),
+    if (LevelItem* node = current.Get(); node && node->IconImg()) {
+        engine::TransformTweens::PunchScale(node->IconImg()->GetGameObject()->GetTransform(),
                                             {0.2f, 0.2f, 0.2f}, 0.25f, 2, 1.0f);
     }
 }
@@ -386,7 +386,8 @@ bool MainPanel::IsCurrencyShown() const {
 }
 
 bool MainPanel::IsCurrencyInFront() const {
-    return currencyCanvas_ && currencyCanvas_->SortingOrder() == kCurrencyFrontOrder;
+    const engine::Canvas* canvas = currencyCanvas_.Get();
+    return canvas && canvas->SortingOrder() == kCurrencyFrontOrder;
 }
 
 void MainPanel::ShowCurrency() {
@@ -409,9 +410,10 @@ void MainPanel::ShowLevelTop(bool shown) {
 }
 
 void MainPanel::SetCurrencyOrder(int order) {
-    if (!currencyCanvas_) return;
-    currencyCanvas_->SetOverrideSorting(true);
-    currencyCanvas_->SetSortingOrder(order);
+    engine::Canvas* canvas = currencyCanvas_.Get();
+    if (!canvas) return;
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(order);
 }
 
 engine::Transform* MainPanel::GetCurrencyTra(CurrencyType type) const {

@@ -83,9 +83,9 @@ void BoxRewardPanel::Show(int index) {
     OptionSound();
     card->SetActive(true);
     PanelChildren c(*card, kTypeName);
-    if (auto* name = c.Get<engine::Text>("Name")) name->SetText(reward.Name());
-    if (auto* value = c.Get<engine::Text>("Value")) value->SetText(reward.ValueStr());
-    if (auto* icon = c.Get<engine::Image>("Icon")) {
+    if (engine::Text* name = c.Get<engine::Text>("Name")) name->SetText(reward.Name());
+    if (engine::Text* value = c.Get<engine::Text>("Value")) value->SetText(reward.ValueStr());
+    if (engine::Image* icon = c.Get<engine::Image>("Icon")) {
         icon->SetSprite(reward.Icon());
         icon->GetGameObject()->GetTransform().SetLocalScale({reward.IconSize(), reward.IconSize(), 1});
     }

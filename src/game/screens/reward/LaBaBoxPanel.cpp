@@ -75,12 +75,12 @@ void LaBaBoxPanel::InitUI() {
         BoxRewardList.push_back(reward);
         engine::GameObject* slot = Slot(i);
         PanelChildren c(*slot, kTypeName);
-        if (auto* icon = c.Get<engine::Image>("Icon")) {
+        if (engine::Image* icon = c.Get<engine::Image>("Icon")) {
             icon->SetSprite(reward.Icon());
             icon->GetGameObject()->GetTransform().SetLocalScale(
                 {reward.IconSize(), reward.IconSize(), reward.IconSize()});
         }
-        if (auto* value = c.Get<engine::Text>("Value")) value->SetText(reward.ValueStr());
+        if (engine::Text* value = c.Get<engine::Text>("Value")) value->SetText(reward.ValueStr());
         for (std::size_t mark : {std::size_t{2}, std::size_t{3}})
             if (slot->ChildCount() > mark) slot->GetChild(mark)->SetActive(false);
     }
