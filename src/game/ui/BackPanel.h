@@ -14,6 +14,7 @@ namespace seatwise {
 class BackPanel : public engine::Cloneable<BackPanel, PopupPanel> {
 public:
     static constexpr const char* kTypeName = "BackPanel";
+    bool ShowsCurrency() const override { return true; }
     BackPanel() = default;
     BackPanel(const BackPanel& other) : engine::Cloneable<BackPanel, PopupPanel>(other) {}
 

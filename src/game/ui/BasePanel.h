@@ -51,6 +51,13 @@ public:
     virtual void Destroy();
     virtual void Hide();
     virtual void Show();
+    // A dialog opened over another hides the one below; a short overlay that shows what happened in
+    // the dialog under it (an unlock flying to its tab) keeps that one drawn, under its own dim.
+    virtual bool KeepsDialogBelow() const { return false; }
+    // The panel spends or shows currency (a shop, a price, a reward, the energy): while it is the top
+    // dialog the panel manager brings the currency bar in front of it; behind any other dialog the
+    // bar is dimmed with the screen.
+    virtual bool ShowsCurrency() const { return false; }
 
     // Adds the press feedback (ButtonHelper) to every button of the panel that lacks one, except
     // objects named "BackGround"; logs "<panel>---<object>" for each.

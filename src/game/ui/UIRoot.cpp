@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/startup/EvtDispatcher.h"
+#include "game/ui/CurrencyBar.h"
 #include "game/ui/SkinImage.h"
 #include "game/ui/UIGraphicRaycaster.h"
 #include "game/ui/UITool.h"
@@ -251,17 +252,24 @@ bool IsDialog(const BasePanel& panel) {
 
 void UIRoot::RefreshCoveredDialogs() {
     RemoveDeadEntries();
-    // The top dialog: the shown (or covered) one at the highest sort layer.
-    const Entry* top = nullptr;
-    for (const Entry& e : m_currentUI) {
-        const BasePanel* panel = e.panel.Get();
-        if (!IsDialog(*panel) || !(e.covered || panel->GetGameObject()->IsActiveSelf())) continue;
-        if (!top || panel->GetCurrentSortLayer() >= top->panel.Get()->GetCurrentSortLayer()) top = &e;
-    }
+    // The highest dialog shown (or covered) other than `skip`.
+    auto highest = [this](const Entry* skip) -> Entry* {
+        Entry* found = nullptr;
+        for (Entry& e : m_currentUI) {
+            const BasePanel* panel = e.panel.Get();
+            if (&e == skip || !IsDialog(*panel) || !(e.covered || panel->GetGameObject()->IsActiveSelf()))
+                continue;
+            if (!found || panel->GetCurrentSortLayer() >= found->panel.Get()->GetCurrentSortLayer())
+                found = &e;
+        }
+        return found;
+    };
+    Entry* top = highest(nullptr);
+    Entry* kept = top && top->panel.Get()->KeepsDialogBelow() ? highest(top) : nullptr;
     for (Entry& e : m_currentUI) {
         BasePanel* panel = e.panel.Get();
         if (!IsDialog(*panel)) continue;
-        if (&e == top) {
+        if (&e == top || &e == kept) {
             if (e.covered) {
                 e.covered = false;
                 panel->Show();
@@ -270,6 +278,30 @@ void UIRoot::RefreshCoveredDialogs() {
             e.covered = true;
             panel->Hide();
         }
+        // One dim layer: the kept dialog lies under the overlay's.
+        if (e.undimmed != (&e == kept)) {
+            e.undimmed = &e == kept;
+            if (engine::GameObject* dim = panel->GetGameObject()->Find(kDimChild))
+                dim->SetActive(!e.undimmed);
+        }
+    }
+    RefreshCurrencyBar(top ? top->panel.Get() : nullptr);
+}
+
+void UIRoot::RefreshCurrencyBar(const BasePanel* top) {
+    CurrencyBar* bar = CurrencyBar::Current();
+    if (!bar) {
+        barShownBefore_.reset();
+        return;
+    }
+    if (top && top->ShowsCurrency()) {
+        // Again after a panel above that put the bar back behind when it went.
+        if (!barShownBefore_) barShownBefore_ = bar->IsCurrencyShown();
+        if (!bar->IsCurrencyInFront() || !bar->IsCurrencyShown()) bar->ShowCurrency();
+    } else if (barShownBefore_) {
+        const bool hide = !*barShownBefore_;
+        barShownBefore_.reset();
+        if (bar->IsCurrencyInFront()) bar->HideCurrency(hide);
     }
 }
 

@@ -121,17 +121,23 @@ private:
         engine::Ref<BasePanel> panel;
         const std::type_info* type;
         std::string name;
-        bool covered = false; // hidden by the manager while a dialog lies over it
+        bool covered = false;  // hidden by the manager while a dialog lies over it
+        bool undimmed = false; // its dim hidden by the manager under an overlay that keeps it drawn
     };
     BasePanel* InstantiatePanel(const std::string& typeName, const std::type_info& type);
     std::vector<Entry>::iterator FindEntry(const std::type_info& type);
     void RemoveDeadEntries() const;
-    // Only the top dialog is drawn: the dialogs under it are hidden until it goes.
+    // Only the top dialog is drawn (with the one under it, undimmed, when the top keeps it): the
+    // dialogs under it are hidden until it goes.
     void RefreshCoveredDialogs();
+    // The currency bar in front of the top dialog when that one shows currency, else as it was.
+    void RefreshCurrencyBar(const BasePanel* top);
     void OnBackToMain();
     engine::Routine BackEvtRoutine();
 
     mutable std::vector<Entry> m_currentUI;
+    // Set while the manager holds the currency bar in front: whether the bar was shown before.
+    std::optional<bool> barShownBefore_;
     std::deque<std::function<void()>> BackEvts;
     engine::Ref<engine::GameObject> root_;
     engine::Ref<engine::GameObject> effect_;

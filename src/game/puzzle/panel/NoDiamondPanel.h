@@ -9,6 +9,7 @@ namespace seatwise {
 class NoDiamondPanel : public engine::Cloneable<NoDiamondPanel, AdvertGiftPanel> {
 public:
     static constexpr const char* kTypeName = "NoDiamondPanel";
+    bool ShowsCurrency() const override { return true; }
     static constexpr const char* kPlacement = "freediamond";
 
     NoDiamondPanel() : Cloneable(kTypeName, kPlacement, CurrencyType::Diamond, 100) {}

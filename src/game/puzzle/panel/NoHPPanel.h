@@ -10,6 +10,7 @@ namespace seatwise {
 class NoHPPanel : public engine::Cloneable<NoHPPanel, AdvertGiftPanel> {
 public:
     static constexpr const char* kTypeName = "NoHPPanel";
+    bool ShowsCurrency() const override { return true; }
     static constexpr const char* kPlacement = "freepower";
 
     NoHPPanel() : Cloneable(kTypeName, kPlacement, CurrencyType::Coin, 3) {}

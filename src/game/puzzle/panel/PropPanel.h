@@ -23,6 +23,7 @@ namespace seatwise {
 class PropPanel : public engine::Cloneable<PropPanel, PopupPanel> {
 public:
     static constexpr const char* kTypeName = "PropPanel";
+    bool ShowsCurrency() const override { return true; }
     static constexpr const char* kSeatInfo = "选中一个空位立即分配";
     static constexpr const char* kConditionInfo = "选中一个线索立即完成";
 

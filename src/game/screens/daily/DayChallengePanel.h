@@ -22,6 +22,7 @@ namespace seatwise {
 class DayChallengePanel : public engine::Cloneable<DayChallengePanel, PopupPanel> {
 public:
     static constexpr const char* kTypeName = "DayChallengePanel";
+    bool ShowsCurrency() const override { return true; }
     static constexpr const char* kPlacement = "daychallenge";
 
     DayChallengePanel() = default;

@@ -9,6 +9,7 @@ namespace seatwise {
 class BaconBoxPanel : public engine::Cloneable<BaconBoxPanel, BaconPanel> {
 public:
     static constexpr const char* kTypeName = "BaconBoxPanel";
+    bool ShowsCurrency() const override { return true; }
     static constexpr const char* kPlacement = "baconbox";
 
     BaconBoxPanel() : Cloneable(kTypeName, kPlacement) {}

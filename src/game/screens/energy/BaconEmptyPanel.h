@@ -10,6 +10,7 @@ namespace seatwise {
 class BaconEmptyPanel : public engine::Cloneable<BaconEmptyPanel, BaconPanel> {
 public:
     static constexpr const char* kTypeName = "BaconEmptyPanel";
+    bool ShowsCurrency() const override { return true; }
     static constexpr const char* kPlacement = "freebacon";
 
     BaconEmptyPanel() : Cloneable(kTypeName, kPlacement) {}

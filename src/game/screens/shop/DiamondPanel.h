@@ -19,6 +19,7 @@ namespace seatwise {
 class DiamondPanel : public engine::Cloneable<DiamondPanel, PopupPanel> {
 public:
     static constexpr const char* kTypeName = "DiamondPanel";
+    bool ShowsCurrency() const override { return true; }
     static constexpr const char* kPlacement = "freediamond";
 
     DiamondPanel() = default;

@@ -22,6 +22,7 @@ namespace seatwise {
 class SharePanel : public engine::Cloneable<SharePanel, PopupPanel> {
 public:
     static constexpr const char* kTypeName = "SharePanel";
+    bool ShowsCurrency() const override { return true; }
     static constexpr const char* kShareText = "这游戏特别上头，快来试试！";
 
     SharePanel() = default;

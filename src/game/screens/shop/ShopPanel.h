@@ -26,6 +26,7 @@ class ShopRewardItem;
 class ShopPanel : public engine::Cloneable<ShopPanel, PopupPanel> {
 public:
     static constexpr const char* kTypeName = "ShopPanel";
+    bool ShowsCurrency() const override { return true; }
     static constexpr const char* kLaBaReady = "开始";
     static constexpr const char* kLaBaDone = "明日再来";
 

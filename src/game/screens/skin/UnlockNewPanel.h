@@ -34,6 +34,8 @@ public:
     void Init(const std::string& name, const std::string& icon, engine::Vec3 pos, std::function<void()> cb);
     void CloseBtnCB() override;
     void Close() override;
+    // The picture flies to a place on the screen under it: that screen stays drawn.
+    bool KeepsDialogBelow() const override { return true; }
 
 protected:
     void Awake() override;

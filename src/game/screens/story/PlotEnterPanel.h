@@ -26,6 +26,7 @@ class PlotModel;
 class PlotEnterPanel : public engine::Cloneable<PlotEnterPanel, PopupPanel> {
 public:
     static constexpr const char* kTypeName = "PlotEnterPanel";
+    bool ShowsCurrency() const override { return true; }
     // The advert placement of a chapter is this followed by its id.
     static constexpr const char* kPlacement = "plot";
 

@@ -24,6 +24,7 @@ class PlotModel;
 class PlotPanel : public engine::Cloneable<PlotPanel, PopupPanel> {
 public:
     static constexpr const char* kTypeName = "PlotPanel";
+    bool ShowsCurrency() const override { return true; }
 
     PlotPanel() = default;
     PlotPanel(const PlotPanel& other) : engine::Cloneable<PlotPanel, PopupPanel>(other) {}

@@ -20,6 +20,7 @@ namespace seatwise {
 class DayTaskPanel : public engine::Cloneable<DayTaskPanel, PopupPanel> {
 public:
     static constexpr const char* kTypeName = "DayTaskPanel";
+    bool ShowsCurrency() const override { return true; }
 
     DayTaskPanel() = default;
     DayTaskPanel(const DayTaskPanel& other) : engine::Cloneable<DayTaskPanel, PopupPanel>(other) {}

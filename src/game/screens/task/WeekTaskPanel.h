@@ -30,6 +30,7 @@ class WeekTaskItem;
 class WeekTaskPanel : public engine::Cloneable<WeekTaskPanel, PopupPanel> {
 public:
     static constexpr const char* kTypeName = "WeekTaskPanel";
+    bool ShowsCurrency() const override { return true; }
     static constexpr int kMarkerCount = 4;
     static constexpr int kBoxCount = 3;
     // A reached marker's colour (255, 201, 8); markers not reached are white.
