@@ -305,24 +305,26 @@ std::string PathBelow(const engine::GameObject& root, const engine::GameObject& 
 }
 
 // Every button of the home screen opens a real screen without a warning (the start button starts the
-// level, tested above); the rank tile says its list is coming.
+// level, tested above), with the currency bar in front of it where it spends or shows currency and
+// dimmed with the home screen elsewhere; the rank tile says its list is coming.
 TEST_F(HomeTest, EachButtonOpensItsScreenAndTheRankTileSaysItIsComing) {
     using Names = std::vector<std::string>;
     struct Case {
         const char* path;
         Names opened; // the panels open over the home screen afterwards
+        bool barInFront;
     };
     const Case cases[] = {
-        {"Root/Top/Setting", {"SettingPanel"}},
-        {"Root/Middle/SpecialLock", {"PlotPanel", "TipPanel"}},
-        {"Root/Middle/DayChallenge", {"DayChallengePanel"}},
-        {"Root/Middle/Skin", {"SkinPanel"}},
-        {"Root/Middle/DayTask", {"WeekTaskPanel"}},
-        {"Root/Middle/Shop", {"ShopPanel"}},
-        {"Root/Middle/Rank", {"TipPanel"}},
-        {"Currency/Currency1", {"BaconBoxPanel"}},
-        {"Currency/Currency1/Add", {"BaconBoxPanel"}},
-        {"Currency/Currency2", {"ShopPanel"}},
+        {"Root/Top/Setting", {"SettingPanel"}, false},
+        {"Root/Middle/SpecialLock", {"PlotPanel", "TipPanel"}, true},
+        {"Root/Middle/DayChallenge", {"DayChallengePanel"}, true},
+        {"Root/Middle/Skin", {"SkinPanel"}, false},
+        {"Root/Middle/DayTask", {"WeekTaskPanel"}, true},
+        {"Root/Middle/Shop", {"ShopPanel"}, true},
+        {"Root/Middle/Rank", {"TipPanel"}, false},
+        {"Currency/Currency1", {"BaconBoxPanel"}, true},
+        {"Currency/Currency1/Add", {"BaconBoxPanel"}, true},
+        {"Currency/Currency2", {"ShopPanel"}, true},
     };
     // The table names every button a player sees here. At level 1 the story tile lies under its locked
     // twin, which takes the taps (the story tests open the unlocked one).
@@ -344,9 +346,12 @@ TEST_F(HomeTest, EachButtonOpensItsScreenAndTheRankTileSaysItIsComing) {
         expected.insert(expected.end(), c.opened.begin(), c.opened.end());
         EXPECT_EQ(OpenPanels(), expected);
         EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
+        EXPECT_EQ(Home()->IsCurrencyInFront(), c.barInFront);
         for (auto panel = c.opened.rbegin(); panel != c.opened.rend(); ++panel)
             UIRoot::Inst()->ClosePanelByName(*panel, true);
         RunSeconds(0.2);
+        EXPECT_FALSE(Home()->IsCurrencyInFront()) << "back behind the home screen's panels";
+        EXPECT_TRUE(Home()->IsCurrencyShown());
     }
 
     TapChild(Home()->GetGameObject(), "Root/Middle/Rank");

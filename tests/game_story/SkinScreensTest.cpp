@@ -154,7 +154,11 @@ TEST(SkinScreens, TheLastAdvertNeededUnlocksAndSelectsTheSkinAndTheHomeShowsItAt
     ASSERT_TRUE(Harness::IsOpen("UnlockNewPanel"));
     EXPECT_EQ(SpriteOf("UnlockNewPanel", "Root/Icon"), skin.Icon());
     EXPECT_EQ(LevelSession::TextOf("UnlockNewPanel", "Root/Info/Name"), skin.Name());
+    // The picture flies to the skin list, which stays drawn under the celebration's dim alone.
+    EXPECT_TRUE(LevelSession::Shown("SkinPanel", "Root/SkinRootList/MeatRoot"));
+    EXPECT_FALSE(LevelSession::Shown("SkinPanel", "BackGround"));
     ASSERT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("UnlockNewPanel"); }, 360)) << "closes by itself";
+    EXPECT_TRUE(LevelSession::Shown("SkinPanel", "BackGround")) << "the list's own dim is back";
     EXPECT_FALSE(MetaSession::ShownAt(RowChild(BaseSkinType::Meat, 3, "ADButton")));
     EXPECT_TRUE(MetaSession::ShownAt(RowChild(BaseSkinType::Meat, 3, "Select")));
     EXPECT_FALSE(MetaSession::ShownAt(RowChild(BaseSkinType::Meat, 1, "Select")));
