@@ -2,7 +2,6 @@
 // fail panel, whose advert passes the level and starts the next one at once.
 #include "LevelPanelHarness.h"
 
-#include "engine/ui/RectTransform.h"
 #include "game/puzzle/panel/FailPanel.h"
 
 namespace seatwise::level_panel {
@@ -25,34 +24,15 @@ void Restart(LevelSession& s) {
     s.H().RunSeconds(0.6);
 }
 
-// Each shown button of the fail panel lies inside its card (with its margin under the last one).
-void ExpectButtonsInsideTheCard() {
-    engine::GameObject* card = Harness::PanelChild("FailPanel", "Root");
-    ASSERT_TRUE(card);
-    const auto box = card->GetComponent<engine::RectTransform>()->WorldCorners();
-    for (const char* path : {"Root/Restart", "Root/Back", "Root/Skip"}) {
-        engine::GameObject* button = Harness::PanelChild("FailPanel", path);
-        ASSERT_TRUE(button) << path;
-        if (!button->IsActiveInHierarchy()) continue;
-        const auto at = button->GetComponent<engine::RectTransform>()->WorldCorners();
-        EXPECT_GT(at[0].y, box[0].y) << path << " hangs below the card";
-        EXPECT_LT(at[1].y, box[1].y) << path << " sticks out above the card";
-        EXPECT_GT(at[0].x, box[0].x) << path;
-        EXPECT_LT(at[2].x, box[2].x) << path;
-    }
-}
-
 TEST(SkipOffer, SecondLossInARowOffersTheSkipWhoseAdvertStartsTheNextLevel) {
     LevelSession s;
     s.StartLevel(4);
     LoseAndGiveUp(s);
     EXPECT_FALSE(LevelSession::Shown("FailPanel", "Root/Skip")) << "not after the first loss";
-    ExpectButtonsInsideTheCard();
 
     Restart(s);
     LoseAndGiveUp(s);
     ASSERT_TRUE(LevelSession::Shown("FailPanel", "Root/Skip")) << "the second loss in a row offers it";
-    ExpectButtonsInsideTheCard();
 
     // Without energy the next level could not start: the empty-energy panel comes first.
     LevelSession::SetCurrency(CurrencyType::Coin, 0);

@@ -9,7 +9,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/puzzle/panel/LevelExit.h"
 #include "game/puzzle/panel/RewardAdvert.h"
-#include "game/ui/CardRows.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
@@ -36,14 +35,7 @@ void FailPanel::Init() {
     PlayerModel* player = DataContral::Player().get();
     if (player && LevelExit::CurrentLevelType() == LevelType::Main)
         skipOffered_ = player->CountMainLoss(DataContral::CurrentLevel()) >= kSkipAfterLosses;
-    // The card is laid out with the skip row; without the offer it closes up over it.
-    engine::Button* skip = skipBtn_.Get();
-    if (skip && !skipOffered_) {
-        if (engine::GameObject* card = GetGameObject()->Find("Root"))
-            CloseUpOver(*card, *skip->GetGameObject(), kSkipSlot);
-    } else if (skip) {
-        skip->GetGameObject()->SetActive(true);
-    }
+    if (engine::Button* skip = skipBtn_.Get()) skip->GetGameObject()->SetActive(skipOffered_);
     RewardAdvert::OfferInterstitial();
 }
 

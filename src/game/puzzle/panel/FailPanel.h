@@ -18,8 +18,6 @@ public:
     static constexpr const char* kTypeName = "FailPanel";
     // Losses of one main level in a row from which the skip is offered.
     static constexpr int kSkipAfterLosses = 2;
-    // Height of the card's skip row (the button and the gap above it).
-    static constexpr float kSkipSlot = 170.0f;
 
     void Init() override;
     void Close() override;

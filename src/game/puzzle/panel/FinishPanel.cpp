@@ -20,7 +20,6 @@
 #include "game/screens/MainPanel.h"
 #include "game/sdk/SDKManager.h"
 #include "game/startup/EvtDispatcher.h"
-#include "game/ui/CardRows.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
@@ -89,10 +88,8 @@ void FinishPanel::InitPlot(int level) {
     if (!plot) return;
     // The way to the story mode is shown after main levels only.
     if (level > kPlotLevel || LevelExit::CurrentLevelType() != LevelType::Main) {
-        if (engine::GameObject* card = root_.Get())
-            CloseUpOver(*card, *plot, kPlotSlot);
-        else
-            plot->SetActive(false);
+        plot->SetActive(false);
+        CloseUpOver(*plot);
         return;
     }
     plot->SetActive(true);
@@ -100,6 +97,27 @@ void FinishPanel::InitPlot(int level) {
         slider->SetValueWithoutNotify(static_cast<float>(level) / kPlotLevel);
     if (auto* t = plotScale_.Get()) t->SetText(fmt::format("{} / {}", level, kPlotLevel));
     if (auto* t = plotInfo_.Get()) t->SetText(PlotInfoText(level));
+}
+
+// Without the story block the card closes up over its place: it loses kPlotSlot in height, what is
+// above the block moves down and what is below it moves up by half of that each.
+void FinishPanel::CloseUpOver(engine::GameObject& plot) {
+    engine::GameObject* root = root_.Get();
+    auto* card = root ? root->GetComponent<engine::RectTransform>() : nullptr;
+    const auto* gap = plot.GetComponent<engine::RectTransform>();
+    if (!card || !gap) return;
+    const float at = gap->AnchoredPosition().y;
+    for (std::size_t i = 0; i < root->ChildCount(); ++i) {
+        auto* rect = root->GetChild(i)->GetComponent<engine::RectTransform>();
+        // Children pinned to the card's top edge (the title) stay where they are.
+        if (!rect || rect == gap || rect->AnchorMin().y != 0.5f || rect->AnchorMax().y != 0.5f) continue;
+        engine::Vec2 p = rect->AnchoredPosition();
+        p.y += p.y > at ? -kPlotSlot / 2 : kPlotSlot / 2;
+        rect->SetAnchoredPosition(p);
+    }
+    engine::Vec2 size = card->SizeDelta();
+    size.y -= kPlotSlot;
+    card->SetSizeDelta(size);
 }
 
 // The level's progress moves on once, before any reward is chosen.

@@ -64,6 +64,7 @@ protected:
 
 private:
     void InitPlot(int level);
+    void CloseUpOver(engine::GameObject& plot);
     void AdvanceProgress(int level);
     void Collect(float amount);
     engine::Routine IShow();
