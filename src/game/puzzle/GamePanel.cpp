@@ -106,7 +106,7 @@ void GamePanel::CloseBtnCB() {
 }
 
 void GamePanel::SettingBtnCB() {
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<SettingPanel>();
+    UIRoot::Open<SettingPanel>();
 }
 
 // ---- level info ---------------------------------------------------------------------------------

@@ -1,8 +1,5 @@
 #include "game/screens/LaterPanels.h"
 
-#include "game/screens/SettingPanel.h"
-#include "game/ui/UIRoot.h"
-
 namespace seatwise {
 
 std::string_view LaterPanelName(LaterPanel panel) {
@@ -11,14 +8,6 @@ std::string_view LaterPanelName(LaterPanel panel) {
         return "SettingPanel";
     }
     return {};
-}
-
-void OpenLaterPanel(LaterPanel panel) {
-    switch (panel) {
-    case LaterPanel::SettingPanel:
-        if (UIRoot* ui = UIRoot::Inst()) ui->Add<SettingPanel>();
-        return;
-    }
 }
 
 } // namespace seatwise

@@ -1,9 +1,8 @@
 #pragma once
-// Screens that the home and privacy screens open but that later work builds
-// (story chapters, weekly tasks, shop, settings, …). They are opened through
-// the panel manager like any other; while a screen's prefab does not exist the
-// manager logs one warning naming the missing resource and nothing changes.
-// When a screen's type is written, its callers switch to UIRoot::Add<Type>().
+// Screens still to be built. While a screen's prefab does not exist, opening it
+// makes the panel manager log one warning naming the missing resource and
+// nothing changes; the unattended player accepts that warning for the screens
+// listed here only. A built screen is opened with UIRoot::Open<Type>().
 #include <array>
 #include <string_view>
 
@@ -19,7 +18,5 @@ inline constexpr std::array<LaterPanel, 0> kNotBuiltYet{};
 
 // The panel's type name, which is also its resource "UI/" + name.
 std::string_view LaterPanelName(LaterPanel panel);
-// UIRoot.Add of that panel; nothing when there is no panel manager.
-void OpenLaterPanel(LaterPanel panel);
 
 } // namespace seatwise

@@ -89,6 +89,7 @@ void SettingPanel::Awake() {
 
 void SettingPanel::Init() {
     PopupPanel::Init();
+    buttons_.Clear();
     Listen(debug1Btn_.Get(), &SettingPanel::Debug1BtnCB);
     Listen(musicBtn_.Get(), &SettingPanel::MusicBtnCB);
     Listen(sfxBtn_.Get(), &SettingPanel::SFXBtnCB);
@@ -103,9 +104,8 @@ void SettingPanel::Init() {
 }
 
 void SettingPanel::Listen(engine::Button* button, void (SettingPanel::*method)()) {
-    if (!button) return;
-    const engine::ListenerId id = Wire(button, method);
-    listeners_.emplace_back(engine::Ref<engine::Button>(button), id);
+    buttons_.Add(
+        button, [this, method] { (this->*method)(); }, *this);
 }
 
 void SettingPanel::InitUI() {
@@ -210,8 +210,7 @@ void SettingPanel::Debug1BtnCB() {
     if (!DataContral::Options().IsDebug) return;
     if (++debugTaps_ < kResetTaps) return;
     debugTaps_ = 0;
-    UIRoot* ui = UIRoot::Inst();
-    ConfirmPanel* confirm = ui ? ui->Add<ConfirmPanel>() : nullptr;
+    ConfirmPanel* confirm = UIRoot::Open<ConfirmPanel>();
     if (confirm) confirm->Ask(kResetQuestion, &SettingPanel::ResetDataCB);
 }
 
@@ -219,18 +218,16 @@ void SettingPanel::ResetDataCB(bool reset) {
     if (!reset) return;
     DataContral::CleanData();
     engine::LogInfo("saved data reset from the settings panel");
-    UIRoot* ui = UIRoot::Inst();
-    if (TipPanel* tip = ui ? ui->Add<TipPanel>() : nullptr) tip->Show(kResetTip);
+    if (TipPanel* tip = UIRoot::Open<TipPanel>()) tip->Show(kResetTip);
 }
 
 void SettingPanel::ShareBtnCB() {
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<SharePanel>();
+    UIRoot::Open<SharePanel>();
 }
 
 void SettingPanel::BackBtnCB() {
     CloseBtnCB();
-    UIRoot* ui = UIRoot::Inst();
-    BackPanel* confirm = ui ? ui->Add<BackPanel>() : nullptr;
+    BackPanel* confirm = UIRoot::Open<BackPanel>();
     // Without the dialog the player stays in the level; the manager has logged the missing prefab.
     if (confirm) confirm->Init(&SettingPanel::LeaveLevelCB);
 }
@@ -245,9 +242,7 @@ void SettingPanel::CloseBtnCB() {
 
 void SettingPanel::Close() {
     PopupPanel::Close();
-    for (auto& [button, id] : listeners_)
-        Unwire(button.Get(), id);
-    listeners_.clear();
+    buttons_.Clear();
 }
 
 } // namespace seatwise
