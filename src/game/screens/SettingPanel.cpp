@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/GraphicTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -51,10 +51,7 @@ void FadeFace(engine::GameObject* knob, const char* face, float alpha, float sec
         image->SetAlpha(alpha);
         return;
     }
-    engine::Ref<engine::Image> ref(image);
-    engine::Tween::Fade(
-        image, [ref] { return ref.Get()->GetColor(); }, [ref](engine::Color c) { ref.Get()->SetColor(c); },
-        alpha, seconds);
+    engine::GraphicTweens::Fade(*image, alpha, seconds);
 }
 
 } // namespace
