@@ -521,9 +521,8 @@ void MainPanel::FlyCurrency(CurrencyType type, engine::Vec3 start, int objNum) {
 }
 
 void MainPanel::CreateCoinAnim(CurrencyType type, engine::Vec3 start, engine::Transform* target) {
-    if (!CurrencyTra() || !DataContral::Config()) return;
-    FlyingIcon::Launch(*CurrencyTra(), DataContral::Config()->CurrencyIcon(static_cast<int>(type)), start,
-                       target ? &target->GetGameObject() : nullptr);
+    if (!CurrencyTra()) return;
+    FlyingIcon::Launch(*CurrencyTra(), type, start, target ? &target->GetGameObject() : nullptr);
 }
 
 // ---- closing --------------------------------------------------------------------------------------
