@@ -184,6 +184,39 @@ TEST(LaBaBox, TheGamesTimeScaleComesBackWhenTheBoxIsTornDownMidSpin) {
     BaseGameControl::SetTime(1);
 }
 
+// The reveal's haul shows every reward: energy and diamonds in RewardPanel with the props rising over
+// it, or, without energy and diamonds, the props rising over the shop the box was opened from.
+TEST(LaBaBox, EveryRewardOfTheHaulIsSeenOverWhatIsInFront) {
+    struct Case {
+        std::vector<BoxReward> rewards;
+        const char* front;
+        std::vector<std::string> tips;
+    };
+    const Case cases[] = {
+        {{{BoxRewardType::Speed, 0.03f}, {BoxRewardType::GameTime, 4}, {BoxRewardType::EXP, 0.02f}},
+         "RewardPanel",
+         {"+1", "+1"}},
+        {{{BoxRewardType::Speed, 0.03f}, {BoxRewardType::EXP, 0.02f}, {BoxRewardType::Speed, 0.05f}},
+         "ShopPanel",
+         {"+1", "+1", "+1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.front);
+        ShopSession s;
+        s.HomeAt(3);
+        s.OpenShop();
+        BoxRewardPanel* reveal = UIRoot::Inst()->Add<BoxRewardPanel>();
+        ASSERT_TRUE(reveal);
+        reveal->Init(c.rewards);
+        ASSERT_TRUE(s.H().RunUntil([] { return LevelSession::Shown("BoxRewardPanel", "Root/No"); }, 240));
+        s.WatchAdvert(Harness::PanelChild("BoxRewardPanel", "Root/ADButton"));
+        ASSERT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("BoxRewardPanel"); }, 240));
+        s.H().RunSeconds(0.3);
+        ASSERT_TRUE(Harness::IsOpen(c.front));
+        EXPECT_EQ(ShopSession::Tips(Harness::PanelChild(c.front, "Root")), c.tips);
+    }
+}
+
 // Before the spin the back key closes the box as its close button does; once the lights run it waits
 // for the reveal, as the hidden close button says, so the picks seen landing are the ones claimed.
 TEST(LaBaBox, TheBackKeyClosesTheBoxBeforeItsSpinAndWaitsWhileTheLightsRun) {

@@ -31,6 +31,10 @@ public:
     void CloseBtnCB() override;
     void Close() override;
 
+    // The body, and the row of amount blocks (other rewards of the same haul rise over it).
+    engine::GameObject* RootTra() const { return rootTra_.Get(); }
+    engine::GameObject* ListTra() const { return listTra_.Get(); }
+
     float CoinNum = 0;
     float DiamondNum = 0;
 
