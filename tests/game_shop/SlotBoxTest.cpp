@@ -184,24 +184,24 @@ TEST(LaBaBox, TheGamesTimeScaleComesBackWhenTheBoxIsTornDownMidSpin) {
     BaseGameControl::SetTime(1);
 }
 
-// The reveal's haul shows every reward: energy and diamonds in RewardPanel with the props rising over
-// it, or, without energy and diamonds, the props rising over the shop the box was opened from.
+// The reveal's haul shows every reward: energy and diamonds in RewardPanel, which shows the props with
+// its flights as it closes; without energy and diamonds the props rise over the shop at once.
 TEST(LaBaBox, EveryRewardOfTheHaulIsSeenOverWhatIsInFront) {
     struct Case {
         std::vector<BoxReward> rewards;
-        const char* front;
-        std::vector<std::string> tips;
+        bool rewardPanel;
+        std::vector<std::string> propTips;
     };
     const Case cases[] = {
         {{{BoxRewardType::Speed, 0.03f}, {BoxRewardType::GameTime, 4}, {BoxRewardType::EXP, 0.02f}},
-         "RewardPanel",
+         true,
          {"+1", "+1"}},
         {{{BoxRewardType::Speed, 0.03f}, {BoxRewardType::EXP, 0.02f}, {BoxRewardType::Speed, 0.05f}},
-         "ShopPanel",
+         false,
          {"+1", "+1", "+1"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.front);
+        SCOPED_TRACE(c.rewardPanel);
         ShopSession s;
         s.HomeAt(3);
         s.OpenShop();
@@ -212,8 +212,17 @@ TEST(LaBaBox, EveryRewardOfTheHaulIsSeenOverWhatIsInFront) {
         s.WatchAdvert(Harness::PanelChild("BoxRewardPanel", "Root/ADButton"));
         ASSERT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("BoxRewardPanel"); }, 240));
         s.H().RunSeconds(0.3);
-        ASSERT_TRUE(Harness::IsOpen(c.front));
-        EXPECT_EQ(ShopSession::Tips(Harness::PanelChild(c.front, "Root")), c.tips);
+        ASSERT_EQ(Harness::IsOpen("RewardPanel"), c.rewardPanel);
+        engine::GameObject* shop = Harness::PanelChild("ShopPanel", "Root");
+        if (c.rewardPanel) {
+            EXPECT_TRUE(ShopSession::Tips(UIRoot::Inst()->RootTra()).empty()) << "nothing shows behind it";
+            s.TapAndSettle("RewardPanel", "Root/Close");
+            std::vector<std::string> tips = c.propTips;
+            tips.insert(tips.begin(), "+4"); // the energy's own tip, with its flight
+            EXPECT_EQ(ShopSession::Tips(shop), tips);
+        } else {
+            EXPECT_EQ(ShopSession::Tips(shop), c.propTips);
+        }
     }
 }
 

@@ -29,18 +29,6 @@ void Punch(engine::GameObject* object) {
             .SetUpdate(true);
 }
 
-// The body ("Root") of the panel in front, or null (the interface root then takes the tips).
-engine::GameObject* FrontBody(const UIRoot& ui) {
-    const std::vector<std::string> open = ui.OpenPanelNames();
-    for (auto name = open.rbegin(); name != open.rend(); ++name) {
-        const BasePanel* panel = ui.GetPanelByName(*name);
-        if (panel && !panel->IsDestroyPending() && !ui.IsCovered(*panel) &&
-            panel->GetGameObject()->IsActiveSelf())
-            return panel->GetGameObject()->Find("Root");
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void BoxRewardPanel::Awake() {
@@ -148,19 +136,16 @@ void BoxRewardPanel::GetReward() {
     }
     const engine::Vec3 from = centerTra_.Get() ? centerTra_.Get()->GetTransform().Position() : engine::Vec3{};
     // The next frame, once this panel and the slot box are gone: the energy and diamonds in
-    // RewardPanel, the props as tips over whatever is then in front (RewardPanel, or the screen the
-    // box was opened from), so that every reward of the haul is seen.
+    // RewardPanel, which shows the props with them as it closes; without energy or diamonds the props
+    // rise over whatever is then in front (the screen the box was opened from).
     ToolManager::DoActionRealtime(0.0f, [coin, diamond, props, from] {
         UIRoot* ui = UIRoot::Inst();
-        if (!ui) return;
-        RewardPanel* panel = coin > 0 || diamond > 0 ? ui->Add<RewardPanel>() : nullptr;
-        if (panel) panel->Init(static_cast<float>(coin), static_cast<float>(diamond));
-        if (props.empty()) return;
-        if (panel && panel->RootTra()) {
-            const engine::GameObject* blocks = panel->ListTra();
-            RewardGrant::Show(props, blocks ? blocks->GetTransform().Position() : from, panel->RootTra());
-        } else {
-            RewardGrant::Show(props, from, FrontBody(*ui));
+        RewardPanel* panel = ui && (coin > 0 || diamond > 0) ? ui->Add<RewardPanel>() : nullptr;
+        if (panel) {
+            panel->Init(static_cast<float>(coin), static_cast<float>(diamond));
+            panel->ShowOnClose(props);
+        } else if (!props.empty()) {
+            RewardGrant::Show(props, from, RewardPanel::FrontBody());
         }
     });
 }
