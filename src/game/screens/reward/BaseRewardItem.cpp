@@ -14,6 +14,7 @@
 #include "game/puzzle/panel/RewardAdvert.h"
 #include "game/screens/reward/NewRewardPanel.h"
 #include "game/ui/BasePanel.h"
+#include "game/ui/CurrencyIcon.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/RewardGrant.h"
 #include "game/ui/UIRoot.h"
@@ -96,14 +97,15 @@ void BaseRewardItem::Init(const std::string& key) {
     SetActive(adButtonBtn_, IsAD);
     if (RewardType == BaseRewardType::Skin) {
         if (const SkinItemModel* skin = RewardSkin(); skin && iconImg_.Get())
-            iconImg_.Get()->SetSprite(skin->Icon());
+            ShowPlainIcon(*iconImg_.Get(), skin->Icon());
         SetActive(valueTmp_, false);
         if (auto* rect = iconImg_.Get()
                              ? iconImg_.Get()->GetGameObject()->GetComponent<engine::RectTransform>()
                              : nullptr)
             rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0});
-    } else if (valueTmp_.Get()) {
-        valueTmp_.Get()->SetText(std::to_string(std::lround(Value)));
+    } else {
+        if (engine::Image* iconImg = iconImg_.Get()) ShowCurrencyIcon(*iconImg, CurrencyType::Coin);
+        if (engine::Text* valueTmp = valueTmp_.Get()) valueTmp->SetText(std::to_string(std::lround(Value)));
     }
 }
 

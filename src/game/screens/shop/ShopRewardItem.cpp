@@ -13,6 +13,7 @@
 #include "game/puzzle/panel/NoDiamondPanel.h"
 #include "game/puzzle/panel/RewardAdvert.h"
 #include "game/screens/shop/ShopPanel.h"
+#include "game/ui/CurrencyIcon.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/RewardGrant.h"
 #include "game/ui/TipPanel.h"
@@ -146,15 +147,12 @@ void ShopRewardItem::InitUI() {
     SetActive(buyBtn_, !IsAD);
     SetActive(lockImg_, false);
     if (engine::Text* numTmp = numTmp_.Get()) numTmp->SetText("x" + std::to_string(RewardNum));
-    const auto& config = DataContral::Config();
-    if (iconImg_.Get() && config)
-        iconImg_.Get()->SetSprite(config->CurrencyIcon(static_cast<int>(currencyType)));
+    if (engine::Image* iconImg = iconImg_.Get()) ShowCurrencyIcon(*iconImg, currencyType);
     if (IsAD) {
         RefreshADUI();
         return;
     }
-    if (buyIconImg_.Get() && config)
-        buyIconImg_.Get()->SetSprite(config->CurrencyIcon(static_cast<int>(ConsumeType)));
+    if (engine::Image* buyIconImg = buyIconImg_.Get()) ShowCurrencyIcon(*buyIconImg, ConsumeType);
     if (engine::Text* buyNumTmp = buyNumTmp_.Get()) buyNumTmp->SetText(std::to_string(ConsumeNum));
 }
 

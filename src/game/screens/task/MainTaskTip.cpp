@@ -8,6 +8,7 @@
 #include "game/model/DataContral.h"
 #include "game/screens/task/TaskModel.h"
 #include "game/sdk/SDKManager.h"
+#include "game/ui/CurrencyIcon.h"
 #include "game/ui/PanelChildren.h"
 
 #include <string>
@@ -53,9 +54,8 @@ void MainTaskTip::SetTask() {
     if (engine::Text* taskInfoTmp = taskInfoTmp_.Get()) taskInfoTmp->SetText(task->info);
     if (engine::Text* taskRewardNumTxt = taskRewardNumTxt_.Get())
         taskRewardNumTxt->SetText(std::to_string(task->rewardNum));
-    if (taskRewardIconImg_.Get() && DataContral::Config())
-        taskRewardIconImg_.Get()->SetSprite(
-            DataContral::Config()->CurrencyIcon(static_cast<int>(task->rewardType)));
+    if (engine::Image* taskRewardIconImg = taskRewardIconImg_.Get())
+        ShowCurrencyIcon(*taskRewardIconImg, task->rewardType);
     ShowState();
 }
 
