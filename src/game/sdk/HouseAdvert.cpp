@@ -12,6 +12,18 @@
 #include <cmath>
 
 namespace seatwise {
+namespace {
+
+engine::Ref<HouseAdvert>& Shown() {
+    static engine::Ref<HouseAdvert> shown;
+    return shown;
+}
+
+} // namespace
+
+bool HouseAdvert::IsOnScreen() {
+    return Shown().Get() != nullptr;
+}
 
 HouseAdvert* HouseAdvert::Open(std::function<void()> onClose, std::function<void()> onClick) {
     UIRoot* ui = UIRoot::Inst();
@@ -28,6 +40,7 @@ HouseAdvert* HouseAdvert::Open(std::function<void()> onClose, std::function<void
     }
     ui->AddToRoot(*object);
     ui->AddCanvas(*object, kSortLayer);
+    Shown() = advert;
     advert->onClose_ = std::move(onClose);
     advert->onClick_ = std::move(onClick);
     if (engine::Text* hint = advert->hintTxt_.Get()) hint->SetText(kHintWatching);

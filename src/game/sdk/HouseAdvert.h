@@ -34,6 +34,9 @@ public:
     // Puts the advert on the interface above every panel. Null, logged, without the
     // interface root or the prefab.
     static HouseAdvert* Open(std::function<void()> onClose, std::function<void()> onClick);
+    // Whether an advert covers the screen now. It may pay before it is closed: a show meant for the
+    // player (a celebration) waits until it is gone.
+    static bool IsOnScreen();
 
     // Shows whole seconds left, rounded up (never below 0).
     void SetSecondsLeft(double seconds);
