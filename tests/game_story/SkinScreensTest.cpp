@@ -186,7 +186,7 @@ TEST(SkinScreens, TheUnlockCelebrationWaitsForTheAdvertToClose) {
     ASSERT_EQ(skin.NeedADNum(), 1) << "the content's second bacon needs one advert";
     s.TapObject(RowChild(BaseSkinType::Meat, 2, "ADButton"), "the advert button");
     ASSERT_TRUE(s.H().RunUntil([&] { return skin.IsUnlock(); }, 240)) << "the advert paid";
-    ASSERT_TRUE(HouseAdvert::IsOnScreen());
+    ASSERT_TRUE(HouseAdvert::Shown());
     s.H().RunSeconds(6.0); // longer than the whole celebration
     EXPECT_TRUE(Harness::IsOpen("UnlockNewPanel")) << "not played away under the advert";
     EXPECT_TRUE(LevelSession::Shown("UnlockNewPanel", "Root/LockIcon")) << "its lock not shaken off yet";
@@ -195,7 +195,7 @@ TEST(SkinScreens, TheUnlockCelebrationWaitsForTheAdvertToClose) {
     ASSERT_TRUE(close);
     s.TapObject(close, "the advert's close");
     s.H().RunSeconds(2.0);
-    EXPECT_FALSE(HouseAdvert::IsOnScreen());
+    EXPECT_FALSE(HouseAdvert::Shown());
     EXPECT_FALSE(LevelSession::Shown("UnlockNewPanel", "Root/LockIcon"))
         << "the lock fell once it could be seen";
     EXPECT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("UnlockNewPanel"); }, 360)) << "and it closes";

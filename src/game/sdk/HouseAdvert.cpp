@@ -12,18 +12,6 @@
 #include <cmath>
 
 namespace seatwise {
-namespace {
-
-engine::Ref<HouseAdvert>& Shown() {
-    static engine::Ref<HouseAdvert> shown;
-    return shown;
-}
-
-} // namespace
-
-bool HouseAdvert::IsOnScreen() {
-    return Shown().Get() != nullptr;
-}
 
 HouseAdvert* HouseAdvert::Open(std::function<void()> onClose, std::function<void()> onClick) {
     UIRoot* ui = UIRoot::Inst();
@@ -40,11 +28,17 @@ HouseAdvert* HouseAdvert::Open(std::function<void()> onClose, std::function<void
     }
     ui->AddToRoot(*object);
     ui->AddCanvas(*object, kSortLayer);
-    Shown() = advert;
     advert->onClose_ = std::move(onClose);
     advert->onClick_ = std::move(onClick);
     if (engine::Text* hint = advert->hintTxt_.Get()) hint->SetText(kHintWatching);
     return advert;
+}
+
+HouseAdvert* HouseAdvert::Shown() {
+    UIRoot* ui = UIRoot::Inst();
+    engine::GameObject* root = ui ? ui->RootTra() : nullptr;
+    HouseAdvert* advert = root ? root->GetComponentInChildren<HouseAdvert>() : nullptr;
+    return advert && !advert->GetGameObject()->IsDestroyPending() ? advert : nullptr;
 }
 
 void HouseAdvert::Awake() {
@@ -79,6 +73,7 @@ void HouseAdvert::SetSecondsLeft(double seconds) {
 }
 
 void HouseAdvert::ShowRewarded() {
+    rewarded_ = true;
     SetSecondsLeft(0);
     engine::Text* hint = hintTxt_.Get();
     if (!hint) return;
@@ -95,6 +90,10 @@ void HouseAdvert::Remove() {
 void HouseAdvert::CloseBtnCB() {
     // The call may remove this advert; keep the callback alive through it.
     if (auto close = onClose_) close();
+}
+
+void HouseAdvert::BackKeyCB() {
+    if (rewarded_) CloseBtnCB();
 }
 
 void HouseAdvert::PlayBtnCB() {

@@ -35,7 +35,7 @@ void UnlockNewPanel::Init(const std::string& name, const std::string& icon, engi
 
 engine::Routine UnlockNewPanel::IStart(engine::Vec3 pos, std::function<void()> cb) {
     // An advert pays before the player closes it: the show starts once the player can see it.
-    co_await engine::WaitUntil([] { return !HouseAdvert::IsOnScreen(); });
+    co_await engine::WaitUntil([] { return HouseAdvert::Shown() == nullptr; });
     co_await engine::WaitForSeconds(0.2);
     if (lockIconImg_) {
         engine::TransformTweens::ShakeRotation(*lockIconImg_.Get()->GetTransform(), 1.5f, 30.0f, 40, 90.0f,
