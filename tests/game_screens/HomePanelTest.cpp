@@ -1,6 +1,6 @@
 // The home screen on the real boot: its level road, the start button, the
-// auto-start, the energy timer, the flying currency and the buttons to screens
-// that are not built yet.
+// auto-start, the energy timer, the flying currency and the screen each of its
+// buttons opens.
 #include "ScreensHarness.h"
 
 #include "engine/resources/Resources.h"
@@ -16,6 +16,7 @@
 
 #include <any>
 #include <map>
+#include <set>
 
 namespace seatwise::testing {
 namespace {
@@ -295,32 +296,61 @@ TEST_F(HomeTest, CurrencyBarOrderBehindAndInFrontOfPopUps) {
     EXPECT_EQ(bar->SortingOrder(), layer + 1);
 }
 
-// Every tile opens its screen without a warning; the rank tile says its list is coming.
-TEST_F(HomeTest, EachTileOpensItsScreenAndTheRankTileSaysItIsComing) {
+// The path of `object` below `root` ("Root/Middle/Shop").
+std::string PathBelow(const engine::GameObject& root, const engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const engine::GameObject* up = object.Parent(); up && up != &root; up = up->Parent())
+        path = up->Name() + "/" + path;
+    return path;
+}
+
+// Every button of the home screen opens a real screen without a warning (the start button starts the
+// level, tested above); the rank tile says its list is coming.
+TEST_F(HomeTest, EachButtonOpensItsScreenAndTheRankTileSaysItIsComing) {
+    using Names = std::vector<std::string>;
     struct Case {
         const char* path;
-        const char* panel;
+        Names opened; // the panels open over the home screen afterwards
     };
     const Case cases[] = {
-        {"Root/Middle/DayTask", "WeekTaskPanel"},
-        {"Root/Middle/Shop", "ShopPanel"},
-        {"Currency/Currency2", "ShopPanel"},
+        {"Root/Top/Setting", {"SettingPanel"}},
+        {"Root/Middle/SpecialLock", {"PlotPanel", "TipPanel"}},
+        {"Root/Middle/DayChallenge", {"DayChallengePanel"}},
+        {"Root/Middle/Skin", {"SkinPanel"}},
+        {"Root/Middle/DayTask", {"WeekTaskPanel"}},
+        {"Root/Middle/Shop", {"ShopPanel"}},
+        {"Root/Middle/Rank", {"TipPanel"}},
+        {"Currency/Currency1", {"BaconBoxPanel"}},
+        {"Currency/Currency1/Add", {"BaconBoxPanel"}},
+        {"Currency/Currency2", {"ShopPanel"}},
     };
+    // The table names every button a player sees here. At level 1 the story tile lies under its locked
+    // twin, which takes the taps (the story tests open the unlocked one).
+    std::set<std::string> tabled{"Root/Middle/Start", "Root/Middle/Special"};
+    for (const Case& c : cases)
+        tabled.insert(c.path);
+    for (const engine::Button* button : Home()->GetGameObject()->GetComponentsInChildren<engine::Button>())
+        EXPECT_TRUE(tabled.count(PathBelow(*Home()->GetGameObject(), *button->GetGameObject())))
+            << "a home button the table misses: "
+            << PathBelow(*Home()->GetGameObject(), *button->GetGameObject());
+
     RunSeconds(0.2); // the currency bar takes taps once its raycaster is added
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         Problems().clear();
         TapChild(Home()->GetGameObject(), c.path);
-        EXPECT_EQ(OpenPanels(), (std::vector<std::string>{"MainPanel", c.panel}));
-        EXPECT_TRUE(Problems().empty()) << Problems().front();
-        UIRoot::Inst()->ClosePanelByName(c.panel, true);
+        RunSeconds(0.6);
+        Names expected{"MainPanel"};
+        expected.insert(expected.end(), c.opened.begin(), c.opened.end());
+        EXPECT_EQ(OpenPanels(), expected);
+        EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
+        for (auto panel = c.opened.rbegin(); panel != c.opened.rend(); ++panel)
+            UIRoot::Inst()->ClosePanelByName(*panel, true);
         RunSeconds(0.2);
     }
-    Problems().clear();
+
     TapChild(Home()->GetGameObject(), "Root/Middle/Rank");
     Run(2);
-    EXPECT_TRUE(Problems().empty());
-    EXPECT_TRUE(IsOpen("TipPanel")) << "the rank tile says it is coming";
     auto* info = UIRoot::Inst()->GetPanelByName("TipPanel")->GetGameObject()->Find("Image/Show/Tip/Info");
     ASSERT_TRUE(info);
     EXPECT_EQ(info->GetComponent<engine::Text>()->GetText(), MainPanel::kRankComingTip);

@@ -25,10 +25,10 @@
 #include "game/model/WorldModel.h"
 #include "game/puzzle/GamePanel.h"
 #include "game/puzzle/panel/NoHPPanel.h"
-#include "game/screens/LaterPanels.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelPanel.h"
 #include "game/screens/LevelRoad.h"
+#include "game/screens/SettingPanel.h"
 #include "game/screens/daily/DayChallengePanel.h"
 #include "game/screens/energy/BaconBoxPanel.h"
 #include "game/screens/shop/ShopPanel.h"
@@ -198,7 +198,9 @@ void MainPanel::Init() {
 }
 
 void MainPanel::WireButtons() {
-    Listen(settingBtn_.Get(), [] { OpenLaterPanel(LaterPanel::SettingPanel); });
+    Listen(settingBtn_.Get(), [] {
+        if (UIRoot* ui = UIRoot::Inst()) ui->Add<SettingPanel>();
+    });
     Listen(startBtn_.Get(), [this] { StartGame(SceneType::MainScene, LevelType::Main); });
     Listen(specialBtn_.Get(), [] { OpenPlotPanel(); });
     Listen(SpecialLockBtn(), [] { OpenLockedPlotPanel(); });
@@ -539,9 +541,8 @@ void MainPanel::FlyCurrency(CurrencyType type, engine::Vec3 start, int objNum) {
 }
 
 void MainPanel::CreateCoinAnim(CurrencyType type, engine::Vec3 start, engine::Transform* target) {
-    if (!CurrencyTra() || !DataContral::Config()) return;
-    FlyingIcon::Launch(*CurrencyTra(), DataContral::Config()->CurrencyIcon(static_cast<int>(type)), start,
-                       target ? &target->GetGameObject() : nullptr);
+    if (!CurrencyTra()) return;
+    FlyingIcon::Launch(*CurrencyTra(), type, start, target ? &target->GetGameObject() : nullptr);
 }
 
 // ---- closing --------------------------------------------------------------------------------------

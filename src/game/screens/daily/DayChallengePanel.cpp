@@ -11,6 +11,7 @@
 #include "game/model/WorldModel.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/ad/ADButton.h"
+#include "game/ui/CurrencyIcon.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/EngineExtension.h"
@@ -68,9 +69,7 @@ void DayChallengePanel::RefreshUI() {
     if (const DayLevelModel* level = world->DayLevel.get()) {
         if (engine::Text* reward = rewardTmp_.Get())
             reward->SetText("+" + std::to_string(level->RewardNum()));
-        engine::Image* rewardIcon = rewardImg_.Get();
-        if (rewardIcon && DataContral::Config())
-            rewardIcon->SetSprite(DataContral::Config()->CurrencyIcon(static_cast<int>(level->RewardType())));
+        if (engine::Image* rewardIcon = rewardImg_.Get()) ShowCurrencyIcon(*rewardIcon, level->RewardType());
     }
     RefreshState();
 }
