@@ -1,7 +1,6 @@
 // A frame whose picture would not change is not drawn, and every kind of change
 // is; opaque art is known as such; the sprite cache lets go of CPU copies and
 // unused rasters and makes them again when they are wanted.
-#include "../app/ProgramRun.h"
 #include "PixelSupport.h"
 
 #include "engine/core/TestApp.h"
@@ -9,6 +8,8 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextTextures.h"
 #include "engine/ui/Text.h"
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -158,20 +159,27 @@ TEST(IdleFrameTest, CopiesAndUnusedRastersAreFreedAndMadeAgainWhenWanted) {
     frames.Render();
     EXPECT_EQ(LargestDifference(before.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
 
-    // The portrait leaves the screen: over the budget, its raster goes once unused for a while.
+    // Drawn at its raster's own size (on the half-scale canvas), the portrait holds the raster's texture.
+    // It leaves the screen: over the budget, its raster goes once unused for a while.
+    const SpriteRaster raster = sprites.Raster(kPortrait, {150, 150});
+    scene.portrait->GetComponent<RectTransform>()->SetSizeDelta(
+        {static_cast<float>(raster.w) * 2.0f, static_cast<float>(raster.h) * 2.0f});
+    frames.Render();
+    const Surface exact = Read(*renderer);
+    const std::size_t held = sprites.HeldRasterCount();
+    ASSERT_GT(held, 0u);
     const std::uint64_t rasters = sprites.RasterCount();
     scene.portrait->SetActive(false);
-    const std::size_t held = sprites.TextureCount();
     for (std::uint64_t i = 0; i < SpriteCache::kKeepFrames + 2; ++i)
         frames.Render();
-    EXPECT_EQ(sprites.TextureCount(), held) << "within the budget rasters stay";
+    EXPECT_EQ(sprites.HeldRasterCount(), held) << "within the budget rasters stay";
     sprites.SetOutputPixels(1); // a budget of a few bytes
     frames.Render();
-    EXPECT_LT(sprites.TextureCount(), held);
+    EXPECT_LT(sprites.HeldRasterCount(), held);
     scene.portrait->SetActive(true);
     frames.Render();
     EXPECT_GT(sprites.RasterCount(), rasters) << "rasterised again";
-    EXPECT_EQ(LargestDifference(before.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
+    EXPECT_EQ(LargestDifference(exact.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
 }
 
 // A software renderer's textures are written and read where they lie: no CPU copy is kept, and every
@@ -369,7 +377,9 @@ namespace idleframe {
 // without the SVG rasteriser.
 TEST(IdleFrameTest, ARasterShownOnlyThroughACopyLetsGoOfItsTexture) {
     BuiltAssets assets;
-    const std::filesystem::path folder = program_run::TestFolder("seatwise-rasters-");
+    // A folder of this process's own: another checkout may run the same test on the machine.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("seatwise-lazy-rasters-" + std::to_string(getpid()));
     TestApp app;
     std::string error;
     auto renderer = Renderer::CreateHeadless(kW, kH, error);

@@ -221,9 +221,10 @@ bool Image::DrawSlicedCopy(Painter& painter, const Affine& model, const Rect& re
     drawnW_ = dst->w;
     drawnH_ = dst->h;
     const Color alpha(1, 1, 1, color.a);
-    if (moving && ScaledAlike(plate_, *dst) && plate_.source == raster.id && plate_.tint == tint) {
-        if (SDL_Texture* near =
-                sprites.FindSliced(raster, plate_.from, plate_.w, plate_.h, plate_.to, tint)) {
+    // The plate may be of another raster (the scale crossed a rasterisation bucket): found by its own.
+    if (moving && ScaledAlike(plate_, *dst) && plate_.tint == tint) {
+        const SpriteRaster made{plate_.source, 0, 0};
+        if (SDL_Texture* near = sprites.FindSliced(made, plate_.from, plate_.w, plate_.h, plate_.to, tint)) {
             painter.CopyPixels(near, {0, 0, plate_.w, plate_.h}, *dst, 0, alpha);
             return true;
         }
