@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Guide, ScriptExample, ::testing::ValuesIn(GuideExamples
 
 TEST(ScriptGuide, HasTheExamplesItLists) {
     const std::vector<std::string> names = GuideExamples();
-    for (const char* listed : {"first-run", "lost-level", "settings", "every-screen"})
+    for (const char* listed : {"first-run", "lost-level", "settings", "shop", "weekly-task", "every-screen"})
         EXPECT_NE(std::find(names.begin(), names.end(), listed), names.end()) << listed;
 }
 

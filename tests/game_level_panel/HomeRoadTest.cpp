@@ -26,8 +26,8 @@ std::vector<NodeView> RoadNodes() {
     const auto* window = area->GetComponent<engine::RectTransform>();
     for (const auto& ref : home->LevelItems()) {
         const LevelItem* item = ref.Get();
-        if (!item || !item->IconImg) continue;
-        const engine::GameObject* icon = item->IconImg->GetGameObject();
+        if (!item || !item->IconImg()) continue;
+        const engine::GameObject* icon = item->IconImg()->GetGameObject();
         const auto* rect = icon->GetComponent<engine::RectTransform>();
         const auto corners = rect->WorldCorners();
         const engine::Vec2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
@@ -35,7 +35,7 @@ std::vector<NodeView> RoadNodes() {
         // The arrival punch swings the size by a fifth either way; a node shrunk away is far below.
         nodes.push_back({item->ID, icon->IsActiveInHierarchy() && width >= 0.75f * rect->Size().x,
                          window->ContainsCanvasPoint(centre),
-                         item->LockImg && item->LockImg->GetGameObject()->IsActiveInHierarchy()});
+                         item->LockImg() && item->LockImg()->GetGameObject()->IsActiveInHierarchy()});
     }
     return nodes;
 }

@@ -31,7 +31,7 @@ TEST_F(ScreensTest, DeveloperButtonsFollowTheDebugSetting) {
     const bool before = DataContral::Options().IsShowID;
     TapChild(Home()->GetGameObject(), "Root/Middle/Debug1");
     EXPECT_NE(DataContral::Options().IsShowID, before);
-    EXPECT_TRUE(UnexpectedProblems().empty()) << ::testing::PrintToString(UnexpectedProblems());
+    EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The home screen on the real boot: its level road, the start button, the
-// auto-start, the energy timer, the flying currency and the buttons to screens
-// that are not built yet.
+// auto-start, the energy timer, the flying currency and the screen each of its
+// buttons opens.
 #include "ScreensHarness.h"
 
 #include "engine/resources/Resources.h"
@@ -16,6 +16,7 @@
 
 #include <any>
 #include <map>
+#include <set>
 
 namespace seatwise::testing {
 namespace {
@@ -76,12 +77,12 @@ TEST_F(HomeTest, RoadAroundTheCurrentLevel) {
         for (const auto& ref : Home()->LevelItems()) {
             const LevelItem* item = ref.Get();
             const bool reached = item->ID <= c.current;
-            EXPECT_EQ(item->LockImg->GetGameObject()->IsActiveSelf(), !reached) << "lock of " << item->ID;
-            EXPECT_EQ(item->LineProgressImg->FillAmount(), reached ? 1.0f : 0.0f) << "line of " << item->ID;
-            EXPECT_EQ(item->IconImg->Sprite(), item->ID == c.current ? "Icon/LevelNode_Current"
-                                               : reached             ? "Icon/LevelNode_Done"
-                                                                     : "Icon/LevelNode_Locked");
-            EXPECT_EQ(item->IDTmp->GetText(), std::to_string(item->ID));
+            EXPECT_EQ(item->LockImg()->GetGameObject()->IsActiveSelf(), !reached) << "lock of " << item->ID;
+            EXPECT_EQ(item->LineProgressImg()->FillAmount(), reached ? 1.0f : 0.0f) << "line of " << item->ID;
+            EXPECT_EQ(item->IconImg()->Sprite(), item->ID == c.current ? "Icon/LevelNode_Current"
+                                                 : reached             ? "Icon/LevelNode_Done"
+                                                                       : "Icon/LevelNode_Locked");
+            EXPECT_EQ(item->IDTmp()->GetText(), std::to_string(item->ID));
         }
         // The story tile shows its locked look exactly up to level 10.
         EXPECT_EQ(Home()->SpecialLockBtn()->GetGameObject()->IsActiveSelf(), c.current <= 10);
@@ -120,13 +121,13 @@ TEST_F(HomeTest, AdvanceAnimationPlaysOnceAfterTheLevelAdvanced) {
     EXPECT_EQ(RoadIds(), (std::vector<int>{5, 6, 7, 8, 9}));
     // It starts one node to the right: level 5 in the middle, then slides level 6 there.
     EXPECT_NEAR(NodeScreenX(5), kScreen.x / 2, 1.0f);
-    EXPECT_FALSE(Home()->LevelItems()[1].Get()->LockImg->GetGameObject()->IsActiveSelf())
+    EXPECT_FALSE(Home()->LevelItems()[1].Get()->LockImg()->GetGameObject()->IsActiveSelf())
         << "the level to play is open from the first frame";
-    EXPECT_EQ(Home()->LevelItems()[1].Get()->IconImg->Sprite(), "Icon/LevelNode_Current");
+    EXPECT_EQ(Home()->LevelItems()[1].Get()->IconImg()->Sprite(), "Icon/LevelNode_Current");
     RunSeconds(1.3);
     EXPECT_NEAR(RoadX(), -LevelRoad::NodeSpacing, 0.5f);
     EXPECT_NEAR(NodeScreenX(6), kScreen.x / 2, 1.0f);
-    EXPECT_FALSE(Home()->LevelItems()[1].Get()->LockImg->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(Home()->LevelItems()[1].Get()->LockImg()->GetGameObject()->IsActiveSelf());
 
     ReenterHome();
     EXPECT_NEAR(RoadX(), -LevelRoad::NodeSpacing, 0.01f) << "the next visit shows the road at rest at once";
@@ -295,32 +296,61 @@ TEST_F(HomeTest, CurrencyBarOrderBehindAndInFrontOfPopUps) {
     EXPECT_EQ(bar->SortingOrder(), layer + 1);
 }
 
-// Every tile opens its screen without a warning; the rank tile says its list is coming.
-TEST_F(HomeTest, EachTileOpensItsScreenAndTheRankTileSaysItIsComing) {
+// The path of `object` below `root` ("Root/Middle/Shop").
+std::string PathBelow(const engine::GameObject& root, const engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const engine::GameObject* up = object.Parent(); up && up != &root; up = up->Parent())
+        path = up->Name() + "/" + path;
+    return path;
+}
+
+// Every button of the home screen opens a real screen without a warning (the start button starts the
+// level, tested above); the rank tile says its list is coming.
+TEST_F(HomeTest, EachButtonOpensItsScreenAndTheRankTileSaysItIsComing) {
+    using Names = std::vector<std::string>;
     struct Case {
         const char* path;
-        const char* panel;
+        Names opened; // the panels open over the home screen afterwards
     };
     const Case cases[] = {
-        {"Root/Middle/DayTask", "WeekTaskPanel"},
-        {"Root/Middle/Shop", "ShopPanel"},
-        {"Currency/Currency2", "ShopPanel"},
+        {"Root/Top/Setting", {"SettingPanel"}},
+        {"Root/Middle/SpecialLock", {"PlotPanel", "TipPanel"}},
+        {"Root/Middle/DayChallenge", {"DayChallengePanel"}},
+        {"Root/Middle/Skin", {"SkinPanel"}},
+        {"Root/Middle/DayTask", {"WeekTaskPanel"}},
+        {"Root/Middle/Shop", {"ShopPanel"}},
+        {"Root/Middle/Rank", {"TipPanel"}},
+        {"Currency/Currency1", {"BaconBoxPanel"}},
+        {"Currency/Currency1/Add", {"BaconBoxPanel"}},
+        {"Currency/Currency2", {"ShopPanel"}},
     };
+    // The table names every button a player sees here. At level 1 the story tile lies under its locked
+    // twin, which takes the taps (the story tests open the unlocked one).
+    std::set<std::string> tabled{"Root/Middle/Start", "Root/Middle/Special"};
+    for (const Case& c : cases)
+        tabled.insert(c.path);
+    for (const engine::Button* button : Home()->GetGameObject()->GetComponentsInChildren<engine::Button>())
+        EXPECT_TRUE(tabled.count(PathBelow(*Home()->GetGameObject(), *button->GetGameObject())))
+            << "a home button the table misses: "
+            << PathBelow(*Home()->GetGameObject(), *button->GetGameObject());
+
     RunSeconds(0.2); // the currency bar takes taps once its raycaster is added
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         Problems().clear();
         TapChild(Home()->GetGameObject(), c.path);
-        EXPECT_EQ(OpenPanels(), (std::vector<std::string>{"MainPanel", c.panel}));
-        EXPECT_TRUE(Problems().empty()) << Problems().front();
-        UIRoot::Inst()->ClosePanelByName(c.panel, true);
+        RunSeconds(0.6);
+        Names expected{"MainPanel"};
+        expected.insert(expected.end(), c.opened.begin(), c.opened.end());
+        EXPECT_EQ(OpenPanels(), expected);
+        EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
+        for (auto panel = c.opened.rbegin(); panel != c.opened.rend(); ++panel)
+            UIRoot::Inst()->ClosePanelByName(*panel, true);
         RunSeconds(0.2);
     }
-    Problems().clear();
+
     TapChild(Home()->GetGameObject(), "Root/Middle/Rank");
     Run(2);
-    EXPECT_TRUE(Problems().empty());
-    EXPECT_TRUE(IsOpen("TipPanel")) << "the rank tile says it is coming";
     auto* info = UIRoot::Inst()->GetPanelByName("TipPanel")->GetGameObject()->Find("Image/Show/Tip/Info");
     ASSERT_TRUE(info);
     EXPECT_EQ(info->GetComponent<engine::Text>()->GetText(), MainPanel::kRankComingTip);

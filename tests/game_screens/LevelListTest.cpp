@@ -55,7 +55,7 @@ TEST_F(LevelListTest, EveryMainLevelHasAButtonWithItsNumberMarksAndLock) {
     // Rows of four, top to bottom.
     EXPECT_NEAR(ScreenPoint(*buttons[0]).y, ScreenPoint(*buttons[3]).y, 1.0f);
     EXPECT_LT(ScreenPoint(*buttons[0]).y, ScreenPoint(*buttons[4]).y);
-    EXPECT_TRUE(UnexpectedProblems().empty()) << ::testing::PrintToString(UnexpectedProblems());
+    EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
 }
 
 TEST_F(LevelListTest, WithoutEnergyTheListStaysAndNothingIsChosen) {

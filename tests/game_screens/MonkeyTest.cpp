@@ -147,14 +147,6 @@ TEST_F(MonkeyTest, AClueWithoutNamesIsNotAFault) {
 }
 
 // Each level invariant, broken on purpose in a running level, stops the monkey after its first event.
-TEST(MonkeyLog, OnlyScreensStillToBeBuiltMayLackTheirPrefab) {
-    for (const char* built :
-         {"PlotPanel", "PlotEnterPanel", "LevelPanel", "DayChallengePanel", "BaconBoxPanel",
-          "BaconEmptyPanel", "SettingPanel", "ShopPanel", "WeekTaskPanel"})
-        EXPECT_FALSE(Monkey::IsAllowedLogLine(std::string("panel resource not found: \"UI/") + built + "\""))
-            << built;
-}
-
 TEST_F(MonkeyTest, ReportsEachBrokenLevelInvariant) {
     struct Case {
         const char* name;

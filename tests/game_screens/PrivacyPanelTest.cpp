@@ -44,7 +44,7 @@ TEST_F(PrivacyTest, AgreeingIsSavedAndStartUpGoesOn) {
     Run(30);
     EXPECT_FALSE(IsOpen("PrivacyPanel")) << "a returning player is not asked again";
     EXPECT_TRUE(DataContral::playerData()->IsAgreePrivacy);
-    EXPECT_TRUE(UnexpectedProblems().empty()) << UnexpectedProblems().front();
+    EXPECT_TRUE(Problems().empty()) << Problems().front();
 }
 
 TEST_F(PrivacyTest, PolicyLinkOpensTheConfiguredPageAndTermsDoNothing) {

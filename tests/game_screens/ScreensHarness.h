@@ -114,15 +114,7 @@ protected:
         Tap(*child);
     }
 
-    // Warning and error lines that are not the manager's note about a screen not built yet.
-    std::vector<std::string> UnexpectedProblems() const {
-        std::vector<std::string> out;
-        for (const auto& line : problems_->lines) {
-            if (line.find("panel resource not found") == std::string::npos) out.push_back(line);
-        }
-        return out;
-    }
-
+    // Warning and error lines logged since the boot (or since the last clear).
     std::vector<std::string>& Problems() { return problems_->lines; }
 
     std::optional<boot::TempDir> dir_;

@@ -35,8 +35,8 @@ struct Looks {
 };
 
 Looks LooksOf(const ADButton& b) {
-    return {b.Btn->IsInteractable(), b.Active->IsActiveSelf(), b.UnActive->IsActiveSelf(),
-            b.ADTicket->IsActiveSelf()};
+    return {b.Btn()->IsInteractable(), b.Active()->IsActiveSelf(), b.UnActive()->IsActiveSelf(),
+            b.ADTicket()->IsActiveSelf()};
 }
 
 TEST(ADButtonLooks, FollowTicketsAndAdvertReadiness) {
@@ -82,7 +82,7 @@ TEST(ADButtonLooks, AskForTheAdvertInLowerCase) {
     w.app.RunFrames(1);
     Results r;
     button->ShowRewardAD("Prop_SeatTip", r.Callback());
-    EXPECT_FALSE(button->Btn->IsInteractable()) << "a second tap cannot ask twice";
+    EXPECT_FALSE(button->Btn()->IsInteractable()) << "a second tap cannot ask twice";
     w.app.RunSeconds(0.5);
     EXPECT_EQ(r.got, std::vector<bool>{true});
     ASSERT_FALSE(w.Analytics().empty());
@@ -99,7 +99,7 @@ TEST(BaseBuyButton, ClickableOnlyWhileAffordableAndSpendsOnClick) {
     auto* buy = object->AddComponent<BaseBuyButton>();
     bool allowed = true;
     buy->SetConsoume(CurrencyType::Diamond, 100);
-    EXPECT_EQ(buy->NumTmp->GetText(), "100");
+    EXPECT_EQ(buy->NumTmp()->GetText(), "100");
     EXPECT_FALSE(btn->IsInteractable());
 
     w.World().SetCurrency(CurrencyType::Coin, 1); // another currency: nothing to refresh

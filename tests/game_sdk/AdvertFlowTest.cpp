@@ -49,10 +49,10 @@ TEST(AdvertFlow, WatchedToTheEndPaysOnceAfterTheDelayAndTheCloseChangesNothing) 
     ASSERT_NE(w.Network().ShownAdvert(), nullptr);
 
     // The countdown runs on real time while the game is paused.
-    EXPECT_EQ(w.Network().ShownAdvert()->NumTxt->GetText(), "1");
+    EXPECT_EQ(w.Network().ShownAdvert()->NumTxt()->GetText(), "1");
     w.app.RunSeconds(0.5);
     EXPECT_TRUE(r.got.empty());
-    EXPECT_EQ(w.Network().ShownAdvert()->HintTxt->GetText(), HouseAdvert::kHintWatching);
+    EXPECT_EQ(w.Network().ShownAdvert()->HintTxt()->GetText(), HouseAdvert::kHintWatching);
     EXPECT_EQ(w.TimeScale(), 0.0);
     ASSERT_TRUE(w.app.RunUntil([&] { return !w.PanelOpen("ADPanel"); }, 120));
     EXPECT_EQ(w.TimeScale(), 1.0);
@@ -63,9 +63,9 @@ TEST(AdvertFlow, WatchedToTheEndPaysOnceAfterTheDelayAndTheCloseChangesNothing) 
 
     // The player closes the advert after its reward.
     ASSERT_NE(w.Network().ShownAdvert(), nullptr);
-    EXPECT_EQ(w.Network().ShownAdvert()->NumTxt->GetText(), "0");
-    EXPECT_EQ(w.Network().ShownAdvert()->HintTxt->GetText(), HouseAdvert::kHintRewarded);
-    w.Network().ShownAdvert()->CloseBtn->Press();
+    EXPECT_EQ(w.Network().ShownAdvert()->NumTxt()->GetText(), "0");
+    EXPECT_EQ(w.Network().ShownAdvert()->HintTxt()->GetText(), HouseAdvert::kHintRewarded);
+    w.Network().ShownAdvert()->CloseBtn()->Press();
     w.app.RunSeconds(0.5);
     EXPECT_EQ(r.got, std::vector<bool>{true});
     EXPECT_EQ(finished.count, 1);
@@ -84,7 +84,7 @@ TEST(AdvertFlow, ClosedBeforeTheRewardReportsFalse) {
     w.app.RunSeconds(2.0);
     ASSERT_NE(w.Network().ShownAdvert(), nullptr);
 
-    w.Network().ShownAdvert()->CloseBtn->Press();
+    w.Network().ShownAdvert()->CloseBtn()->Press();
     w.app.RunSeconds(0.5);
 
     EXPECT_EQ(r.got, std::vector<bool>{false});

@@ -114,8 +114,8 @@ TEST(DeveloperScreens, TheAudioScreenListsTheClipsAndSetsTheTestGroupInDecibels)
     ASSERT_FALSE(panel->AudioClipList.empty());
     EXPECT_EQ(LevelSession::TextOf("AudioSettingPanel", "Root/Info/Name"), panel->AudioClipList.front());
     EXPECT_EQ(LevelSession::TextOf("AudioSettingPanel", "Root/Info/Mixer"), "Test");
-    EXPECT_EQ(panel->Audio->OutputGroup(), "Test");
-    EXPECT_NEAR(panel->slider->Value(), 0.8f, 1e-4) << "a group at full volume is 0 dB";
+    EXPECT_EQ(panel->Audio()->OutputGroup(), "Test");
+    EXPECT_NEAR(panel->slider()->Value(), 0.8f, 1e-4) << "a group at full volume is 0 dB";
 
     engine::AudioMixerGroup* group = engine::AudioSystem::Current()->Mixer().FindGroup("Test");
     ASSERT_TRUE(group);
@@ -127,7 +127,7 @@ TEST(DeveloperScreens, TheAudioScreenListsTheClipsAndSetsTheTestGroupInDecibels)
     for (const Case c : {Case{0.6f, 0.1f, "-20分贝"}, Case{0.0f, 0.0f, "-80分贝"}, Case{1.0f, 1.0f, "20分贝"},
                          Case{0.8f, 1.0f, "0分贝"}}) {
         SCOPED_TRACE(c.shown);
-        panel->slider->SetValue(c.slider);
+        panel->slider()->SetValue(c.slider);
         EXPECT_NEAR(group->Volume(), c.gain, 1e-4);
         EXPECT_EQ(LevelSession::TextOf("AudioSettingPanel", "Root/Info/FB"), c.shown);
     }
@@ -139,7 +139,7 @@ TEST(DeveloperScreens, TheAudioScreenListsTheClipsAndSetsTheTestGroupInDecibels)
     EXPECT_EQ(panel->CurrntMusicName, panel->AudioClipList.at(1));
     s.Tap("AudioSettingPanel", "Root/Info/Show");
     s.H().Run(1);
-    EXPECT_TRUE(panel->Audio->IsPlaying());
+    EXPECT_TRUE(panel->Audio()->IsPlaying());
 }
 
 TEST(DeveloperScreens, TheLevelIntroShowsItsCloseAfterASecondAndOnlyCloses) {

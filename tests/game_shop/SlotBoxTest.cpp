@@ -2,6 +2,7 @@
 // from the shop, its reveal claimed in each way, and game time coming back however the box goes.
 #include "ShopHarness.h"
 
+#include "engine/ui/Text.h"
 #include "game/screens/reward/BoxReward.h"
 #include "game/screens/reward/BoxRewardPanel.h"
 #include "game/screens/reward/LaBaBoxPanel.h"
@@ -23,14 +24,17 @@ TEST(BoxReward, EachTypeShowsItsNameValueAndIconAndGivesItsCurrency) {
         float iconSize;
         CurrencyType gives;
         int amountTimesTwo;
+        const char* gain; // what the card says it gives, once
     };
     const Case cases[] = {
         {BoxRewardType::Speed, 0.034f, "速度", "+3%", "Icon/Attribute/AddMoveSpeedScale", 1,
-         CurrencyType::Prop_Seat, 2},
+         CurrencyType::Prop_Seat, 2, "入座道具 x1"},
         {BoxRewardType::EXP, 0.06f, "经验", "+6%", "Icon/Attribute/AddEXPScale", 1,
-         CurrencyType::Prop_Condition, 2},
-        {BoxRewardType::GameTime, 4, "时间", "+4", "Icon/Attribute/GameTime", 1, CurrencyType::Coin, 8},
-        {BoxRewardType::Coin, 299, "金币", "+299", "Icon/Attribute/Coin", 0.7f, CurrencyType::Diamond, 598},
+         CurrencyType::Prop_Condition, 2, "线索道具 x1"},
+        {BoxRewardType::GameTime, 4, "时间", "+4", "Icon/Attribute/GameTime", 1, CurrencyType::Coin, 8,
+         "体力 x4"},
+        {BoxRewardType::Coin, 299, "金币", "+299", "Icon/Attribute/Coin", 0.7f, CurrencyType::Diamond, 598,
+         "钻石 x299"},
     };
     for (const Case& c : cases) {
         const BoxReward reward{c.type, c.value};
@@ -43,11 +47,13 @@ TEST(BoxReward, EachTypeShowsItsNameValueAndIconAndGivesItsCurrency) {
         EXPECT_EQ(grant[0].type, c.gives) << c.name;
         EXPECT_EQ(grant[0].amount, c.amountTimesTwo) << c.name;
         EXPECT_TRUE(reward.GetReward(0).empty());
+        EXPECT_EQ(reward.GainText(), c.gain);
     }
     const BoxReward unknown{static_cast<BoxRewardType>(7), 5};
     EXPECT_EQ(unknown.Name(), "");
     EXPECT_EQ(unknown.Icon(), "");
     EXPECT_TRUE(unknown.GetReward(1).empty());
+    EXPECT_EQ(unknown.GainText(), "");
 }
 
 TEST(BoxReward, DrawsOnlyTheValuesItsTypeAllows) {
@@ -121,9 +127,15 @@ TEST(LaBaBox, TheRevealGivesTheFreeSlotOrAllThreeHoweverItCloses) {
         SpinToTheReveal(s);
         BoxRewardPanel* reveal = UIRoot::Inst()->Get<BoxRewardPanel>();
         ASSERT_EQ(reveal->Rewards.size(), 3u);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(MetaSession::ShownAt(reveal->ListTra->GetChild(static_cast<std::size_t>(i))))
-                << "card " << i;
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* card = reveal->ListTra()->GetChild(static_cast<std::size_t>(i));
+            EXPECT_TRUE(MetaSession::ShownAt(card)) << "card " << i;
+            engine::GameObject* gain = card->Find("Gain");
+            ASSERT_TRUE(gain) << "card " << i;
+            EXPECT_EQ(gain->GetComponent<engine::Text>()->GetText(),
+                      reveal->Rewards[static_cast<std::size_t>(i)].GainText())
+                << "card " << i << " says what it gives";
+        }
         const int claimed = way == Way::Advert ? 3 : 1;
         std::map<CurrencyType, float> expected = Wallet();
         float energyAndDiamonds = 0;
@@ -170,6 +182,30 @@ TEST(LaBaBox, TheGamesTimeScaleComesBackWhenTheBoxIsTornDownMidSpin) {
     EXPECT_FLOAT_EQ(DataContral::Options().TimeScale, 0.5f);
     EXPECT_TRUE(LaBaBoxPanel::IsFreeToday()) << "nothing was claimed, so the day's spin is still there";
     BaseGameControl::SetTime(1);
+}
+
+// Before the spin the back key closes the box as its close button does; once the lights run it waits
+// for the reveal, as the hidden close button says, so the picks seen landing are the ones claimed.
+TEST(LaBaBox, TheBackKeyClosesTheBoxBeforeItsSpinAndWaitsWhileTheLightsRun) {
+    ShopSession s;
+    s.HomeAt(3);
+    s.OpenShop();
+    s.TapAndSettle("ShopPanel", "Root/ItemList/LaBa/Go");
+    ASSERT_TRUE(Harness::IsOpen("LaBaBoxPanel"));
+    s.H().GetGame().Back();
+    s.H().Run(2);
+    EXPECT_FALSE(Harness::IsOpen("LaBaBoxPanel"));
+    EXPECT_EQ(ShopSession::TimeScale(), 1);
+    EXPECT_TRUE(LaBaBoxPanel::IsFreeToday());
+
+    s.TapAndSettle("ShopPanel", "Root/ItemList/LaBa/Go");
+    s.Tap("LaBaBoxPanel", "Root/Start");
+    s.H().RunSeconds(1.5);
+    s.H().GetGame().Back();
+    s.H().Run(2);
+    EXPECT_TRUE(Harness::IsOpen("LaBaBoxPanel")) << "the spin goes on";
+    EXPECT_EQ(ShopSession::TimeScale(), 0);
+    ASSERT_TRUE(s.H().RunUntil([] { return LevelSession::Shown("BoxRewardPanel", "Root/No"); }, 900));
 }
 
 TEST(RewardPanel, ZeroDiamondsHidesTheirBlockAndOnlyTheEnergyFlies) {

@@ -4,12 +4,19 @@
 // that open up as levels are won.
 #include "StoryHarness.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
+#include "game/config/ResourcesConfig.h"
 #include "game/model/SkinItemModel.h"
 #include "game/model/SkinModel.h"
 #include "game/model/WorldInfo.h"
+#include "game/screens/shop/SignPanel.h"
 #include "game/screens/skin/SkinItem.h"
 #include "game/screens/skin/SkinPanel.h"
+#include "game/ui/RewardGrant.h"
+
+#include <functional>
+#include <map>
 
 namespace seatwise::story {
 namespace {
@@ -220,6 +227,102 @@ TEST(SkinScreens, TheFreeSkinOfferUnlocksAndSelectsOneLockedSkinForOneAdvert) {
     Skins().TryShowLockSkinPanel();
     s.H().Run(2);
     EXPECT_FALSE(Harness::IsOpen("FreeSkinPanel"));
+}
+
+// Every prefab image that shows the classic energy icon follows the bacon skin, and every one that shows
+// the classic pointing hand follows the hand skin.
+TEST(SkinScreens, EveryEnergyAndHandIconOfThePrefabsFollowsItsSkin) {
+    MetaSession s;
+    struct Classic {
+        const char* sprite;
+        const char* kind;
+        int atLeast; // prefab images known to show it
+    };
+    const Classic classics[] = {{"Icon/Currency/Coin", "Meat", 10}, {"Icon/Hand", "Hand", 2}};
+    std::map<std::string, int> seen;
+    std::vector<std::string> notFollowing;
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
+                                                                              const std::string& where) {
+        if (node.is_array()) {
+            for (const auto& item : node)
+                walk(item, where);
+            return;
+        }
+        if (!node.is_object()) return;
+        const std::string here = where + "/" + node.value("name", std::string("?"));
+        if (auto components = node.find("components"); components != node.end() && components->is_array()) {
+            for (const Classic& classic : classics) {
+                bool shows = false, follows = false;
+                for (const auto& c : *components) {
+                    shows =
+                        shows || (c.value("type", "") == "Image" && c.value("sprite", "") == classic.sprite);
+                    follows = follows ||
+                              (c.value("type", "") == "SkinImage" && c.value("kind", "") == classic.kind);
+                }
+                seen[classic.sprite] += shows;
+                if (shows && !follows) notFollowing.push_back(here);
+            }
+        }
+        if (auto children = node.find("children"); children != node.end()) walk(*children, here);
+    };
+    for (const char* folder : {"UI", "UI/Parts", "Pool"}) {
+        for (const std::string& path : engine::Resources::List(folder, engine::ResourceKind::Json))
+            if (auto json = engine::Resources::LoadJson(path)) walk(*json, path);
+    }
+    for (const Classic& classic : classics)
+        EXPECT_GE(seen[classic.sprite], classic.atLeast) << classic.sprite;
+    EXPECT_TRUE(notFollowing.empty()) << ::testing::PrintToString(notFollowing);
+}
+
+// The energy shows as the selected bacon where code picks the icon too: the flights to the home bar
+// (whose pooled icons then carry diamonds as diamonds), the reward tips, and an open screen follows a
+// new choice at once.
+TEST(SkinScreens, TheEnergyIsTheSelectedBaconWhereverItShows) {
+    MetaSession s;
+    s.HomeAt(3);
+    Skins().UnlockItem(BaseSkinType::Meat, 3);
+    Skins().Select(BaseSkinType::Meat, 3);
+    const std::string bacon = Skins().Find(BaseSkinType::Meat, 3)->Icon();
+    const std::string classic = Skins().Find(BaseSkinType::Meat, 1)->Icon();
+    const std::string diamond = DataContral::Config()->CurrencyIcon(static_cast<int>(CurrencyType::Diamond));
+    ASSERT_NE(bacon, classic);
+    auto shownUnder = [](engine::GameObject* parent, const char* name) {
+        std::vector<std::string> sprites;
+        for (std::size_t i = 0; parent && i < parent->ChildCount(); ++i) {
+            engine::GameObject* child = parent->GetChild(i);
+            if (child->Name() != name || !child->IsActiveSelf()) continue;
+            auto* image = child->GetComponent<engine::Image>();
+            if (!image) image = child->GetComponentInChildren<engine::Image>();
+            sprites.push_back(image ? image->Sprite() : "<no image>");
+        }
+        return sprites;
+    };
+    MainPanel* home = UIRoot::Inst()->Get<MainPanel>();
+    home->ShowCurrency(CurrencyType::Coin, engine::Vec3{0, 0, 0}, 4.0, 5);
+    s.H().RunSeconds(0.3);
+    EXPECT_EQ(shownUnder(home->CurrencyTra(), "CurrencyIcon"), std::vector<std::string>(5, bacon));
+    s.H().RunSeconds(2.0);
+    home->ShowCurrency(CurrencyType::Diamond, engine::Vec3{0, 0, 0}, 10.0, 5);
+    s.H().RunSeconds(0.3);
+    EXPECT_EQ(shownUnder(home->CurrencyTra(), "CurrencyIcon"), std::vector<std::string>(5, diamond));
+    s.H().RunSeconds(2.0);
+
+    RewardGrant::Show({{CurrencyType::Coin, 3}}, engine::Vec3{0, 0, 0}, nullptr);
+    s.H().RunSeconds(0.1);
+    const std::vector<std::string> tips = shownUnder(UIRoot::Inst()->RootTra(), "UITip");
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), bacon);
+    s.H().RunSeconds(2.0);
+
+    // The sign-in's energy days, open while the choice changes.
+    UIRoot::Inst()->Add<SignPanel>();
+    s.H().RunSeconds(0.6);
+    const char* firstDayIcon = "Root/List/SignItem/CurrentItem/Icon"; // day 1 gives energy
+    EXPECT_EQ(SpriteOf("SignPanel", firstDayIcon), bacon);
+    Skins().Select(BaseSkinType::Meat, 1);
+    s.H().Run(1);
+    EXPECT_EQ(SpriteOf("SignPanel", firstDayIcon), classic);
+    EXPECT_EQ(SpriteOf("MainPanel", kHomeEnergyIcon), classic);
 }
 
 // Every won level counts as a game played, so the level-unlock skins open up as the player wins.

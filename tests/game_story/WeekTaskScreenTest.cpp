@@ -344,27 +344,27 @@ TEST(DailyTaskScreens, TheTipShowsTheModelsTaskAndItsClaimSendsQuest) {
     TwoDailyTasks model;
     tip->Init();
     ASSERT_TRUE(tip->GetGameObject()->IsActiveSelf());
-    EXPECT_EQ(tip->TaskTitleTmp->GetText(), "每日任务 1 / 2");
-    EXPECT_EQ(tip->TaskInfoTmp->GetText(), "通关关卡 1 / 3");
-    EXPECT_EQ(tip->TaskRewardNumTxt->GetText(), "30");
-    EXPECT_TRUE(MetaSession::ShownAt(tip->TaskClickBtn->GetGameObject()));
-    EXPECT_FALSE(MetaSession::ShownAt(tip->TaskFinishBtn->GetGameObject()));
+    EXPECT_EQ(tip->TaskTitleTmp()->GetText(), "每日任务 1 / 2");
+    EXPECT_EQ(tip->TaskInfoTmp()->GetText(), "通关关卡 1 / 3");
+    EXPECT_EQ(tip->TaskRewardNumTxt()->GetText(), "30");
+    EXPECT_TRUE(MetaSession::ShownAt(tip->TaskClickBtn()->GetGameObject()));
+    EXPECT_FALSE(MetaSession::ShownAt(tip->TaskFinishBtn()->GetGameObject()));
 
     model.tasks[0].current = 3;
     EvtDispatcher::Trigger(Events::OnRefreshTaskUI, {std::any(1)});
-    EXPECT_FALSE(MetaSession::ShownAt(tip->TaskFinishBtn->GetGameObject())) << "another task's refresh";
+    EXPECT_FALSE(MetaSession::ShownAt(tip->TaskFinishBtn()->GetGameObject())) << "another task's refresh";
     EvtDispatcher::Trigger(Events::OnRefreshTaskUI, {std::any(0)});
-    EXPECT_TRUE(MetaSession::ShownAt(tip->TaskFinishBtn->GetGameObject()));
-    EXPECT_EQ(tip->TaskInfoTmp->GetText(), "通关关卡 3 / 3");
+    EXPECT_TRUE(MetaSession::ShownAt(tip->TaskFinishBtn()->GetGameObject()));
+    EXPECT_EQ(tip->TaskInfoTmp()->GetText(), "通关关卡 3 / 3");
 
     s.H().Run(2);
-    s.TapObject(tip->TaskFinishBtn->GetGameObject(), "the tip's claim");
+    s.TapObject(tip->TaskFinishBtn()->GetGameObject(), "the tip's claim");
     EXPECT_EQ(model.claimed, std::vector<int>{0});
     bool sent = false;
     for (const auto& e : s.H().Analytics())
         sent |= e.value("event", "") == "quest" && e["parameters"].value("number2", "") == "1";
     EXPECT_TRUE(sent) << "quest with the task's number";
-    EXPECT_EQ(tip->TaskTitleTmp->GetText(), "每日任务 2 / 2") << "the next task";
+    EXPECT_EQ(tip->TaskTitleTmp()->GetText(), "每日任务 2 / 2") << "the next task";
     engine::DestroyImmediate(tip->GetGameObject());
 }
 

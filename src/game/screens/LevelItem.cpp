@@ -27,25 +27,25 @@ void LevelItem::Register() {
 
 void LevelItem::Awake() {
     PanelChildren children(*GetGameObject(), kTypeName);
-    LineImg = children.Get<engine::Image>("Line");
-    LineProgressImg = children.Get<engine::Image>("LineProgress");
-    IconImg = children.Get<engine::Image>("Icon");
-    DifficultImg = children.Get<engine::Image>("Icon/Difficult");
-    LockImg = children.Get<engine::Image>("Icon/Lock");
-    IDTmp = children.Get<engine::Text>("Icon/ID");
-    DifficultInfoTmp = children.Get<engine::Text>("Icon/DifficultInfo");
+    lineImg_ = children.Get<engine::Image>("Line");
+    lineProgressImg_ = children.Get<engine::Image>("LineProgress");
+    iconImg_ = children.Get<engine::Image>("Icon");
+    difficultImg_ = children.Get<engine::Image>("Icon/Difficult");
+    lockImg_ = children.Get<engine::Image>("Icon/Lock");
+    idTmp_ = children.Get<engine::Text>("Icon/ID");
+    difficultInfoTmp_ = children.Get<engine::Text>("Icon/DifficultInfo");
 }
 
 void LevelItem::Init(int id) {
     ID = id;
-    if (IDTmp) IDTmp->SetText(std::to_string(id));
+    if (engine::Text* text = idTmp_.Get()) text->SetText(std::to_string(id));
     const WorldModel* world = DataContral::CurrentWorld();
     const bool difficult = world && world->IsLevelDifficult(id);
-    SetActive(DifficultImg, difficult);
-    SetActive(DifficultInfoTmp, difficult);
+    SetActive(difficultImg_, difficult);
+    SetActive(difficultInfoTmp_, difficult);
     // The road begins at level 1: nothing leads to it.
-    SetActive(LineImg, id > 1);
-    SetActive(LineProgressImg, id > 1);
+    SetActive(lineImg_, id > 1);
+    SetActive(lineProgressImg_, id > 1);
     RefreshState();
 }
 
@@ -54,9 +54,10 @@ void LevelItem::RefreshState() {
     // The level to play is open even before its first start marks it reached (just after a win).
     const bool current = world && world->CurrentLevel() == ID;
     const bool open = current || (world && world->GetLevelState(ID) != 0);
-    if (LineProgressImg) LineProgressImg->SetFillAmount(open ? 1.0f : 0.0f);
-    SetActive(LockImg, !open);
-    if (IconImg) IconImg->SetSprite(!open ? kLockedIcon : current ? kCurrentIcon : kDoneIcon);
+    if (engine::Image* line = lineProgressImg_.Get()) line->SetFillAmount(open ? 1.0f : 0.0f);
+    SetActive(lockImg_, !open);
+    if (engine::Image* icon = iconImg_.Get())
+        icon->SetSprite(!open ? kLockedIcon : current ? kCurrentIcon : kDoneIcon);
 }
 
 } // namespace seatwise

@@ -4,6 +4,7 @@
 // number, the lock of a level not reached yet and the difficult marks.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Image;
@@ -23,16 +24,24 @@ public:
     void RefreshState();
 
     int ID = 0;
-    engine::Image* LineImg = nullptr;
-    engine::Image* LineProgressImg = nullptr;
-    engine::Image* IconImg = nullptr;
-    engine::Image* DifficultImg = nullptr;
-    engine::Image* LockImg = nullptr;
-    engine::Text* IDTmp = nullptr;
-    engine::Text* DifficultInfoTmp = nullptr;
+
+    // ---- children (looked up when created; null when the prefab lacks one) ----
+    engine::Image* LineProgressImg() const { return lineProgressImg_.Get(); }
+    engine::Image* IconImg() const { return iconImg_.Get(); }
+    engine::Image* LockImg() const { return lockImg_.Get(); }
+    engine::Text* IDTmp() const { return idTmp_.Get(); }
 
 protected:
     void Awake() override;
+
+private:
+    engine::Ref<engine::Image> lineImg_;
+    engine::Ref<engine::Image> lineProgressImg_;
+    engine::Ref<engine::Image> iconImg_;
+    engine::Ref<engine::Image> difficultImg_;
+    engine::Ref<engine::Image> lockImg_;
+    engine::Ref<engine::Text> idTmp_;
+    engine::Ref<engine::Text> difficultInfoTmp_;
 };
 
 } // namespace seatwise

@@ -18,28 +18,30 @@ namespace seatwise {
 
 void LevelPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootTra = c.Object("Root");
-    CloseBtn = c.Get<engine::Button>("Root/Close");
-    TitleTmp = c.Get<engine::Text>("Root/Title");
-    ViewportImg = c.Get<engine::Image>("Root/Scroll View/Viewport");
-    LevelItemBtn = c.Get<engine::Button>("Root/Scroll View/Viewport/Content/LevelItem");
-    ContentTra = c.Object("Root/Scroll View/Viewport/Content");
-    SetActive(LevelItemBtn, false);
+    rootTra_ = c.Object("Root");
+    closeBtn_ = c.Get<engine::Button>("Root/Close");
+    titleTmp_ = c.Get<engine::Text>("Root/Title");
+    viewportImg_ = c.Get<engine::Image>("Root/Scroll View/Viewport");
+    levelItemBtn_ = c.Get<engine::Button>("Root/Scroll View/Viewport/Content/LevelItem");
+    contentTra_ = c.Object("Root/Scroll View/Viewport/Content");
+    SetActive(levelItemBtn_, false);
 }
 
 void LevelPanel::Init() {
     BasePanel::Init();
     buttons_.Add(
-        CloseBtn, [this] { CloseBtnCB(); }, *this);
+        closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
     Creat();
 }
 
 void LevelPanel::Creat() {
     const WorldModel* world = DataContral::CurrentWorld();
-    if (!world || !LevelItemBtn || !ContentTra) return;
+    engine::Button* templateButton = levelItemBtn_.Get();
+    engine::GameObject* content = contentTra_.Get();
+    if (!world || !templateButton || !content) return;
     const int levels = world->LevelCount();
     for (int i = 0; i < levels; ++i) {
-        engine::GameObject* copy = engine::Instantiate(*LevelItemBtn->GetGameObject(), ContentTra);
+        engine::GameObject* copy = engine::Instantiate(*templateButton->GetGameObject(), content);
         copy->SetActive(true);
         if (auto* rect = copy->GetComponent<engine::RectTransform>()) {
             rect->SetAnchoredPosition({kFirstX + kPitchX * static_cast<float>(i % kColumns),
@@ -48,8 +50,8 @@ void LevelPanel::Creat() {
         if (auto* button = copy->GetComponent<engine::Button>()) AddLevelItemBtnCB(*button, i);
     }
     const int rows = (levels + kColumns - 1) / kColumns;
-    if (auto* content = ContentTra->GetComponent<engine::RectTransform>()) {
-        content->SetSizeDelta({content->SizeDelta().x, kPitchY * static_cast<float>(rows) + 20.0f});
+    if (auto* rect = content->GetComponent<engine::RectTransform>()) {
+        rect->SetSizeDelta({rect->SizeDelta().x, kPitchY * static_cast<float>(rows) + 20.0f});
     }
 }
 

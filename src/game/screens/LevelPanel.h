@@ -4,6 +4,7 @@
 // out in rows of four. A tap starts that level (locked ones too); without
 // energy the no-energy dialog opens over the list and nothing changes.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/PanelButtons.h"
 
@@ -38,17 +39,17 @@ public:
     // Starts main level `level` when there is energy for it; false (the no-energy dialog opens) when not.
     static bool StartLevel(int level);
 
-    engine::GameObject* RootTra = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    engine::Text* TitleTmp = nullptr;
-    engine::Image* ViewportImg = nullptr;
-    engine::Button* LevelItemBtn = nullptr;
-    engine::GameObject* ContentTra = nullptr;
-
 protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::GameObject> rootTra_;
+    engine::Ref<engine::Button> closeBtn_;
+    engine::Ref<engine::Text> titleTmp_;
+    engine::Ref<engine::Image> viewportImg_;
+    engine::Ref<engine::Button> levelItemBtn_; // the button template, hidden; one copy per level
+    engine::Ref<engine::GameObject> contentTra_;
     PanelButtons buttons_;
 };
 

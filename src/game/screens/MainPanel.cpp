@@ -25,10 +25,10 @@
 #include "game/model/WorldModel.h"
 #include "game/puzzle/GamePanel.h"
 #include "game/puzzle/panel/NoHPPanel.h"
-#include "game/screens/LaterPanels.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelPanel.h"
 #include "game/screens/LevelRoad.h"
+#include "game/screens/SettingPanel.h"
 #include "game/screens/daily/DayChallengePanel.h"
 #include "game/screens/energy/BaconBoxPanel.h"
 #include "game/screens/shop/ShopPanel.h"
@@ -198,7 +198,9 @@ void MainPanel::Init() {
 }
 
 void MainPanel::WireButtons() {
-    Listen(settingBtn_.Get(), [] { OpenLaterPanel(LaterPanel::SettingPanel); });
+    Listen(settingBtn_.Get(), [] {
+        if (UIRoot* ui = UIRoot::Inst()) ui->Add<SettingPanel>();
+    });
     Listen(startBtn_.Get(), [this] { StartGame(SceneType::MainScene, LevelType::Main); });
     Listen(specialBtn_.Get(), [] { OpenPlotPanel(); });
     Listen(SpecialLockBtn(), [] { OpenLockedPlotPanel(); });
@@ -355,8 +357,8 @@ engine::Routine MainPanel::IShowMap(engine::Ref<LevelItem> current) {
             .SetEase(engine::Ease::InBack);
     }
     co_await engine::WaitForSeconds(0.7);
-    if (LevelItem* node = current.Get(); node && node->IconImg) {
-        engine::TransformTweens::PunchScale(node->IconImg->GetGameObject()->GetTransform(),
+    if (LevelItem* node = current.Get(); node && node->IconImg()) {
+        engine::TransformTweens::PunchScale(node->IconImg()->GetGameObject()->GetTransform(),
                                             {0.2f, 0.2f, 0.2f}, 0.25f, 2, 1.0f);
     }
 }
@@ -386,7 +388,8 @@ bool MainPanel::IsCurrencyShown() const {
 }
 
 bool MainPanel::IsCurrencyInFront() const {
-    return currencyCanvas_ && currencyCanvas_->SortingOrder() == kCurrencyFrontOrder;
+    const engine::Canvas* canvas = currencyCanvas_.Get();
+    return canvas && canvas->SortingOrder() == kCurrencyFrontOrder;
 }
 
 void MainPanel::ShowCurrency() {
@@ -411,9 +414,10 @@ void MainPanel::ShowLevelTitle(bool shown) {
 }
 
 void MainPanel::SetCurrencyOrder(int order) {
-    if (!currencyCanvas_) return;
-    currencyCanvas_->SetOverrideSorting(true);
-    currencyCanvas_->SetSortingOrder(order);
+    engine::Canvas* canvas = currencyCanvas_.Get();
+    if (!canvas) return;
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(order);
 }
 
 engine::Transform* MainPanel::GetCurrencyTra(CurrencyType type) const {
@@ -537,9 +541,8 @@ void MainPanel::FlyCurrency(CurrencyType type, engine::Vec3 start, int objNum) {
 }
 
 void MainPanel::CreateCoinAnim(CurrencyType type, engine::Vec3 start, engine::Transform* target) {
-    if (!CurrencyTra() || !DataContral::Config()) return;
-    FlyingIcon::Launch(*CurrencyTra(), DataContral::Config()->CurrencyIcon(static_cast<int>(type)), start,
-                       target ? &target->GetGameObject() : nullptr);
+    if (!CurrencyTra()) return;
+    FlyingIcon::Launch(*CurrencyTra(), type, start, target ? &target->GetGameObject() : nullptr);
 }
 
 // ---- closing --------------------------------------------------------------------------------------

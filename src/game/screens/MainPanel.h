@@ -170,7 +170,7 @@ private:
     std::uint64_t nextCreditId_ = 1;
     std::vector<engine::Ref<LevelItem>> levelItems_;
     PanelButtons buttons_;
-    engine::Canvas* currencyCanvas_ = nullptr;
+    engine::Ref<engine::Canvas> currencyCanvas_;
     // Ends when the panel closes, so the event bus never calls a closed or destroyed panel.
     ListenerLife life_;
     bool subscribed_ = false;

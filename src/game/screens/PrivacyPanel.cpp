@@ -66,21 +66,21 @@ bool PrivacyPanel::IsOpenableUrl(const std::string& url) {
 
 void PrivacyPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootImg = c.Get<engine::Image>("Root");
-    Text_1Txt = c.Get<engine::Text>("Root/Text_1");
-    PrivacyBtn = c.Get<engine::Button>("Root/Privacy");
-    TermsBtn = c.Get<engine::Button>("Root/Terms");
-    YesBtn = c.Get<engine::Button>("Root/Yes");
-    NoBtn = c.Get<engine::Button>("Root/No");
+    rootImg_ = c.Get<engine::Image>("Root");
+    text_1Txt_ = c.Get<engine::Text>("Root/Text_1");
+    privacyBtn_ = c.Get<engine::Button>("Root/Privacy");
+    termsBtn_ = c.Get<engine::Button>("Root/Terms");
+    yesBtn_ = c.Get<engine::Button>("Root/Yes");
+    noBtn_ = c.Get<engine::Button>("Root/No");
 }
 
 void PrivacyPanel::Init() {
     SetCurrentSortLayer(kSortLayer);
     BasePanel::Init();
-    Listen(PrivacyBtn, [this] { PrivacyBtnCB(); });
-    Listen(TermsBtn, [this] { TermsBtnCB(); });
-    Listen(YesBtn, [this] { YesBtnCB(); });
-    Listen(NoBtn, [this] { NoBtnCB(); });
+    Listen(privacyBtn_.Get(), [this] { PrivacyBtnCB(); });
+    Listen(termsBtn_.Get(), [this] { TermsBtnCB(); });
+    Listen(yesBtn_.Get(), [this] { YesBtnCB(); });
+    Listen(noBtn_.Get(), [this] { NoBtnCB(); });
 }
 
 void PrivacyPanel::PrivacyBtnCB() {

@@ -53,12 +53,6 @@ public:
     // logs it otherwise (headless runs, tests). Tests replace it to see the call.
     static inline std::function<void(const std::string&)> OpenUrl;
 
-    engine::Image* RootImg = nullptr;
-    engine::Text* Text_1Txt = nullptr;
-    engine::Button* PrivacyBtn = nullptr;
-    engine::Button* TermsBtn = nullptr;
-    engine::Button* YesBtn = nullptr;
-    engine::Button* NoBtn = nullptr;
     std::function<void(bool)> CloseCB;
 
 protected:
@@ -68,6 +62,13 @@ private:
     void Listen(engine::Button* button, std::function<void()> action) {
         buttons_.Add(button, std::move(action), *this);
     }
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Image> rootImg_;
+    engine::Ref<engine::Text> text_1Txt_;
+    engine::Ref<engine::Button> privacyBtn_;
+    engine::Ref<engine::Button> termsBtn_;
+    engine::Ref<engine::Button> yesBtn_;
+    engine::Ref<engine::Button> noBtn_;
     PanelButtons buttons_;
 };
 

@@ -69,36 +69,36 @@ std::string SettingPanel::VersionText() {
 
 void SettingPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootImg = c.Get<engine::Image>("Root");
-    NameTmp = c.Get<engine::Text>("Root/Name");
-    Debug1Btn = c.Get<engine::Button>("Root/Debug1");
-    MusicImg = c.Get<engine::Image>("Root/Music");
-    MusicBtn = c.Get<engine::Button>("Root/Music/MusicBtn");
-    SFXImg = c.Get<engine::Image>("Root/SFX");
-    SFXBtn = c.Get<engine::Button>("Root/SFX/SFXBtn");
-    VibrationtImg = c.Get<engine::Image>("Root/Vibrationt");
-    VibrationtBtn = c.Get<engine::Button>("Root/Vibrationt/VibrationtBtn");
-    DropReasonBtn = c.Get<engine::Button>("Root/DropReason/DropReasonBtn");
-    PrivacyBtn = c.Get<engine::Button>("Root/Privacy");
-    TermsBtn = c.Get<engine::Button>("Root/Terms");
-    CloseBtn = c.Get<engine::Button>("Root/Close");
-    LVTmp = c.Get<engine::Text>("Root/LV");
-    BackBtn = c.Get<engine::Button>("Root/Back");
-    ShareBtn = c.Optional<engine::Button>("Root/Share");
+    rootImg_ = c.Get<engine::Image>("Root");
+    nameTmp_ = c.Get<engine::Text>("Root/Name");
+    debug1Btn_ = c.Get<engine::Button>("Root/Debug1");
+    musicImg_ = c.Get<engine::Image>("Root/Music");
+    musicBtn_ = c.Get<engine::Button>("Root/Music/MusicBtn");
+    sfxImg_ = c.Get<engine::Image>("Root/SFX");
+    sfxBtn_ = c.Get<engine::Button>("Root/SFX/SFXBtn");
+    vibrationtImg_ = c.Get<engine::Image>("Root/Vibrationt");
+    vibrationtBtn_ = c.Get<engine::Button>("Root/Vibrationt/VibrationtBtn");
+    dropReasonBtn_ = c.Get<engine::Button>("Root/DropReason/DropReasonBtn");
+    privacyBtn_ = c.Get<engine::Button>("Root/Privacy");
+    termsBtn_ = c.Get<engine::Button>("Root/Terms");
+    closeBtn_ = c.Get<engine::Button>("Root/Close");
+    lvTmp_ = c.Get<engine::Text>("Root/LV");
+    backBtn_ = c.Get<engine::Button>("Root/Back");
+    shareBtn_ = c.Optional<engine::Button>("Root/Share");
 }
 
 void SettingPanel::Init() {
     PopupPanel::Init();
-    Listen(Debug1Btn, &SettingPanel::Debug1BtnCB);
-    Listen(MusicBtn, &SettingPanel::MusicBtnCB);
-    Listen(SFXBtn, &SettingPanel::SFXBtnCB);
-    Listen(VibrationtBtn, &SettingPanel::VibrationtBtnCB);
-    Listen(DropReasonBtn, &SettingPanel::DropReasonBtnCB);
-    Listen(PrivacyBtn, &SettingPanel::PrivacyBtnCB);
-    Listen(TermsBtn, &SettingPanel::TermsBtnCB);
-    Listen(CloseBtn, &SettingPanel::CloseBtnCB);
-    Listen(BackBtn, &SettingPanel::BackBtnCB);
-    Listen(ShareBtn, &SettingPanel::ShareBtnCB);
+    Listen(debug1Btn_.Get(), &SettingPanel::Debug1BtnCB);
+    Listen(musicBtn_.Get(), &SettingPanel::MusicBtnCB);
+    Listen(sfxBtn_.Get(), &SettingPanel::SFXBtnCB);
+    Listen(vibrationtBtn_.Get(), &SettingPanel::VibrationtBtnCB);
+    Listen(dropReasonBtn_.Get(), &SettingPanel::DropReasonBtnCB);
+    Listen(privacyBtn_.Get(), &SettingPanel::PrivacyBtnCB);
+    Listen(termsBtn_.Get(), &SettingPanel::TermsBtnCB);
+    Listen(closeBtn_.Get(), &SettingPanel::CloseBtnCB);
+    Listen(backBtn_.Get(), &SettingPanel::BackBtnCB);
+    Listen(shareBtn_.Get(), &SettingPanel::ShareBtnCB);
     InitUI();
 }
 
@@ -112,24 +112,25 @@ void SettingPanel::InitUI() {
     // The way home is offered only inside a level; on the home screen its row offers sharing (and
     // without a share button the card closes up over the row).
     const bool inLevel = MainGameControl::Inst() != nullptr;
-    SetActive(BackBtn, inLevel);
-    SetActive(ShareBtn, !inLevel);
-    if (!inLevel && !ShareBtn && RootImg) {
-        if (auto* rect = RootImg->GetGameObject()->GetComponent<engine::RectTransform>()) {
+    SetActive(backBtn_, inLevel);
+    SetActive(shareBtn_, !inLevel);
+    engine::Image* root = rootImg_.Get();
+    if (!inLevel && !shareBtn_ && root) {
+        if (auto* rect = root->GetGameObject()->GetComponent<engine::RectTransform>()) {
             engine::Vec2 size = rect->SizeDelta();
             size.y -= kBackSlot;
             rect->SetSizeDelta(size);
         }
     }
-    if (LVTmp) LVTmp->SetText(VersionText());
+    if (engine::Text* version = lvTmp_.Get()) version->SetText(VersionText());
     const PlayerInfo* player = DataContral::playerData().get();
     if (!player) {
         engine::LogError("SettingPanel: no player record; the switches show off");
     }
-    SetButtonOnOff(player && IsOn(player->MusicScale), MusicBtn, 0);
-    SetButtonOnOff(player && IsOn(player->SFXScale), SFXBtn, 0);
-    SetButtonOnOff(player && player->HasVibrations, VibrationtBtn, 0);
-    SetButtonOnOff(player && player->ShowDropReason, DropReasonBtn, 0);
+    SetButtonOnOff(player && IsOn(player->MusicScale), musicBtn_.Get(), 0);
+    SetButtonOnOff(player && IsOn(player->SFXScale), sfxBtn_.Get(), 0);
+    SetButtonOnOff(player && player->HasVibrations, vibrationtBtn_.Get(), 0);
+    SetButtonOnOff(player && player->ShowDropReason, dropReasonBtn_.Get(), 0);
 }
 
 void SettingPanel::SetButtonOnOff(bool isOn, engine::Button* button, float seconds) {
@@ -173,11 +174,11 @@ void SettingPanel::ShowRowIcon(engine::Button& button, bool isOn) {
 }
 
 void SettingPanel::MusicBtnCB() {
-    FlipVolume(&PlayerInfo::MusicScale, MusicBtn, &AudioControl::RefreshMusicScale);
+    FlipVolume(&PlayerInfo::MusicScale, musicBtn_.Get(), &AudioControl::RefreshMusicScale);
 }
 
 void SettingPanel::SFXBtnCB() {
-    FlipVolume(&PlayerInfo::SFXScale, SFXBtn, &AudioControl::RefreshSFXScale);
+    FlipVolume(&PlayerInfo::SFXScale, sfxBtn_.Get(), &AudioControl::RefreshSFXScale);
 }
 
 void SettingPanel::FlipVolume(float PlayerInfo::*scale, engine::Button* button,
@@ -193,22 +194,22 @@ void SettingPanel::VibrationtBtnCB() {
     PlayerInfo* player = DataContral::playerData().get();
     if (!player) return;
     player->HasVibrations = !player->HasVibrations;
-    SetButtonOnOff(player->HasVibrations, VibrationtBtn, kToggleSeconds);
+    SetButtonOnOff(player->HasVibrations, vibrationtBtn_.Get(), kToggleSeconds);
 }
 
 void SettingPanel::DropReasonBtnCB() {
     PlayerInfo* player = DataContral::playerData().get();
     if (!player) return;
     player->ShowDropReason = !player->ShowDropReason;
-    SetButtonOnOff(player->ShowDropReason, DropReasonBtn, kToggleSeconds);
+    SetButtonOnOff(player->ShowDropReason, dropReasonBtn_.Get(), kToggleSeconds);
 }
 
 // The reset wipes the player's progress: a developer's tool, so only with the debug setting on, and
 // only once the developer has confirmed it.
 void SettingPanel::Debug1BtnCB() {
     if (!DataContral::Options().IsDebug) return;
-    if (++time1 < kResetTaps) return;
-    time1 = 0;
+    if (++debugTaps_ < kResetTaps) return;
+    debugTaps_ = 0;
     UIRoot* ui = UIRoot::Inst();
     ConfirmPanel* confirm = ui ? ui->Add<ConfirmPanel>() : nullptr;
     if (confirm) confirm->Ask(kResetQuestion, &SettingPanel::ResetDataCB);

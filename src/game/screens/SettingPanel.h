@@ -69,24 +69,6 @@ public:
     void CloseBtnCB() override;
     void Close() override;
 
-    engine::Image* RootImg = nullptr;
-    engine::Text* NameTmp = nullptr;
-    engine::Button* Debug1Btn = nullptr;
-    engine::Button* MusicBtn = nullptr;
-    engine::Button* SFXBtn = nullptr;
-    engine::Button* VibrationtBtn = nullptr;
-    engine::Button* DropReasonBtn = nullptr;
-    engine::Button* PrivacyBtn = nullptr;
-    engine::Button* TermsBtn = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    engine::Button* BackBtn = nullptr;
-    engine::Button* ShareBtn = nullptr;
-    engine::Image* MusicImg = nullptr;
-    engine::Image* SFXImg = nullptr;
-    engine::Image* VibrationtImg = nullptr;
-    engine::Text* LVTmp = nullptr;
-    int time1 = 0;
-
 protected:
     void Awake() override;
 
@@ -97,6 +79,26 @@ private:
     // What the leave dialog's answer does: on true, the level's panels go and the home scene loads.
     static void LeaveLevelCB(bool leave);
     static void ShowRowIcon(engine::Button& button, bool isOn);
+
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Image> rootImg_;
+    engine::Ref<engine::Text> nameTmp_;
+    engine::Ref<engine::Button> debug1Btn_;
+    engine::Ref<engine::Button> musicBtn_;
+    engine::Ref<engine::Button> sfxBtn_;
+    engine::Ref<engine::Button> vibrationtBtn_;
+    engine::Ref<engine::Button> dropReasonBtn_;
+    engine::Ref<engine::Button> privacyBtn_;
+    engine::Ref<engine::Button> termsBtn_;
+    engine::Ref<engine::Button> closeBtn_;
+    engine::Ref<engine::Button> backBtn_;
+    engine::Ref<engine::Button> shareBtn_;
+    engine::Ref<engine::Image> musicImg_;
+    engine::Ref<engine::Image> sfxImg_;
+    engine::Ref<engine::Image> vibrationtImg_;
+    engine::Ref<engine::Text> lvTmp_;
+    // Taps on the hidden reset button in this opening.
+    int debugTaps_ = 0;
 
     std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> listeners_;
 };

@@ -30,18 +30,18 @@ HouseAdvert* HouseAdvert::Open(std::function<void()> onClose, std::function<void
     ui->AddCanvas(*object, kSortLayer);
     advert->onClose_ = std::move(onClose);
     advert->onClick_ = std::move(onClick);
-    if (advert->HintTxt) advert->HintTxt->SetText(kHintWatching);
+    if (engine::Text* hint = advert->hintTxt_.Get()) hint->SetText(kHintWatching);
     return advert;
 }
 
 void HouseAdvert::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    NumTxt = c.Get<engine::Text>("Root/Countdown/Num");
-    HintTxt = c.Get<engine::Text>("Root/Hint");
-    CloseBtn = c.Get<engine::Button>("Root/Close");
-    PlayBtn = c.Get<engine::Button>("Root/Play");
-    Listen(CloseBtn, [this] { CloseBtnCB(); });
-    Listen(PlayBtn, [this] { PlayBtnCB(); });
+    numTxt_ = c.Get<engine::Text>("Root/Countdown/Num");
+    hintTxt_ = c.Get<engine::Text>("Root/Hint");
+    closeBtn_ = c.Get<engine::Button>("Root/Close");
+    playBtn_ = c.Get<engine::Button>("Root/Play");
+    Listen(closeBtn_.Get(), [this] { CloseBtnCB(); });
+    Listen(playBtn_.Get(), [this] { PlayBtnCB(); });
 }
 
 void HouseAdvert::Listen(engine::Button* button, std::function<void()> action) {
@@ -62,14 +62,15 @@ void HouseAdvert::SetSecondsLeft(double seconds) {
     const int whole = std::isfinite(seconds) && seconds > 0.0 ? static_cast<int>(std::ceil(seconds)) : 0;
     if (whole == shownSeconds_) return; // the text is only rebuilt when the number changes
     shownSeconds_ = whole;
-    if (NumTxt) NumTxt->SetText(std::to_string(whole));
+    if (engine::Text* text = numTxt_.Get()) text->SetText(std::to_string(whole));
 }
 
 void HouseAdvert::ShowRewarded() {
     SetSecondsLeft(0);
-    if (!HintTxt) return;
-    HintTxt->SetText(kHintRewarded);
-    HintTxt->SetColor(engine::Color::FromBytes(0x32, 0x9A, 0x4F)); // success green (shade), readable on cream
+    engine::Text* hint = hintTxt_.Get();
+    if (!hint) return;
+    hint->SetText(kHintRewarded);
+    hint->SetColor(engine::Color::FromBytes(0x32, 0x9A, 0x4F)); // success green (shade), readable on cream
 }
 
 void HouseAdvert::Remove() {

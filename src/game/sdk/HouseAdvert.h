@@ -44,10 +44,10 @@ public:
     void CloseBtnCB();
     void PlayBtnCB();
 
-    engine::Text* NumTxt = nullptr;
-    engine::Text* HintTxt = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    engine::Button* PlayBtn = nullptr;
+    // ---- children (looked up when created; null when the prefab lacks one) ----
+    engine::Text* NumTxt() const { return numTxt_.Get(); }
+    engine::Text* HintTxt() const { return hintTxt_.Get(); }
+    engine::Button* CloseBtn() const { return closeBtn_.Get(); }
 
 protected:
     void Awake() override;
@@ -56,6 +56,10 @@ protected:
 private:
     void Listen(engine::Button* button, std::function<void()> action);
 
+    engine::Ref<engine::Text> numTxt_;
+    engine::Ref<engine::Text> hintTxt_;
+    engine::Ref<engine::Button> closeBtn_;
+    engine::Ref<engine::Button> playBtn_;
     std::function<void()> onClose_;
     std::function<void()> onClick_;
     int shownSeconds_ = -1;

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "game/ui/CurrencyIcon.h"
 #include "game/util/GameRandom.h"
 #include "game/util/Pool_OBJ.h"
 
@@ -37,9 +38,21 @@ void Land(const engine::Ref<engine::GameObject>& iconRef, const engine::Ref<engi
 
 void FlyingIcon::Launch(engine::GameObject& parent, const std::string& sprite, engine::Vec3 start,
                         engine::GameObject* target) {
+    LaunchPainted(
+        parent, [&sprite](engine::Image& image) { ShowPlainIcon(image, sprite); }, start, target);
+}
+
+void FlyingIcon::Launch(engine::GameObject& parent, CurrencyType type, engine::Vec3 start,
+                        engine::GameObject* target) {
+    LaunchPainted(
+        parent, [type](engine::Image& image) { ShowCurrencyIcon(image, type); }, start, target);
+}
+
+void FlyingIcon::LaunchPainted(engine::GameObject& parent, const std::function<void(engine::Image&)>& paint,
+                               engine::Vec3 start, engine::GameObject* target) {
     engine::GameObject* icon = Pool_OBJ::GetResources(kFlyingIcon, &parent);
     if (!icon) return;
-    if (auto* image = icon->GetComponent<engine::Image>()) image->SetSprite(sprite);
+    if (auto* image = icon->GetComponent<engine::Image>()) paint(*image);
     engine::Transform& tra = icon->GetTransform();
     engine::Random& random = GameRandom::Get();
     tra.SetLocalScale({2, 2, 2});

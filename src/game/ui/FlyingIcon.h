@@ -6,12 +6,15 @@
 // target. Without a target it shrinks away where it scattered to. The home
 // panel's currency flights and the weekly screen's stars are made of these.
 #include "engine/core/Vec3.h"
+#include "game/model/CurrencyType.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
 class GameObject;
-}
+class Image;
+} // namespace engine
 
 namespace seatwise {
 
@@ -22,6 +25,13 @@ public:
     // Takes an icon under `parent` showing `sprite` and sends it from `start` to `target`.
     static void Launch(engine::GameObject& parent, const std::string& sprite, engine::Vec3 start,
                        engine::GameObject* target);
+    // The same showing currency `type` (the energy as the selected bacon skin).
+    static void Launch(engine::GameObject& parent, CurrencyType type, engine::Vec3 start,
+                       engine::GameObject* target);
+
+private:
+    static void LaunchPainted(engine::GameObject& parent, const std::function<void(engine::Image&)>& paint,
+                              engine::Vec3 start, engine::GameObject* target);
 };
 
 } // namespace seatwise

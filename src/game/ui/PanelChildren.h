@@ -1,7 +1,8 @@
 #pragma once
 // The one child lookup of the game's panels and prefab items: by the fixed
-// paths of the prefab. The pointers are for the current call; a panel keeps a
-// child in an engine::Ref field (it reads null once the child is gone).
+// paths of the prefab. Each lookup returns a ChildRef, a Ref the panel keeps
+// in its field (it reads null once the child is gone) that also reads as the
+// plain pointer for the current call.
 //
 // Checked lookups (Object, Get) treat a missing child, or one without the
 // component asked for, as a content error: one line names the panel and the
@@ -16,6 +17,14 @@
 
 namespace seatwise {
 
+// A child found by PanelChildren: keep it as the Ref it is; use it as a pointer only within the call.
+template <typename T> class ChildRef : public engine::Ref<T> {
+public:
+    using engine::Ref<T>::Ref;
+    operator T*() const { return this->Get(); }
+    T* operator->() const { return this->Get(); }
+};
+
 class PanelChildren {
 public:
     // `owner` names the panel in the log; empty or null: the root object's name.
@@ -24,13 +33,13 @@ public:
     PanelChildren(const engine::GameObject& root, const char* owner = nullptr)
         : PanelChildren(root, std::string_view(owner ? owner : "")) {}
 
-    engine::GameObject* Object(std::string_view path) const {
+    ChildRef<engine::GameObject> Object(std::string_view path) const {
         engine::GameObject* found = root_.Find(path);
         if (!found) engine::LogError("{}: child \"{}\" is missing from the prefab", owner_, path);
         return found;
     }
 
-    template <typename T> T* Get(std::string_view path) const {
+    template <typename T> ChildRef<T> Get(std::string_view path) const {
         engine::GameObject* object = root_.Find(path);
         if (!object) {
             engine::LogError("{}: child \"{}\" is missing from the prefab", owner_, path);
@@ -42,11 +51,12 @@ public:
         return component;
     }
 
-    engine::GameObject* OptionalObject(std::string_view path) const { return root_.Find(path); }
+    ChildRef<engine::GameObject> OptionalObject(std::string_view path) const { return root_.Find(path); }
 
-    template <typename T> T* Optional(std::string_view path) const {
+    template <typename T> ChildRef<T> Optional(std::string_view path) const {
         engine::GameObject* object = root_.Find(path);
-        return object ? object->GetComponent<T>() : nullptr;
+        if (!object) return nullptr;
+        return object->GetComponent<T>();
     }
 
 private:

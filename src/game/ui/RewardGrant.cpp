@@ -1,4 +1,5 @@
 #include "game/ui/RewardGrant.h"
+#include "game/ui/CurrencyIcon.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -34,8 +35,7 @@ void ShowTip(const RewardAmount& reward, engine::Vec3 from, const engine::Ref<en
     object->GetTransform().SetPosition(from);
     if (Tip* tip = object->GetComponent<Tip>()) {
         tip->Init("+" + std::to_string(reward.amount), RewardGrant::kTipRise);
-        if (engine::Image* icon = tip->Icon(); icon && DataContral::Config())
-            icon->SetSprite(DataContral::Config()->CurrencyIcon(static_cast<int>(reward.type)));
+        if (engine::Image* icon = tip->Icon()) ShowCurrencyIcon(*icon, reward.type);
     }
     // The rise starts when the object is enabled, so it is re-enabled after the text is set.
     object->SetActive(false);

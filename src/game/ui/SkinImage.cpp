@@ -41,8 +41,22 @@ void SkinImage::OnEnable() {
 }
 
 void SkinImage::OnSkinChange(const EvtArgs& args) {
+    if (!IsEnabled()) return;
     const auto* kind = args.empty() ? nullptr : std::any_cast<BaseSkinType>(&args.front());
     if (!kind || *kind == Kind) Refresh();
+}
+
+void SkinImage::Follow(engine::Image& image, BaseSkinType kind) {
+    auto* skin = image.GetGameObject()->GetComponent<SkinImage>();
+    if (!skin) skin = image.GetGameObject()->AddComponent<SkinImage>();
+    if (!skin) return;
+    skin->Kind = kind;
+    skin->SetEnabled(true);
+    skin->Refresh();
+}
+
+void SkinImage::Unfollow(engine::Image& image) {
+    if (auto* skin = image.GetGameObject()->GetComponent<SkinImage>()) skin->SetEnabled(false);
 }
 
 void SkinImage::Refresh() {

@@ -4,10 +4,14 @@
 // and tutorial hands the selected hand. It takes the skin's picture when
 // enabled and again at every OnSkinChange of its kind, so a new choice shows
 // at once. Without a skins model (a prefab shown on its own) it keeps the
-// sprite the prefab gives it.
+// sprite the prefab gives it. A disabled one leaves its image alone.
 #include "engine/core/Cloneable.h"
 #include "game/model/BaseSkinType.h"
 #include "game/startup/EvtDispatcher.h"
+
+namespace engine {
+class Image;
+}
 
 namespace seatwise {
 
@@ -23,6 +27,11 @@ public:
 
     // Takes the picture of the kind's selected skin.
     void Refresh();
+
+    // `image` shows the selected skin of `kind` from now on (its SkinImage is added when missing).
+    static void Follow(engine::Image& image, BaseSkinType kind);
+    // `image` keeps the pictures it is given: its SkinImage, if any, is disabled.
+    static void Unfollow(engine::Image& image);
 
     BaseSkinType Kind = BaseSkinType::Meat;
 

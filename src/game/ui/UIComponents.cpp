@@ -14,6 +14,7 @@
 #include "game/ui/ProgressUI_3D.h"
 #include "game/ui/RedPoint.h"
 #include "game/ui/RootPanel.h"
+#include "game/ui/SkinImage.h"
 #include "game/ui/Tip.h"
 #include "game/ui/TipPanel.h"
 #include "game/ui/UIArrow.h"
@@ -100,6 +101,7 @@ void RegisterUIComponents() {
     RegisterButtonHelper();
     RegisterTip();
     RedPoint::Register();
+    SkinImage::Register();
     RegisterPlain<UITool>();
     RegisterPlain<CustomButton>();
     RegisterPlain<CustomSelectable>();

@@ -163,7 +163,7 @@ BasePanel* UIRoot::AddPanel(const std::string& typeName, const std::type_info& t
 BasePanel* UIRoot::InstantiatePanel(const std::string& typeName, const std::type_info& type) {
     const std::string path = "UI/" + typeName;
     if (!engine::Resources::Exists(path, engine::ResourceKind::Json)) {
-        engine::LogWarning("panel resource not found: \"{}\" ({} is not built yet)", path, typeName);
+        engine::LogError("panel resource not found: \"{}\" ({} cannot open)", path, typeName);
         return nullptr;
     }
     engine::GameObject* root = root_.Get();

@@ -177,7 +177,7 @@ void AutoplayRun::WatchProgress(double now) {
     std::string screen = fmt::format(
         "{}|{}|{}|{}|{}|{}|{}|{}", app_->Scenes().ActiveScene().Name(), fmt::join(OpenPanelNames(), ","),
         static_cast<const void*>(MainGameControl::Inst()), level.seated, level.lives,
-        advert ? TextOf(advert->NumTxt) + TextOf(advert->HintTxt) : std::string("-"),
+        advert ? TextOf(advert->NumTxt()) + TextOf(advert->HintTxt()) : std::string("-"),
         world ? world->GetCurrency(CurrencyType::Coin) : -1.0f, results_.size());
     if (screen != lastScreen_) {
         lastScreen_ = std::move(screen);
@@ -225,8 +225,8 @@ bool AutoplayRun::ActOnAdvert() {
     HouseAdvert* advert = ShownAdvert();
     if (!advert) return false;
     waitingFor_ = "the advert's reward";
-    if (TextOf(advert->HintTxt) == HouseAdvert::kHintRewarded && advert->CloseBtn)
-        Tap(advert->CloseBtn->GetGameObject(), "close the rewarded advert");
+    if (TextOf(advert->HintTxt()) == HouseAdvert::kHintRewarded && advert->CloseBtn())
+        Tap(advert->CloseBtn()->GetGameObject(), "close the rewarded advert");
     return true;
 }
 
@@ -314,15 +314,15 @@ void AutoplayRun::ActOnChapters() {
     if (!panel) return;
     for (const auto& ref : panel->Items()) {
         const PlotItem* item = ref.Get();
-        if (!item || !item->Model || item->Model->Levels.empty()) continue;
-        if (item->Model->IsFinish() && !item->Model->HasGetReward()) {
-            Tap(item->RewardBtn ? item->RewardBtn->GetGameObject() : nullptr,
-                fmt::format("take the reward of chapter {}", item->Model->ID()));
+        if (!item || !item->Model() || item->Model()->Levels.empty()) continue;
+        if (item->Model()->IsFinish() && !item->Model()->HasGetReward()) {
+            Tap(item->RewardBtn() ? item->RewardBtn()->GetGameObject() : nullptr,
+                fmt::format("take the reward of chapter {}", item->Model()->ID()));
             return;
         }
-        if (!item->Model->IsFinish()) {
-            Tap(item->EnterBtn ? item->EnterBtn->GetGameObject() : nullptr,
-                fmt::format("enter chapter {}", item->Model->ID()));
+        if (!item->Model()->IsFinish()) {
+            Tap(item->EnterBtn() ? item->EnterBtn()->GetGameObject() : nullptr,
+                fmt::format("enter chapter {}", item->Model()->ID()));
             return;
         }
     }
@@ -338,13 +338,13 @@ void AutoplayRun::ActOnChapter() {
     if (!panel) return;
     for (const auto& ref : panel->Items()) {
         const PlotLevelItem* item = ref.Get();
-        if (item && item->StartBtn && Usable(item->StartBtn->GetGameObject()) &&
-            item->StartBtn->GetGameObject()->IsActiveInHierarchy()) {
-            Tap(item->StartBtn->GetGameObject(), fmt::format("start story level {}", item->Model->ID()));
+        if (item && item->StartBtn() && Usable(item->StartBtn()->GetGameObject()) &&
+            item->StartBtn()->GetGameObject()->IsActiveInHierarchy()) {
+            Tap(item->StartBtn()->GetGameObject(), fmt::format("start story level {}", item->Model()->ID()));
             return;
         }
     }
-    if (panel->Model && panel->Model->IsFinish())
+    if (panel->Model() && panel->Model()->IsFinish())
         Tap(PanelChild("PlotEnterPanel", "Root/Close"), "leave the finished chapter");
 }
 

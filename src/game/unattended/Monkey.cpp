@@ -15,7 +15,6 @@
 #include "game/puzzle/MainGameControl.h"
 #include "game/puzzle/PersonItem.h"
 #include "game/puzzle/PuzzleSpace.h"
-#include "game/screens/LaterPanels.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/tutorial/TutorialPanel.h"
 #include "game/ui/BasePanel.h"
@@ -33,8 +32,6 @@ namespace seatwise {
 
 namespace {
 
-// The panel manager's warning for a screen whose prefab is not there yet.
-constexpr std::string_view kMissingPanel = "panel resource not found: \"UI/";
 // The clue text replacement's note for a clue that names no person: such clues are part of the
 // content, and the text is kept as it is.
 constexpr std::string_view kClueWithoutNames = "替换字符串数组为空，直接返回原文本";
@@ -249,16 +246,7 @@ void Monkey::Detach() {
 }
 
 bool Monkey::IsAllowedLogLine(std::string_view line) {
-    return IsScreenNotBuiltYet(line) || line == kClueWithoutNames;
-}
-
-// Only the screens still to be built may lack their prefab; a built one whose prefab is missing is a fault.
-bool Monkey::IsScreenNotBuiltYet(std::string_view line) {
-    for (LaterPanel panel : kNotBuiltYet) {
-        const std::string missing = std::string(kMissingPanel) + std::string(LaterPanelName(panel)) + "\"";
-        if (line.find(missing) != std::string_view::npos) return true;
-    }
-    return false;
+    return line == kClueWithoutNames;
 }
 
 std::string Monkey::CheckInvariants() const {

@@ -93,11 +93,9 @@ public:
     std::string CheckInvariants() const;
     // Longest a drop may take to settle before a held or floating card counts as left behind.
     static constexpr double kSettleSeconds = 1.5;
-    // Whether a warning or error line is one of those allowed: a screen not built yet, or the note that a
-    // clue names no person (its text is kept).
+    // Whether a warning or error line is the one allowed: the note that a clue names no person (its text
+    // is kept).
     static bool IsAllowedLogLine(std::string_view line);
-    // The panel manager's warning that the prefab of a screen still to be built does not exist.
-    static bool IsScreenNotBuiltYet(std::string_view line);
     // A purposeful streak starts with 1 chance in this many per event.
     static constexpr int kStreakOdds = 120;
     // The same while a tutorial is on top.

@@ -13,22 +13,15 @@
 #include <cctype>
 
 namespace seatwise {
-namespace {
-
-void Show(engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-} // namespace
 
 void ADButton::Awake() {
     engine::GameObject& self = *GetGameObject();
-    Btn = self.GetComponent<engine::Button>();
-    if (!Btn) engine::LogError("ADButton on \"{}\": no button on the same object", self.Name());
+    btn_ = self.GetComponent<engine::Button>();
+    if (!btn_) engine::LogError("ADButton on \"{}\": no button on the same object", self.Name());
     PanelChildren c(self, kTypeName);
-    Active = c.Object("Active");
-    UnActive = c.Object("UnActive");
-    ADTicket = c.Object("ADTicket");
+    active_ = c.Object("Active");
+    unActive_ = c.Object("UnActive");
+    adTicket_ = c.Object("ADTicket");
 }
 
 EvtListener ADButton::Listener() {
@@ -57,25 +50,25 @@ void ADButton::OnRewardADStateChange(const EvtArgs&) {
 void ADButton::ChackBtnState() {
     WorldModel* world = DataContral::CurrentWorld();
     if (world && world->GetCurrency(CurrencyType::ADTicket) > 0) {
-        if (Btn) Btn->SetInteractable(true);
-        Show(Active, false);
-        Show(UnActive, false);
-        Show(ADTicket, true);
+        if (engine::Button* button = btn_.Get()) button->SetInteractable(true);
+        SetActive(active_, false);
+        SetActive(unActive_, false);
+        SetActive(adTicket_, true);
         return;
     }
     SDKManager* sdk = SDKManager::Inst();
     const bool ready = sdk && sdk->IsRewardADReady();
-    if (Btn) Btn->SetInteractable(ready);
-    Show(Active, ready);
-    Show(UnActive, !ready);
-    Show(ADTicket, false);
+    if (engine::Button* button = btn_.Get()) button->SetInteractable(ready);
+    SetActive(active_, ready);
+    SetActive(unActive_, !ready);
+    SetActive(adTicket_, false);
 }
 
 void ADButton::ShowRewardAD(const std::string& evtName, std::function<void(bool)> cb) {
     std::string placement = evtName;
     std::transform(placement.begin(), placement.end(), placement.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    if (Btn) Btn->SetInteractable(false);
+    if (engine::Button* button = btn_.Get()) button->SetInteractable(false);
     auto result = [cb = std::move(cb)](bool granted) {
         if (cb) cb(granted);
     };

@@ -6,6 +6,7 @@
 // The looks are checked when the object is enabled, once more when it is first
 // activated, and on every OnRewardADStateChange; not on currency changes.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/startup/EvtDispatcher.h"
 
 #include <functional>
@@ -31,10 +32,11 @@ public:
     void ChackBtnState();
     void OnRewardADStateChange(const EvtArgs& args);
 
-    engine::Button* Btn = nullptr;
-    engine::GameObject* Active = nullptr;
-    engine::GameObject* UnActive = nullptr;
-    engine::GameObject* ADTicket = nullptr;
+    // ---- children (looked up when created; null when the prefab lacks one) ----
+    engine::Button* Btn() const { return btn_.Get(); }
+    engine::GameObject* Active() const { return active_.Get(); }
+    engine::GameObject* UnActive() const { return unActive_.Get(); }
+    engine::GameObject* ADTicket() const { return adTicket_.Get(); }
 
 protected:
     void Awake() override;
@@ -44,6 +46,10 @@ protected:
 
 private:
     EvtListener Listener();
+    engine::Ref<engine::Button> btn_;
+    engine::Ref<engine::GameObject> active_;
+    engine::Ref<engine::GameObject> unActive_;
+    engine::Ref<engine::GameObject> adTicket_;
     ListenerLife life_;
     bool subscribed_ = false;
 };

@@ -6,7 +6,7 @@
 namespace seatwise {
 
 void ADPanel::Awake() {
-    RootTra = PanelChildren(*GetGameObject(), kTypeName).Object("Root");
+    rootTra_ = PanelChildren(*GetGameObject(), kTypeName).Object("Root");
 }
 
 void ADPanel::CloseBtnCB() {

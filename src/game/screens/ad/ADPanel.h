@@ -3,6 +3,7 @@
 // result is known (prefab "UI/ADPanel"). It takes every tap meanwhile and has
 // no behaviour of its own; the advert facade opens and closes it.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/BasePanel.h"
 
 namespace engine {
@@ -20,10 +21,11 @@ public:
 
     void CloseBtnCB() override;
 
-    engine::GameObject* RootTra = nullptr;
-
 protected:
     void Awake() override;
+
+private:
+    engine::Ref<engine::GameObject> rootTra_;
 };
 
 } // namespace seatwise

@@ -15,11 +15,12 @@ namespace seatwise {
 
 void BaseBuyButton::Awake() {
     engine::GameObject& self = *GetGameObject();
-    Btn = self.GetComponent<engine::Button>();
-    if (!Btn) engine::LogError("BaseBuyButton on \"{}\": no button on the same object", self.Name());
-    NumTmp = PanelChildren(self, kTypeName).Get<engine::Text>("Num");
+    btn_ = self.GetComponent<engine::Button>();
+    if (!btn_) engine::LogError("BaseBuyButton on \"{}\": no button on the same object", self.Name());
+    numTmp_ = PanelChildren(self, kTypeName).Get<engine::Text>("Num");
     EvtDispatcher::AddListener(Events::OnCurrencyChange, Listener());
-    if (Btn) clickId_ = Btn->OnClick().AddListener([this] { BtnCB(); }, engine::Ref<engine::Component>(this));
+    if (engine::Button* button = btn_.Get())
+        clickId_ = button->OnClick().AddListener([this] { BtnCB(); }, engine::Ref<engine::Component>(this));
 }
 
 // A button placed with its settings shows them from its first frame.
@@ -29,7 +30,7 @@ void BaseBuyButton::Start() {
 
 void BaseBuyButton::OnDestroy() {
     EvtDispatcher::RemoveListener(Events::OnCurrencyChange, Listener());
-    if (Btn && clickId_) Btn->OnClick().RemoveListener(clickId_);
+    if (engine::Button* button = btn_.Get(); button && clickId_) button->OnClick().RemoveListener(clickId_);
     clickId_ = 0;
 }
 
@@ -49,12 +50,12 @@ void BaseBuyButton::AddCustomState(std::function<bool()> state) {
 }
 
 void BaseBuyButton::RefreshUI() {
-    if (NumTmp) NumTmp->SetText(EngineExtension::ToNumString(Num, 0));
+    if (engine::Text* text = numTmp_.Get()) text->SetText(EngineExtension::ToNumString(Num, 0));
     WorldModel* world = DataContral::CurrentWorld();
     // The extra condition is only asked while the currency is enough.
     const bool clickable =
         world && world->IsCurrencyEnough(currencyType, Num) && (!CustomState || CustomState());
-    if (Btn) Btn->SetInteractable(clickable);
+    if (engine::Button* button = btn_.Get()) button->SetInteractable(clickable);
 }
 
 void BaseBuyButton::BtnCB() {

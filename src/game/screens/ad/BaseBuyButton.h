@@ -5,6 +5,7 @@
 // Prefab fields: "currencyType" (a CurrencyType name, default "Diamond") and
 // "Num" (amount per click, 0 or more).
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/events/CallbackList.h"
 #include "game/model/CurrencyType.h"
 #include "game/startup/EvtDispatcher.h"
@@ -34,9 +35,11 @@ public:
 
     CurrencyType currencyType = CurrencyType::Diamond;
     float Num = 0;
-    engine::Text* NumTmp = nullptr;
-    engine::Button* Btn = nullptr;
     std::function<bool()> CustomState;
+
+    // ---- children (looked up when created; null when the prefab lacks one) ----
+    engine::Text* NumTmp() const { return numTmp_.Get(); }
+    engine::Button* Btn() const { return btn_.Get(); }
 
 protected:
     void Awake() override;
@@ -45,6 +48,8 @@ protected:
 
 private:
     EvtListener Listener();
+    engine::Ref<engine::Text> numTmp_;
+    engine::Ref<engine::Button> btn_;
     ListenerLife life_;
     engine::ListenerId clickId_ = 0;
 };

@@ -12,7 +12,7 @@
 namespace seatwise {
 
 void LockTimeUI::Awake() {
-    TimeValue = PanelChildren(*GetGameObject(), kTypeName).Get<engine::Text>("TimeValue");
+    timeValue_ = PanelChildren(*GetGameObject(), kTypeName).Get<engine::Text>("TimeValue");
     if (GameSupport* support = GameSupport::Inst()) {
         support->AddListener_FreeUpdate(this, [this] { FreeUpdate(); });
     } else {
@@ -33,7 +33,8 @@ double LockTimeUI::SecondsToMidnight() {
 }
 
 void LockTimeUI::FreeUpdate() {
-    if (TimeValue) TimeValue->SetText(EngineExtension::ToTimeStr(static_cast<float>(SecondsToMidnight())));
+    if (engine::Text* text = timeValue_.Get())
+        text->SetText(EngineExtension::ToTimeStr(static_cast<float>(SecondsToMidnight())));
 }
 
 } // namespace seatwise

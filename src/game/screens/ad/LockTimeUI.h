@@ -2,6 +2,7 @@
 // A text that counts down to local midnight, when the day's offers reset
 // (child "TimeValue"). It refreshes on a free-update lane of GameSupport.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Text;
@@ -20,11 +21,12 @@ public:
     // 86400 minus the seconds since local midnight of the game's clock, with fractions.
     static double SecondsToMidnight();
 
-    engine::Text* TimeValue = nullptr;
-
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    engine::Ref<engine::Text> timeValue_;
 };
 
 } // namespace seatwise

@@ -11,6 +11,7 @@
 #include "game/model/WorldModel.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/ad/ADButton.h"
+#include "game/ui/CurrencyIcon.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/EngineExtension.h"
@@ -20,28 +21,28 @@ namespace seatwise {
 
 void DayChallengePanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    ADButtonBtn = c.Get<engine::Button>("Root/ADButton");
-    RootImg = c.Get<engine::Image>("Root");
-    NameTmp = c.Get<engine::Text>("Root/Name");
-    CloseBtn = c.Get<engine::Button>("Root/Close");
-    IconImg = c.Get<engine::Image>("Root/Icon");
-    EnterBtn = c.Get<engine::Button>("Root/Enter");
-    FinishBtn = c.Get<engine::Button>("Root/Finish");
-    InfoTmp = c.Get<engine::Text>("Root/Info");
-    RewardImg = c.Optional<engine::Image>("Root/Reward/Icon");
-    RewardTmp = c.Optional<engine::Text>("Root/Reward/Num");
+    adButtonBtn_ = c.Get<engine::Button>("Root/ADButton");
+    rootImg_ = c.Get<engine::Image>("Root");
+    nameTmp_ = c.Get<engine::Text>("Root/Name");
+    closeBtn_ = c.Get<engine::Button>("Root/Close");
+    iconImg_ = c.Get<engine::Image>("Root/Icon");
+    enterBtn_ = c.Get<engine::Button>("Root/Enter");
+    finishBtn_ = c.Get<engine::Button>("Root/Finish");
+    infoTmp_ = c.Get<engine::Text>("Root/Info");
+    rewardImg_ = c.Optional<engine::Image>("Root/Reward/Icon");
+    rewardTmp_ = c.Optional<engine::Text>("Root/Reward/Num");
 }
 
 void DayChallengePanel::Init() {
     PopupPanel::Init();
     buttons_.Add(
-        ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
+        adButtonBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
     buttons_.Add(
-        CloseBtn, [this] { CloseBtnCB(); }, *this);
+        closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
     buttons_.Add(
-        EnterBtn, [this] { EnterBtnCB(); }, *this);
+        enterBtn_.Get(), [this] { EnterBtnCB(); }, *this);
     buttons_.Add(
-        FinishBtn, [this] { FinishBtnCB(); }, *this);
+        finishBtn_.Get(), [this] { FinishBtnCB(); }, *this);
     RefreshUI();
 }
 
@@ -59,14 +60,16 @@ void DayChallengePanel::RefreshUI() {
     }
     // The day's map: the room of its generated puzzle, or the rotating map.
     const DayLevelModel* dayLevel = world->DayLevel.get();
-    if (IconImg) IconImg->SetSprite(WorldModel::GetMapIcon(dayLevel ? dayLevel->MapID() : day->mapid()));
+    if (engine::Image* icon = iconImg_.Get())
+        icon->SetSprite(WorldModel::GetMapIcon(dayLevel ? dayLevel->MapID() : day->mapid()));
     // The tables keep the range as fractions; the tables build refuses a row with fewer than two.
-    if (InfoTmp && day->value_size() >= 2)
-        InfoTmp->SetText(PassRateText(GameRandom::Get().Range(day->value(0), day->value(1))));
+    engine::Text* info = infoTmp_.Get();
+    if (info && day->value_size() >= 2)
+        info->SetText(PassRateText(GameRandom::Get().Range(day->value(0), day->value(1))));
     if (const DayLevelModel* level = world->DayLevel.get()) {
-        if (RewardTmp) RewardTmp->SetText("+" + std::to_string(level->RewardNum()));
-        if (RewardImg && DataContral::Config())
-            RewardImg->SetSprite(DataContral::Config()->CurrencyIcon(static_cast<int>(level->RewardType())));
+        if (engine::Text* reward = rewardTmp_.Get())
+            reward->SetText("+" + std::to_string(level->RewardNum()));
+        if (engine::Image* rewardIcon = rewardImg_.Get()) ShowCurrencyIcon(*rewardIcon, level->RewardType());
     }
     RefreshState();
 }
@@ -75,14 +78,15 @@ void DayChallengePanel::RefreshState() {
     const WorldModel* world = DataContral::CurrentWorld();
     const bool playable = world && world->DayLevel;
     const int state = world ? world->DayLevelState() : -1;
-    SetActive(ADButtonBtn, playable && state == -1);
-    SetActive(EnterBtn, playable && state == 0);
-    SetActive(FinishBtn, playable && state == 1);
+    SetActive(adButtonBtn_, playable && state == -1);
+    SetActive(enterBtn_, playable && state == 0);
+    SetActive(finishBtn_, playable && state == 1);
 }
 
 void DayChallengePanel::ADButtonBtnCB() {
     WorldModel* world = DataContral::CurrentWorld();
-    ADButton* advert = ADButtonBtn ? ADButtonBtn->GetGameObject()->GetComponent<ADButton>() : nullptr;
+    engine::Button* adButton = adButtonBtn_.Get();
+    ADButton* advert = adButton ? adButton->GetGameObject()->GetComponent<ADButton>() : nullptr;
     if (!world || world->DayLevelState() != -1) return;
     if (!advert) {
         engine::LogError("{}: \"Root/ADButton\" has no ADButton; no advert asked", kTypeName);

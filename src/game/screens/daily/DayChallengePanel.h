@@ -5,6 +5,7 @@
 // the day's map as a level; its win marks the day done and pays the day's
 // reward. The state returns to locked at the first start on a new day.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
 
@@ -39,21 +40,21 @@ public:
     // "实时通关率：<color=#fe0707>72.5%</color>": `fraction` is the rate as the tables hold it (0.725).
     static std::string PassRateText(float fraction);
 
-    engine::Button* ADButtonBtn = nullptr;
-    engine::Image* RootImg = nullptr;
-    engine::Text* NameTmp = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    engine::Image* IconImg = nullptr;
-    engine::Button* EnterBtn = nullptr;
-    engine::Button* FinishBtn = nullptr;
-    engine::Text* InfoTmp = nullptr;
-    engine::Text* RewardTmp = nullptr;
-    engine::Image* RewardImg = nullptr;
-
 protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake); the reward row may be left out.
+    engine::Ref<engine::Button> adButtonBtn_;
+    engine::Ref<engine::Image> rootImg_;
+    engine::Ref<engine::Text> nameTmp_;
+    engine::Ref<engine::Button> closeBtn_;
+    engine::Ref<engine::Image> iconImg_;
+    engine::Ref<engine::Button> enterBtn_;
+    engine::Ref<engine::Button> finishBtn_;
+    engine::Ref<engine::Text> infoTmp_;
+    engine::Ref<engine::Text> rewardTmp_;
+    engine::Ref<engine::Image> rewardImg_;
     PanelButtons buttons_;
 };
 

@@ -39,22 +39,22 @@ float AudioSettingPanel::DecibelsOf(float gain) {
 
 void AudioSettingPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootImg = c.Get<engine::Image>("Root");
-    InfoImg = c.Get<engine::Image>("Root/Info");
-    NameTmp = c.Get<engine::Text>("Root/Info/Name");
-    ShowBtn = c.Get<engine::Button>("Root/Info/Show");
-    MixerTmp = c.Get<engine::Text>("Root/Info/Mixer");
-    FBTmp = c.Get<engine::Text>("Root/Info/FB");
-    slider = c.Get<engine::Slider>("Root/Info/Slider");
-    BackgroundImg = c.Get<engine::Image>("Root/Info/Slider/Background");
-    HandleImg = c.Get<engine::Image>("Root/Info/Slider/Handle Slide Area/Handle");
-    BackBtn = c.Get<engine::Button>("Root/Back");
-    ViewportImg = c.Get<engine::Image>("Root/Scroll View/Viewport");
-    ContentTra = c.Object("Root/Scroll View/Viewport/Content");
-    MusicItemBtn = c.Get<engine::Button>("Root/Scroll View/Viewport/Content/MusicItem");
-    if (RootImg) Audio = RootImg->GetGameObject()->GetComponent<engine::AudioSource>();
-    if (RootImg && !Audio) Audio = RootImg->GetGameObject()->AddComponent<engine::AudioSource>();
-    SetActive(MusicItemBtn, false);
+    rootImg_ = c.Get<engine::Image>("Root");
+    infoImg_ = c.Get<engine::Image>("Root/Info");
+    nameTmp_ = c.Get<engine::Text>("Root/Info/Name");
+    showBtn_ = c.Get<engine::Button>("Root/Info/Show");
+    mixerTmp_ = c.Get<engine::Text>("Root/Info/Mixer");
+    fbTmp_ = c.Get<engine::Text>("Root/Info/FB");
+    slider_ = c.Get<engine::Slider>("Root/Info/Slider");
+    backgroundImg_ = c.Get<engine::Image>("Root/Info/Slider/Background");
+    handleImg_ = c.Get<engine::Image>("Root/Info/Slider/Handle Slide Area/Handle");
+    backBtn_ = c.Get<engine::Button>("Root/Back");
+    viewportImg_ = c.Get<engine::Image>("Root/Scroll View/Viewport");
+    contentTra_ = c.Object("Root/Scroll View/Viewport/Content");
+    musicItemBtn_ = c.Get<engine::Button>("Root/Scroll View/Viewport/Content/MusicItem");
+    if (rootImg_) audio_ = rootImg_.Get()->GetGameObject()->GetComponent<engine::AudioSource>();
+    if (rootImg_ && !audio_) audio_ = rootImg_.Get()->GetGameObject()->AddComponent<engine::AudioSource>();
+    SetActive(musicItemBtn_, false);
     engine::AudioSystem* system = engine::AudioSystem::Current();
     Mixer = system ? &system->Mixer() : nullptr;
     if (!Mixer) engine::LogError("{}: no sound system; nothing can be played", kTypeName);
@@ -64,12 +64,12 @@ void AudioSettingPanel::Init() {
     BasePanel::Init();
     buttons_.Clear();
     buttons_.Add(
-        BackBtn, [this] { BackBtnCB(); }, *this);
+        backBtn_.Get(), [this] { BackBtnCB(); }, *this);
     buttons_.Add(
-        ShowBtn, [this] { ShowBtnCB(); }, *this);
-    if (slider) {
+        showBtn_.Get(), [this] { ShowBtnCB(); }, *this);
+    if (slider_) {
         engine::Ref<AudioSettingPanel> self(this);
-        slider->OnValueChanged().AddListener(
+        slider_.Get()->OnValueChanged().AddListener(
             [self](float v) {
                 if (AudioSettingPanel* p = self.Get()) p->OnValueChanged(v);
             },
@@ -113,8 +113,8 @@ void AudioSettingPanel::InitUI() {
 }
 
 void AudioSettingPanel::CreatMusicItem(const std::string& name) {
-    if (!MusicItemBtn || !ContentTra) return;
-    engine::GameObject* row = engine::Instantiate(*MusicItemBtn->GetGameObject(), ContentTra);
+    if (!musicItemBtn_ || !contentTra_) return;
+    engine::GameObject* row = engine::Instantiate(*musicItemBtn_.Get()->GetGameObject(), contentTra_.Get());
     row->SetName(name);
     row->SetActive(true);
     if (engine::GameObject* label = row->Find("Text")) {
@@ -128,30 +128,30 @@ void AudioSettingPanel::SelectItem(const std::string& name) {
     auto clip = AudioClipDictionary.find(name);
     if (clip == AudioClipDictionary.end()) return;
     CurrntMusicName = name;
-    if (NameTmp) NameTmp->SetText(name);
+    if (auto* nameTmp = nameTmp_.Get()) nameTmp->SetText(name);
     auto group = MixerGroups.find(kGroup);
     CurrntMusicGroup = group == MixerGroups.end() ? nullptr : group->second;
     CurrntMusicGroupName = CurrntMusicGroup ? CurrntMusicGroup->Name() : std::string();
-    if (MixerTmp) MixerTmp->SetText(CurrntMusicGroupName);
-    if (Audio) {
-        Audio->SetClip(clip->second);
-        Audio->SetOutputGroup(CurrntMusicGroupName);
+    if (auto* mixerTmp = mixerTmp_.Get()) mixerTmp->SetText(CurrntMusicGroupName);
+    if (audio_) {
+        audio_.Get()->SetClip(clip->second);
+        audio_.Get()->SetOutputGroup(CurrntMusicGroupName);
     }
     const float decibels = CurrntMusicGroup ? DecibelsOf(CurrntMusicGroup->Volume()) : kSilence;
-    if (slider) slider->SetValueWithoutNotify((decibels + 80.0f) / 100.0f);
-    if (FBTmp) FBTmp->SetText(fmt::format("{:.0f}分贝", decibels));
+    if (auto* slider = slider_.Get()) slider->SetValueWithoutNotify((decibels + 80.0f) / 100.0f);
+    if (auto* fbTmp = fbTmp_.Get()) fbTmp->SetText(fmt::format("{:.0f}分贝", decibels));
 }
 
 void AudioSettingPanel::OnValueChanged(float value) {
     if (!CurrntMusicGroup) return;
     const float decibels = ToDecibels(value);
     CurrntMusicGroup->SetVolume(GainOf(decibels));
-    if (Audio) Audio->SyncVolume();
-    if (FBTmp) FBTmp->SetText(fmt::format("{:.0f}分贝", decibels));
+    if (auto* audio = audio_.Get()) audio->SyncVolume();
+    if (auto* fbTmp = fbTmp_.Get()) fbTmp->SetText(fmt::format("{:.0f}分贝", decibels));
 }
 
 void AudioSettingPanel::ShowBtnCB() {
-    if (Audio && Audio->Clip()) Audio->Play();
+    if (audio_ && audio_.Get()->Clip()) audio_.Get()->Play();
 }
 
 void AudioSettingPanel::CloseBtnCB() {
@@ -161,7 +161,7 @@ void AudioSettingPanel::CloseBtnCB() {
 void AudioSettingPanel::Close() {
     BasePanel::Close();
     buttons_.Clear();
-    if (Audio) Audio->Stop();
+    if (auto* audio = audio_.Get()) audio->Stop();
 }
 
 } // namespace seatwise

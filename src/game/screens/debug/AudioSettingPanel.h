@@ -7,6 +7,7 @@
 // and -80 dB is silence. The engine's groups go no louder than their clips, so
 // levels above 0 dB play at 0 dB.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/PanelButtons.h"
 
@@ -58,20 +59,10 @@ public:
     static float GainOf(float decibels);
     static float DecibelsOf(float gain);
 
-    engine::Image* RootImg = nullptr;
-    engine::Image* InfoImg = nullptr;
-    engine::Button* BackBtn = nullptr;
-    engine::Image* ViewportImg = nullptr;
-    engine::Text* NameTmp = nullptr;
-    engine::Button* ShowBtn = nullptr;
-    engine::Text* MixerTmp = nullptr;
-    engine::Text* FBTmp = nullptr;
-    engine::GameObject* ContentTra = nullptr;
-    engine::Image* BackgroundImg = nullptr;
-    engine::Button* MusicItemBtn = nullptr;
-    engine::Image* HandleImg = nullptr;
-    engine::Slider* slider = nullptr;
-    engine::AudioSource* Audio = nullptr;
+    // The clip's player (on the panel) and the level slider.
+    engine::AudioSource* Audio() const { return audio_.Get(); }
+    engine::Slider* slider() const { return slider_.Get(); }
+
     engine::AudioMixer* Mixer = nullptr;
     std::vector<std::string> AudioClipList;
     std::map<std::string, std::shared_ptr<engine::AudioClip>> AudioClipDictionary;
@@ -84,6 +75,21 @@ protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Image> rootImg_;
+    engine::Ref<engine::Image> infoImg_;
+    engine::Ref<engine::Button> backBtn_;
+    engine::Ref<engine::Image> viewportImg_;
+    engine::Ref<engine::Text> nameTmp_;
+    engine::Ref<engine::Button> showBtn_;
+    engine::Ref<engine::Text> mixerTmp_;
+    engine::Ref<engine::Text> fbTmp_;
+    engine::Ref<engine::GameObject> contentTra_;
+    engine::Ref<engine::Image> backgroundImg_;
+    engine::Ref<engine::Button> musicItemBtn_;
+    engine::Ref<engine::Image> handleImg_;
+    engine::Ref<engine::Slider> slider_;
+    engine::Ref<engine::AudioSource> audio_;
     PanelButtons buttons_;
 };
 

@@ -67,13 +67,13 @@ void DebugBtn::Register() {
 }
 
 void DebugBtn::Awake() {
-    Btn = GetGameObject()->GetComponent<engine::Button>();
-    if (!Btn) {
+    btn_ = GetGameObject()->GetComponent<engine::Button>();
+    if (!btn_) {
         engine::LogError("DebugBtn on \"{}\": no button on the same object", GetGameObject()->Name());
         return;
     }
     buttons_.Add(
-        Btn, [this] { OnClick(); }, *this);
+        btn_.Get(), [this] { OnClick(); }, *this);
 }
 
 void DebugBtn::Start() {

@@ -6,6 +6,7 @@
 // placed: in a prefab, "opens" names a developer screen ("DebugPanel") that it
 // opens while the debug setting is on.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/events/CallbackList.h"
 #include "game/model/CurrencyType.h"
 #include "game/ui/PanelButtons.h"
@@ -38,7 +39,6 @@ public:
     int RewardNum = 0;                            // kept for the designers; not read
     engine::CallbackList<> DebugEvent;
     int num = 0;
-    engine::Button* Btn = nullptr;
     // The developer screen the prefab's wiring opens (empty: none).
     std::string Opens;
 
@@ -48,6 +48,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Button> btn_;
     PanelButtons buttons_;
 };
 

@@ -13,14 +13,14 @@
 namespace seatwise {
 
 void DebugPanel::Awake() {
-    CloseBtn = PanelChildren(*GetGameObject(), kTypeName).Get<engine::Button>("Close");
+    closeBtn_ = PanelChildren(*GetGameObject(), kTypeName).Get<engine::Button>("Close");
 }
 
 void DebugPanel::Init() {
     BasePanel::Init();
     buttons_.Clear();
     buttons_.Add(
-        CloseBtn, [this] { CloseBtnCB(); }, *this);
+        closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
     // The shortcuts are rows of the prefab; a prefab without one offers less.
     PanelChildren c(*GetGameObject(), kTypeName);
     buttons_.Add(

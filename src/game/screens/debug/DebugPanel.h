@@ -3,6 +3,7 @@
 // level intro. Opened by a DebugBtn (five taps on the settings' version line)
 // while the debug setting is on.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/PanelButtons.h"
 
@@ -27,12 +28,12 @@ public:
     void CloseBtnCB() override;
     void Close() override;
 
-    engine::Button* CloseBtn = nullptr;
-
 protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Button> closeBtn_;
     PanelButtons buttons_;
 };
 

@@ -14,30 +14,30 @@ namespace seatwise {
 
 void InfoPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootTra = c.Object("Root");
-    TitleTmp = c.Get<engine::Text>("Root/Title");
-    ShowTra = c.Object("Root/Show");
-    Line1Img = c.Get<engine::Image>("Root/Show/Line1");
-    Line2Img = c.Get<engine::Image>("Root/Show/Line2");
-    InfoTmp = c.Get<engine::Text>("Root/Show/Info");
-    CloseBtn = c.Get<engine::Button>("Root/Close");
+    rootTra_ = c.Object("Root");
+    titleTmp_ = c.Get<engine::Text>("Root/Title");
+    showTra_ = c.Object("Root/Show");
+    line1Img_ = c.Get<engine::Image>("Root/Show/Line1");
+    line2Img_ = c.Get<engine::Image>("Root/Show/Line2");
+    infoTmp_ = c.Get<engine::Text>("Root/Show/Info");
+    closeBtn_ = c.Get<engine::Button>("Root/Close");
 }
 
 void InfoPanel::Init() {
     BasePanel::Init();
     buttons_.Clear();
     buttons_.Add(
-        CloseBtn, [this] { CloseBtnCB(); }, *this);
+        closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
     const WorldModel* world = DataContral::CurrentWorld();
-    if (TitleTmp && world && world->levelType == LevelType::Main)
-        TitleTmp->SetText("关卡#" + std::to_string(DataContral::CurrentLevel()));
-    SetActive(CloseBtn, false);
+    if (titleTmp_ && world && world->levelType == LevelType::Main)
+        titleTmp_.Get()->SetText("关卡#" + std::to_string(DataContral::CurrentLevel()));
+    SetActive(closeBtn_, false);
     StartRoutine([this] { return IShaowClose(); });
 }
 
 engine::Routine InfoPanel::IShaowClose() {
     co_await engine::WaitForSeconds(1.0);
-    SetActive(CloseBtn, true);
+    SetActive(closeBtn_, true);
 }
 
 // Only a level has a controller to start; StartGame starts it once however often this closes.

@@ -3,6 +3,7 @@
 // after a second. Closing it inside a level starts the level (once); outside a
 // level it only closes.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/PanelButtons.h"
@@ -27,18 +28,18 @@ public:
     void CloseBtnCB() override;
     void Close() override;
 
-    engine::GameObject* RootTra = nullptr;
-    engine::Text* TitleTmp = nullptr;
-    engine::GameObject* ShowTra = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    engine::Image* Line1Img = nullptr;
-    engine::Image* Line2Img = nullptr;
-    engine::Text* InfoTmp = nullptr;
-
 protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::GameObject> rootTra_;
+    engine::Ref<engine::Text> titleTmp_;
+    engine::Ref<engine::GameObject> showTra_;
+    engine::Ref<engine::Button> closeBtn_;
+    engine::Ref<engine::Image> line1Img_;
+    engine::Ref<engine::Image> line2Img_;
+    engine::Ref<engine::Text> infoTmp_;
     engine::Routine IShaowClose();
     PanelButtons buttons_;
 };

@@ -16,19 +16,19 @@ namespace seatwise {
 
 void BaconPanel::Awake() {
     PanelChildren c(*GetGameObject(), typeName_);
-    RootImg = c.Get<engine::Image>("Root");
-    ADButtonBtn = c.Get<engine::Button>("Root/ADButton");
-    NameTmp = c.Get<engine::Text>("Root/Name");
-    BackBtn = c.Get<engine::Button>("Root/Back");
-    InfoTmp = c.Get<engine::Text>("Root/Info");
+    rootImg_ = c.Get<engine::Image>("Root");
+    adButtonBtn_ = c.Get<engine::Button>("Root/ADButton");
+    nameTmp_ = c.Get<engine::Text>("Root/Name");
+    backBtn_ = c.Get<engine::Button>("Root/Back");
+    infoTmp_ = c.Get<engine::Text>("Root/Info");
 }
 
 void BaconPanel::Init() {
     PopupPanel::Init();
     buttons_.Add(
-        ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
+        adButtonBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
     buttons_.Add(
-        BackBtn, [this] { BackBtnCB(); }, *this);
+        backBtn_.Get(), [this] { BackBtnCB(); }, *this);
     // The energy counter in front while the dialog is up, also over a level (the empty-energy case).
     if (CurrencyBar* bar = CurrencyBar::Current()) {
         barWasShown_ = bar->IsCurrencyShown();
@@ -37,7 +37,8 @@ void BaconPanel::Init() {
 }
 
 void BaconPanel::ADButtonBtnCB() {
-    ADButton* advert = ADButtonBtn ? ADButtonBtn->GetGameObject()->GetComponent<ADButton>() : nullptr;
+    engine::Button* adButton = adButtonBtn_.Get();
+    ADButton* advert = adButton ? adButton->GetGameObject()->GetComponent<ADButton>() : nullptr;
     if (!advert) {
         engine::LogError("{}: \"Root/ADButton\" has no ADButton; no advert asked", typeName_);
         return;
@@ -51,8 +52,8 @@ void BaconPanel::ADButtonBtnCB() {
             if (ADButton* b = button.Get()) b->ChackBtnState();
             return;
         }
-        const engine::Vec3 from =
-            panel->ADButtonBtn ? panel->ADButtonBtn->GetTransform()->Position() : engine::Vec3{};
+        engine::Button* source = panel->adButtonBtn_.Get();
+        const engine::Vec3 from = source ? source->GetTransform()->Position() : engine::Vec3{};
         if (CurrencyBar* bar = CurrencyBar::Current()) {
             // The home panel lands the credit with its icons, also if this panel closes first.
             bar->ShowCurrency(CurrencyType::Coin, from, kNum, kIconCount);

@@ -27,18 +27,18 @@ public:
     void ADButtonBtnCB();
     virtual void BackBtnCB() { CloseBtnCB(); }
 
-    engine::Button* ADButtonBtn = nullptr;
-    engine::Image* RootImg = nullptr;
-    engine::Text* NameTmp = nullptr;
-    engine::Button* BackBtn = nullptr;
-    engine::Text* InfoTmp = nullptr;
-
 protected:
     BaconPanel(const char* typeName, const char* placement) : typeName_(typeName), placement_(placement) {}
     BaconPanel(const BaconPanel& other) = default;
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Button> adButtonBtn_;
+    engine::Ref<engine::Image> rootImg_;
+    engine::Ref<engine::Text> nameTmp_;
+    engine::Ref<engine::Button> backBtn_;
+    engine::Ref<engine::Text> infoTmp_;
     bool barWasShown_ = false;
     const char* typeName_;
     const char* placement_;

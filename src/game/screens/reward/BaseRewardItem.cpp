@@ -14,6 +14,7 @@
 #include "game/puzzle/panel/RewardAdvert.h"
 #include "game/screens/reward/NewRewardPanel.h"
 #include "game/ui/BasePanel.h"
+#include "game/ui/CurrencyIcon.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/RewardGrant.h"
 #include "game/ui/UIRoot.h"
@@ -61,13 +62,13 @@ void BaseRewardItem::Register() {
 
 void BaseRewardItem::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    IconImg = c.Get<engine::Image>("Icon");
-    ValueTmp = c.Get<engine::Text>("Value");
-    LockImg = c.Get<engine::Image>("Lock");
-    FinishImg = c.Get<engine::Image>("Finish");
-    UnLockTra = c.Object("UnLock");
-    GetBtn = c.Get<engine::Button>("UnLock/Get");
-    ADButtonBtn = c.Get<engine::Button>("UnLock/ADButton");
+    iconImg_ = c.Get<engine::Image>("Icon");
+    valueTmp_ = c.Get<engine::Text>("Value");
+    lockImg_ = c.Get<engine::Image>("Lock");
+    finishImg_ = c.Get<engine::Image>("Finish");
+    unLockTra_ = c.Object("UnLock");
+    getBtn_ = c.Get<engine::Button>("UnLock/Get");
+    adButtonBtn_ = c.Get<engine::Button>("UnLock/ADButton");
 }
 
 SkinItemModel* BaseRewardItem::RewardSkin() const {
@@ -89,18 +90,22 @@ void BaseRewardItem::Init(const std::string& key) {
     Index = GetGameObject()->GetSiblingIndex();
     buttons_.Clear();
     buttons_.Add(
-        ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
+        adButtonBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
     buttons_.Add(
-        GetBtn, [this] { GetBtnCB(); }, *this);
-    SetActive(GetBtn, !IsAD);
-    SetActive(ADButtonBtn, IsAD);
+        getBtn_.Get(), [this] { GetBtnCB(); }, *this);
+    SetActive(getBtn_, !IsAD);
+    SetActive(adButtonBtn_, IsAD);
     if (RewardType == BaseRewardType::Skin) {
-        if (const SkinItemModel* skin = RewardSkin(); skin && IconImg) IconImg->SetSprite(skin->Icon());
-        SetActive(ValueTmp, false);
-        if (auto* rect = IconImg ? IconImg->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr)
+        if (const SkinItemModel* skin = RewardSkin(); skin && iconImg_.Get())
+            ShowPlainIcon(*iconImg_.Get(), skin->Icon());
+        SetActive(valueTmp_, false);
+        if (auto* rect = iconImg_.Get()
+                             ? iconImg_.Get()->GetGameObject()->GetComponent<engine::RectTransform>()
+                             : nullptr)
             rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0});
-    } else if (ValueTmp) {
-        ValueTmp->SetText(std::to_string(std::lround(Value)));
+    } else {
+        if (engine::Image* iconImg = iconImg_.Get()) ShowCurrencyIcon(*iconImg, CurrencyType::Coin);
+        if (engine::Text* valueTmp = valueTmp_.Get()) valueTmp->SetText(std::to_string(std::lround(Value)));
     }
 }
 
@@ -131,14 +136,14 @@ void BaseRewardItem::SetReward(const std::string& key) {
 void BaseRewardItem::RefrshState(bool reached) {
     State = reached;
     const bool claimed = reached && GetRewardState(Key);
-    SetActive(LockImg, !reached);
-    SetActive(FinishImg, claimed);
-    if (UnLockTra) UnLockTra->SetActive(reached && !claimed);
+    SetActive(lockImg_, !reached);
+    SetActive(finishImg_, claimed);
+    if (engine::GameObject* unLockTra = unLockTra_.Get()) unLockTra->SetActive(reached && !claimed);
 }
 
 void BaseRewardItem::ADButtonBtnCB() {
     engine::Ref<BaseRewardItem> self(this);
-    RewardAdvert::Show(ToolManager::RemoveNumbers(Key), ADButtonBtn, [self](bool granted) {
+    RewardAdvert::Show(ToolManager::RemoveNumbers(Key), adButtonBtn_.Get(), [self](bool granted) {
         if (BaseRewardItem* item = self.Get(); item && granted) item->GetReward();
     });
 }

@@ -7,6 +7,7 @@
 // new skin's pop-up only show it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/model/BaseSkinType.h"
 #include "game/screens/reward/BaseRewardType.h"
 #include "game/ui/PanelButtons.h"
@@ -52,13 +53,6 @@ public:
     // kind has fewer skins.
     SkinItemModel* RewardSkin() const;
 
-    engine::Image* IconImg = nullptr;
-    engine::Image* LockImg = nullptr;
-    engine::Image* FinishImg = nullptr;
-    engine::Text* ValueTmp = nullptr;
-    engine::Button* ADButtonBtn = nullptr;
-    engine::Button* GetBtn = nullptr;
-    engine::GameObject* UnLockTra = nullptr;
     BaseRewardType RewardType = BaseRewardType::Coin;
     BaseSkinType SkinType = BaseSkinType::Meat;
     float Value = 0;
@@ -73,6 +67,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Image> iconImg_;
+    engine::Ref<engine::Image> lockImg_;
+    engine::Ref<engine::Image> finishImg_;
+    engine::Ref<engine::Text> valueTmp_;
+    engine::Ref<engine::Button> adButtonBtn_;
+    engine::Ref<engine::Button> getBtn_;
+    engine::Ref<engine::GameObject> unLockTra_;
     PanelButtons buttons_;
 };
 

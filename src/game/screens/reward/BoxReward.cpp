@@ -13,6 +13,23 @@ std::string Whole(float value) {
     return std::to_string(static_cast<long long>(std::lround(value)));
 }
 
+// The names the shop and the counters give the currencies.
+std::string CurrencyLabel(CurrencyType type) {
+    switch (type) {
+    case CurrencyType::Coin:
+        return "体力";
+    case CurrencyType::Diamond:
+        return "钻石";
+    case CurrencyType::ADTicket:
+        return "免广告券";
+    case CurrencyType::Prop_Seat:
+        return "入座道具";
+    case CurrencyType::Prop_Condition:
+        return "线索道具";
+    }
+    return {};
+}
+
 } // namespace
 
 std::string BoxReward::Name() const {
@@ -73,6 +90,15 @@ std::vector<RewardAmount> BoxReward::GetReward(int multiple) const {
         return {{CurrencyType::Diamond, whole * multiple}};
     }
     return {};
+}
+
+std::string BoxReward::GainText() const {
+    std::string text;
+    for (const RewardAmount& amount : GetReward(1)) {
+        if (!text.empty()) text += " ";
+        text += CurrencyLabel(amount.type) + " x" + std::to_string(amount.amount);
+    }
+    return text;
 }
 
 BoxReward BoxReward::Draw() {

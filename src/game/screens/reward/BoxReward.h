@@ -24,6 +24,8 @@ struct BoxReward {
     float IconSize() const;
     // What claiming it gives, `multiple` times over (nothing for an unknown type or a multiple below 1).
     std::vector<RewardAmount> GetReward(int multiple) const;
+    // What its card says it gives, once: "入座道具 x1", "钻石 x212"; empty for an unknown type.
+    std::string GainText() const;
 
     // A random reward for one slot: the type by weight (Speed 100, EXP 100, GameTime 100, Coin 300),
     // then its value (Speed and EXP 0.01..0.06, GameTime 2..5, Coin 100..299).

@@ -33,23 +33,23 @@ void Punch(engine::GameObject* object) {
 
 void BoxRewardPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootTra = c.Object("Root");
-    CenterTra = c.Object("Root/Center");
-    ListTra = c.Object("Root/Center/List");
-    ADButtonBtn = c.Get<engine::Button>("Root/ADButton");
-    NoBtn = c.Get<engine::Button>("Root/No");
-    for (std::size_t i = 0; ListTra && i < ListTra->ChildCount(); ++i)
-        ListTra->GetChild(i)->SetActive(false);
-    SetActive(ADButtonBtn, false);
-    SetActive(NoBtn, false);
+    rootTra_ = c.Object("Root");
+    centerTra_ = c.Object("Root/Center");
+    listTra_ = c.Object("Root/Center/List");
+    adButtonBtn_ = c.Get<engine::Button>("Root/ADButton");
+    noBtn_ = c.Get<engine::Button>("Root/No");
+    for (std::size_t i = 0; listTra_.Get() && i < listTra_.Get()->ChildCount(); ++i)
+        listTra_.Get()->GetChild(i)->SetActive(false);
+    SetActive(adButtonBtn_, false);
+    SetActive(noBtn_, false);
 }
 
 void BoxRewardPanel::Init() {
     BasePanel::Init();
     buttons_.Add(
-        ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
+        adButtonBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
     buttons_.Add(
-        NoBtn, [this] { NoBtnCB(); }, *this);
+        noBtn_.Get(), [this] { NoBtnCB(); }, *this);
 }
 
 void BoxRewardPanel::Init(std::vector<BoxReward> rewards) {
@@ -59,8 +59,9 @@ void BoxRewardPanel::Init(std::vector<BoxReward> rewards) {
 }
 
 engine::GameObject* BoxRewardPanel::Card(int index) const {
-    if (!ListTra || index < 0 || index >= static_cast<int>(ListTra->ChildCount())) return nullptr;
-    return ListTra->GetChild(static_cast<std::size_t>(index));
+    if (!listTra_.Get() || index < 0 || index >= static_cast<int>(listTra_.Get()->ChildCount()))
+        return nullptr;
+    return listTra_.Get()->GetChild(static_cast<std::size_t>(index));
 }
 
 engine::Routine BoxRewardPanel::IShow() {
@@ -68,11 +69,11 @@ engine::Routine BoxRewardPanel::IShow() {
         Show(i);
         co_await engine::WaitForSecondsRealtime(0.3);
     }
-    if (ADButtonBtn) {
-        ADButtonBtn->GetGameObject()->SetActive(true);
-        Punch(ADButtonBtn->GetGameObject());
+    if (adButtonBtn_.Get()) {
+        adButtonBtn_.Get()->GetGameObject()->SetActive(true);
+        Punch(adButtonBtn_.Get()->GetGameObject());
     }
-    SetActive(NoBtn, true);
+    SetActive(noBtn_, true);
     OptionSound();
 }
 
@@ -83,18 +84,20 @@ void BoxRewardPanel::Show(int index) {
     OptionSound();
     card->SetActive(true);
     PanelChildren c(*card, kTypeName);
-    if (auto* name = c.Get<engine::Text>("Name")) name->SetText(reward.Name());
-    if (auto* value = c.Get<engine::Text>("Value")) value->SetText(reward.ValueStr());
-    if (auto* icon = c.Get<engine::Image>("Icon")) {
+    if (engine::Text* name = c.Get<engine::Text>("Name")) name->SetText(reward.Name());
+    if (engine::Text* value = c.Get<engine::Text>("Value")) value->SetText(reward.ValueStr());
+    if (engine::Image* icon = c.Get<engine::Image>("Icon")) {
         icon->SetSprite(reward.Icon());
         icon->GetGameObject()->GetTransform().SetLocalScale({reward.IconSize(), reward.IconSize(), 1});
     }
+    // The slot's name is the family's attribute; the line under it says what the player gets here.
+    if (engine::Text* gain = c.Optional<engine::Text>("Gain")) gain->SetText(reward.GainText());
     Punch(card);
 }
 
 void BoxRewardPanel::ADButtonBtnCB() {
     engine::Ref<BoxRewardPanel> self(this);
-    RewardAdvert::Show(kPlacement, ADButtonBtn, [self](bool granted) {
+    RewardAdvert::Show(kPlacement, adButtonBtn_.Get(), [self](bool granted) {
         BoxRewardPanel* panel = self.Get();
         if (!panel || !granted || panel->claimed_) return;
         panel->Multiple = kCardNum;
@@ -131,7 +134,7 @@ void BoxRewardPanel::GetReward() {
         else
             props.push_back(amount);
     }
-    const engine::Vec3 from = CenterTra ? CenterTra->GetTransform().Position() : engine::Vec3{};
+    const engine::Vec3 from = centerTra_.Get() ? centerTra_.Get()->GetTransform().Position() : engine::Vec3{};
     // The next frame, once this panel and the slot box are gone.
     ToolManager::DoActionRealtime(0.0f, [coin, diamond, props, from] {
         if (!props.empty()) RewardGrant::Show(props, from, nullptr);

@@ -5,6 +5,7 @@
 // once, as it goes: the energy and diamonds are then shown by RewardPanel,
 // the props by their tips.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/screens/reward/BoxReward.h"
 #include "game/ui/BasePanel.h"
@@ -39,11 +40,9 @@ public:
     void CloseBtnCB() override;
     void Close() override;
 
-    engine::Button* ADButtonBtn = nullptr;
-    engine::GameObject* RootTra = nullptr;
-    engine::GameObject* CenterTra = nullptr;
-    engine::Button* NoBtn = nullptr;
-    engine::GameObject* ListTra = nullptr;
+    // The three reveal cards.
+    engine::GameObject* ListTra() const { return listTra_.Get(); }
+
     std::vector<BoxReward> Rewards;
     int Multiple = 1;
 
@@ -51,6 +50,12 @@ protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Button> adButtonBtn_;
+    engine::Ref<engine::GameObject> rootTra_;
+    engine::Ref<engine::GameObject> centerTra_;
+    engine::Ref<engine::Button> noBtn_;
+    engine::Ref<engine::GameObject> listTra_;
     engine::GameObject* Card(int index) const;
     bool claimed_ = false;
     PanelButtons buttons_;

@@ -23,16 +23,16 @@ namespace seatwise {
 
 void LaBaBoxPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootTra = c.Object("Root");
-    TopTra = c.Object("Root/Top");
-    StartBtn = c.Get<engine::Button>("Root/Start");
-    CloseBtn = c.Optional<engine::Button>("Root/Close");
-    CenterImg = c.Get<engine::Image>("Root/Center");
-    ListTra = c.Object("Root/Center/List");
-    LaBaItemImg = c.Object("Root/Center/List/LaBaItem");
-    BaseLightGroupTra = c.Object("Root/Center/BaseLightGroup");
-    LightImg = c.Get<engine::Image>("Root/Center/BaseLightGroup/Light");
-    if (BaseLightGroupTra) BaseLightGroupTra->SetActive(false);
+    rootTra_ = c.Object("Root");
+    topTra_ = c.Object("Root/Top");
+    startBtn_ = c.Get<engine::Button>("Root/Start");
+    closeBtn_ = c.Optional<engine::Button>("Root/Close");
+    centerImg_ = c.Get<engine::Image>("Root/Center");
+    listTra_ = c.Object("Root/Center/List");
+    laBaItemImg_ = c.Object("Root/Center/List/LaBaItem");
+    baseLightGroupTra_ = c.Object("Root/Center/BaseLightGroup");
+    lightImg_ = c.Get<engine::Image>("Root/Center/BaseLightGroup/Light");
+    if (engine::GameObject* baseLightGroupTra = baseLightGroupTra_.Get()) baseLightGroupTra->SetActive(false);
 }
 
 bool LaBaBoxPanel::IsFreeToday() {
@@ -54,18 +54,19 @@ void LaBaBoxPanel::Init() {
     }
     buttons_.Clear();
     buttons_.Add(
-        StartBtn, [this] { StartBtnCB(); }, *this);
+        startBtn_.Get(), [this] { StartBtnCB(); }, *this);
     buttons_.Add(
-        CloseBtn, [this] { CloseBtnCB(); }, *this);
+        closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
     InitUI();
 }
 
 int LaBaBoxPanel::SlotCount() const {
-    return ListTra ? static_cast<int>(ListTra->ChildCount()) : 0;
+    return listTra_.Get() ? static_cast<int>(listTra_.Get()->ChildCount()) : 0;
 }
 
 engine::GameObject* LaBaBoxPanel::Slot(int index) const {
-    return index >= 0 && index < SlotCount() ? ListTra->GetChild(static_cast<std::size_t>(index)) : nullptr;
+    return index >= 0 && index < SlotCount() ? listTra_.Get()->GetChild(static_cast<std::size_t>(index))
+                                             : nullptr;
 }
 
 void LaBaBoxPanel::InitUI() {
@@ -75,12 +76,12 @@ void LaBaBoxPanel::InitUI() {
         BoxRewardList.push_back(reward);
         engine::GameObject* slot = Slot(i);
         PanelChildren c(*slot, kTypeName);
-        if (auto* icon = c.Get<engine::Image>("Icon")) {
+        if (engine::Image* icon = c.Get<engine::Image>("Icon")) {
             icon->SetSprite(reward.Icon());
             icon->GetGameObject()->GetTransform().SetLocalScale(
                 {reward.IconSize(), reward.IconSize(), reward.IconSize()});
         }
-        if (auto* value = c.Get<engine::Text>("Value")) value->SetText(reward.ValueStr());
+        if (engine::Text* value = c.Get<engine::Text>("Value")) value->SetText(reward.ValueStr());
         for (std::size_t mark : {std::size_t{2}, std::size_t{3}})
             if (slot->ChildCount() > mark) slot->GetChild(mark)->SetActive(false);
     }
@@ -88,14 +89,15 @@ void LaBaBoxPanel::InitUI() {
     std::vector<int> weights(static_cast<std::size_t>(SlotCount()), 1);
     SelectIndexs = ToolManager::GetIndexsByWeight(std::min(kPickNum, SlotCount()), weights);
     if (SelectIndexs.empty()) engine::LogError("{}: \"Root/Center/List\" has no slots", kTypeName);
-    SetActive(StartBtn, !SelectIndexs.empty() && IsFreeToday());
+    SetActive(startBtn_, !SelectIndexs.empty() && IsFreeToday());
 }
 
 void LaBaBoxPanel::StartBtnCB() {
     if (SelectIndexs.empty() || !IsFreeToday()) return;
     if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX("拉霸转动时音效", 0, 1, 1);
-    SetActive(StartBtn, false);
-    SetActive(CloseBtn, false);
+    SetActive(startBtn_, false);
+    SetActive(closeBtn_, false);
+    spinning_ = true;
     StartRoutine(IRun());
 }
 
@@ -115,8 +117,8 @@ double LaBaBoxPanel::LightStepWait(int i, int steps) {
 
 engine::Routine LaBaBoxPanel::IShowLight(int targetIndex, int num, bool isFinish, bool isFree) {
     const int slots = SlotCount();
-    if (!BaseLightGroupTra || !RootTra || slots == 0) co_return;
-    engine::GameObject* trail = engine::Instantiate(*BaseLightGroupTra, RootTra);
+    if (!baseLightGroupTra_.Get() || !rootTra_.Get() || slots == 0) co_return;
+    engine::GameObject* trail = engine::Instantiate(*baseLightGroupTra_.Get(), rootTra_.Get());
     trail->SetActive(true);
     engine::Ref<engine::GameObject> trailRef(trail);
     for (std::size_t k = 0; k < trail->ChildCount(); ++k)
@@ -160,6 +162,10 @@ engine::Routine LaBaBoxPanel::IShowLight(int targetIndex, int num, bool isFinish
 
 void LaBaBoxPanel::CloseBtnCB() {
     if (UIRoot* ui = UIRoot::Inst()) ui->Close<LaBaBoxPanel>(true);
+}
+
+void LaBaBoxPanel::BackKeyCB() {
+    if (!spinning_) CloseBtnCB();
 }
 
 void LaBaBoxPanel::RestoreTime() {

@@ -7,6 +7,7 @@
 // back however the panel goes (closed, or destroyed with the interface).
 // One spin a day: the day is kept when its rewards are claimed.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/screens/reward/BoxReward.h"
 #include "game/ui/BasePanel.h"
@@ -40,6 +41,8 @@ public:
     engine::Routine IShowLight(int targetIndex, int num, bool isFinish, bool isFree);
     void StartBtnCB();
     void CloseBtnCB() override;
+    // Closes the box before its spin; once the lights run the box stays, as its hidden close button says.
+    void BackKeyCB() override;
     void Close() override;
 
     // Today's spin is still to be taken.
@@ -49,15 +52,6 @@ public:
     // Real seconds to wait after step `i` of `steps`: 0.05, slowing over the last 15 steps to 0.15.
     static double LightStepWait(int i, int steps);
 
-    engine::GameObject* RootTra = nullptr;
-    engine::Image* CenterImg = nullptr;
-    engine::GameObject* TopTra = nullptr;
-    engine::Button* StartBtn = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    engine::GameObject* LaBaItemImg = nullptr;
-    engine::GameObject* ListTra = nullptr;
-    engine::GameObject* BaseLightGroupTra = nullptr;
-    engine::Image* LightImg = nullptr;
     std::vector<BoxReward> BoxRewardList;
     std::vector<int> SelectIndexs;
 
@@ -66,6 +60,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::GameObject> rootTra_;
+    engine::Ref<engine::Image> centerImg_;
+    engine::Ref<engine::GameObject> topTra_;
+    engine::Ref<engine::Button> startBtn_;
+    engine::Ref<engine::Button> closeBtn_;
+    engine::Ref<engine::GameObject> laBaItemImg_;
+    engine::Ref<engine::GameObject> listTra_;
+    engine::Ref<engine::GameObject> baseLightGroupTra_;
+    engine::Ref<engine::Image> lightImg_;
     engine::GameObject* Slot(int index) const;
     int SlotCount() const;
     // Back to the time scale the game had when the panel opened (once).
@@ -74,6 +78,7 @@ private:
     PanelButtons buttons_;
     float savedTimeScale_ = 1.0f;
     bool timeStopped_ = false;
+    bool spinning_ = false;
 };
 
 } // namespace seatwise

@@ -10,19 +10,19 @@ namespace seatwise {
 
 void NewRewardPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootTra = c.Object("Root");
-    IconImg = c.Get<engine::Image>("Root/Icon");
-    CloseBtn = c.Optional<engine::Button>("Root/Close");
+    rootTra_ = c.Object("Root");
+    iconImg_ = c.Get<engine::Image>("Root/Icon");
+    closeBtn_ = c.Optional<engine::Button>("Root/Close");
 }
 
 void NewRewardPanel::Init() {
     PopupPanel::Init();
     buttons_.Add(
-        CloseBtn, [this] { CloseBtnCB(); }, *this);
+        closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
 }
 
 void NewRewardPanel::InitIcon(const std::string& sprite) {
-    if (IconImg) IconImg->SetSprite(sprite);
+    if (engine::Image* iconImg = iconImg_.Get()) iconImg->SetSprite(sprite);
 }
 
 void NewRewardPanel::CloseBtnCB() {

@@ -2,6 +2,7 @@
 // The pop-up that shows the skin just won through a reward row: its icon
 // over "Root", closed by a tap anywhere or its close button.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
 
@@ -27,14 +28,14 @@ public:
     void CloseBtnCB() override;
     void Close() override;
 
-    engine::GameObject* RootTra = nullptr;
-    engine::Image* IconImg = nullptr;
-    engine::Button* CloseBtn = nullptr;
-
 protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::GameObject> rootTra_;
+    engine::Ref<engine::Image> iconImg_;
+    engine::Ref<engine::Button> closeBtn_;
     PanelButtons buttons_;
 };
 

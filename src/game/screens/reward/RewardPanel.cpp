@@ -15,38 +15,41 @@ namespace seatwise {
 
 void RewardPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootTra = c.Object("Root");
-    TopTra = c.Object("Root/Top");
-    ListTra = c.Object("Root/Top/List");
-    CoinImg = c.Object("Root/Top/List/Coin");
-    CoinNumTmp = c.Get<engine::Text>("Root/Top/List/Coin/CoinNum");
-    DiamondImg = c.Object("Root/Top/List/Diamond");
-    DiamondNumTmp = c.Get<engine::Text>("Root/Top/List/Diamond/DiamondNum");
-    ADButtonBtn = c.Get<engine::Button>("Root/ADButton");
-    CloseBtn = c.Get<engine::Button>("Root/Close");
+    rootTra_ = c.Object("Root");
+    topTra_ = c.Object("Root/Top");
+    listTra_ = c.Object("Root/Top/List");
+    coinImg_ = c.Object("Root/Top/List/Coin");
+    coinNumTmp_ = c.Get<engine::Text>("Root/Top/List/Coin/CoinNum");
+    diamondImg_ = c.Object("Root/Top/List/Diamond");
+    diamondNumTmp_ = c.Get<engine::Text>("Root/Top/List/Diamond/DiamondNum");
+    adButtonBtn_ = c.Get<engine::Button>("Root/ADButton");
+    closeBtn_ = c.Get<engine::Button>("Root/Close");
 }
 
 void RewardPanel::Init() {
     PopupPanel::Init();
     if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX("许多弹窗", 0, 1, 1);
-    SetActive(ADButtonBtn, false);
+    SetActive(adButtonBtn_, false);
     buttons_.Add(
-        CloseBtn, [this] { CloseBtnCB(); }, *this);
+        closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
 }
 
 void RewardPanel::Init(float coinNum, float diamondNum) {
     CoinNum = coinNum;
     DiamondNum = diamondNum;
-    if (CoinNumTmp) CoinNumTmp->SetText(std::to_string(std::lround(coinNum)));
-    if (DiamondNumTmp) DiamondNumTmp->SetText(std::to_string(std::lround(diamondNum)));
-    if (CoinImg) CoinImg->SetActive(coinNum > 0);
-    if (DiamondImg) DiamondImg->SetActive(diamondNum > 0);
+    if (engine::Text* coinNumTmp = coinNumTmp_.Get())
+        coinNumTmp->SetText(std::to_string(std::lround(coinNum)));
+    if (engine::Text* diamondNumTmp = diamondNumTmp_.Get())
+        diamondNumTmp->SetText(std::to_string(std::lround(diamondNum)));
+    if (engine::GameObject* coinImg = coinImg_.Get()) coinImg->SetActive(coinNum > 0);
+    if (engine::GameObject* diamondImg = diamondImg_.Get()) diamondImg->SetActive(diamondNum > 0);
 }
 
 // The amounts were credited before the panel opened; the flights show them arriving.
 void RewardPanel::CloseBtnCB() {
-    const engine::Vec3 coinFrom = CoinImg ? CoinImg->GetTransform().Position() : engine::Vec3{};
-    const engine::Vec3 diamondFrom = DiamondImg ? DiamondImg->GetTransform().Position() : engine::Vec3{};
+    const engine::Vec3 coinFrom = coinImg_.Get() ? coinImg_.Get()->GetTransform().Position() : engine::Vec3{};
+    const engine::Vec3 diamondFrom =
+        diamondImg_.Get() ? diamondImg_.Get()->GetTransform().Position() : engine::Vec3{};
     const auto coin = static_cast<std::int32_t>(std::lround(CoinNum));
     const auto diamond = static_cast<std::int32_t>(std::lround(DiamondNum));
     if (UIRoot* ui = UIRoot::Inst()) ui->Close<RewardPanel>(true);

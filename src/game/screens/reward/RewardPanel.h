@@ -5,6 +5,7 @@
 // before it opens, so closing it in any way loses nothing. It has no advert
 // doubling: its advert button stays hidden.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
 
@@ -30,15 +31,6 @@ public:
     void CloseBtnCB() override;
     void Close() override;
 
-    engine::Button* ADButtonBtn = nullptr;
-    engine::GameObject* RootTra = nullptr;
-    engine::GameObject* TopTra = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    engine::GameObject* ListTra = nullptr;
-    engine::GameObject* DiamondImg = nullptr;
-    engine::GameObject* CoinImg = nullptr;
-    engine::Text* DiamondNumTmp = nullptr;
-    engine::Text* CoinNumTmp = nullptr;
     float CoinNum = 0;
     float DiamondNum = 0;
 
@@ -46,6 +38,16 @@ protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Button> adButtonBtn_;
+    engine::Ref<engine::GameObject> rootTra_;
+    engine::Ref<engine::GameObject> topTra_;
+    engine::Ref<engine::Button> closeBtn_;
+    engine::Ref<engine::GameObject> listTra_;
+    engine::Ref<engine::GameObject> diamondImg_;
+    engine::Ref<engine::GameObject> coinImg_;
+    engine::Ref<engine::Text> diamondNumTmp_;
+    engine::Ref<engine::Text> coinNumTmp_;
     PanelButtons buttons_;
 };
 

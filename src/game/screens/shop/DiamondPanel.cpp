@@ -14,31 +14,32 @@ namespace seatwise {
 
 void DiamondPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootImg = c.Get<engine::Image>("Root");
-    ADButtonBtn = c.Get<engine::Button>("Root/ADButton");
-    BackBtn = c.Get<engine::Button>("Root/Back");
-    NumTmp = c.Get<engine::Text>("Root/Num");
+    rootImg_ = c.Get<engine::Image>("Root");
+    adButtonBtn_ = c.Get<engine::Button>("Root/ADButton");
+    backBtn_ = c.Get<engine::Button>("Root/Back");
+    numTmp_ = c.Get<engine::Text>("Root/Num");
 }
 
 void DiamondPanel::Init() {
     PopupPanel::Init();
     bar_.BringToFront();
     buttons_.Add(
-        ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
+        adButtonBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
     buttons_.Add(
-        BackBtn, [this] { BackBtnCB(); }, *this);
-    if (NumTmp) NumTmp->SetText("X" + std::to_string(Num));
+        backBtn_.Get(), [this] { BackBtnCB(); }, *this);
+    if (engine::Text* numTmp = numTmp_.Get()) numTmp->SetText("X" + std::to_string(Num));
 }
 
 void DiamondPanel::ADButtonBtnCB() {
     engine::Ref<DiamondPanel> self(this);
-    RewardAdvert::Show(kPlacement, ADButtonBtn, [self](bool granted) {
+    RewardAdvert::Show(kPlacement, adButtonBtn_.Get(), [self](bool granted) {
         DiamondPanel* panel = self.Get();
         if (!panel || !granted) return;
-        const engine::Vec3 from =
-            panel->ADButtonBtn ? panel->ADButtonBtn->GetTransform()->Position() : engine::Vec3{};
+        const engine::Vec3 from = panel->adButtonBtn_.Get()
+                                      ? panel->adButtonBtn_.Get()->GetTransform()->Position()
+                                      : engine::Vec3{};
         RewardGrant::Grant({{CurrencyType::Diamond, panel->Num}}, from,
-                           panel->RootImg ? panel->RootImg->GetGameObject() : nullptr);
+                           panel->rootImg_.Get() ? panel->rootImg_.Get()->GetGameObject() : nullptr);
     });
 }
 

@@ -3,6 +3,7 @@
 // advert button to the counter; the panel stays open for another. The home
 // counters come to the front while it is open and go back as they were.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/CurrencyBar.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
@@ -30,16 +31,17 @@ public:
     void CloseBtnCB() override;
     void Close() override;
 
-    engine::Button* ADButtonBtn = nullptr;
-    engine::Image* RootImg = nullptr;
-    engine::Button* BackBtn = nullptr;
-    engine::Text* NumTmp = nullptr;
     int Num = 500;
 
 protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Button> adButtonBtn_;
+    engine::Ref<engine::Image> rootImg_;
+    engine::Ref<engine::Button> backBtn_;
+    engine::Ref<engine::Text> numTmp_;
     PanelButtons buttons_;
     CurrencyBarLook bar_;
 };

@@ -20,30 +20,30 @@ namespace seatwise {
 
 void SharePanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootImg = c.Get<engine::Image>("Root");
-    NameTmp = c.Get<engine::Text>("Root/Name");
-    CloseBtn = c.Get<engine::Button>("Root/Close");
-    RefreshTimeTmp = c.Get<engine::Text>("Root/RefreshTime");
-    ShareBtn = c.Get<engine::Button>("Root/Share");
-    FreeListTra = c.Object("Root/FreeList");
-    ShareRewardItemImg = c.Object("Root/FreeList/ShareRewardItem");
-    ProgressListTra = c.Object("Root/ProgressList");
-    ProgressItemTra = c.Object("Root/ProgressList/ProgressItem");
+    rootImg_ = c.Get<engine::Image>("Root");
+    nameTmp_ = c.Get<engine::Text>("Root/Name");
+    closeBtn_ = c.Get<engine::Button>("Root/Close");
+    refreshTimeTmp_ = c.Get<engine::Text>("Root/RefreshTime");
+    shareBtn_ = c.Get<engine::Button>("Root/Share");
+    freeListTra_ = c.Object("Root/FreeList");
+    shareRewardItemImg_ = c.Object("Root/FreeList/ShareRewardItem");
+    progressListTra_ = c.Object("Root/ProgressList");
+    progressItemTra_ = c.Object("Root/ProgressList/ProgressItem");
 }
 
 void SharePanel::Init() {
     PopupPanel::Init();
     bar_.BringToFront();
     buttons_.Add(
-        CloseBtn, [this] { CloseBtnCB(); }, *this);
+        closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
     buttons_.Add(
-        ShareBtn, [this] { ShareBtnCB(); }, *this);
+        shareBtn_.Get(), [this] { ShareBtnCB(); }, *this);
     InitUI();
 }
 
 void SharePanel::InitUI() {
-    for (std::size_t i = 0; FreeListTra && i < FreeListTra->ChildCount(); ++i) {
-        if (auto* item = FreeListTra->GetChild(i)->GetComponent<BaseRewardItem>())
+    for (std::size_t i = 0; freeListTra_.Get() && i < freeListTra_.Get()->ChildCount(); ++i) {
+        if (auto* item = freeListTra_.Get()->GetChild(i)->GetComponent<BaseRewardItem>())
             item->Init(std::string(Const::ShareRewardKey) + std::to_string(i + 1));
     }
     RefreshUI();
@@ -52,12 +52,12 @@ void SharePanel::InitUI() {
 void SharePanel::RefreshUI() {
     const WorldModel* world = DataContral::CurrentWorld();
     const int shares = world ? world->DayShareNum() : 0;
-    for (std::size_t i = 0; FreeListTra && i < FreeListTra->ChildCount(); ++i) {
-        if (auto* item = FreeListTra->GetChild(i)->GetComponent<BaseRewardItem>())
+    for (std::size_t i = 0; freeListTra_.Get() && i < freeListTra_.Get()->ChildCount(); ++i) {
+        if (auto* item = freeListTra_.Get()->GetChild(i)->GetComponent<BaseRewardItem>())
             item->RefrshState(static_cast<int>(i) < shares);
     }
-    for (std::size_t i = 0; ProgressListTra && i < ProgressListTra->ChildCount(); ++i) {
-        engine::GameObject* mark = ProgressListTra->GetChild(i);
+    for (std::size_t i = 0; progressListTra_.Get() && i < progressListTra_.Get()->ChildCount(); ++i) {
+        engine::GameObject* mark = progressListTra_.Get()->GetChild(i);
         const bool done = static_cast<int>(i) < shares;
         if (engine::GameObject* o = mark->Find("Finish")) o->SetActive(done);
         if (engine::GameObject* o = mark->Find("UnFinish")) o->SetActive(!done);
@@ -82,14 +82,14 @@ void SharePanel::ShareBtnCB() {
 
 // The text is set only when the second shown changes.
 void SharePanel::Update() {
-    if (!RefreshTimeTmp) return;
+    if (!refreshTimeTmp_.Get()) return;
     const std::int64_t micros = DataContral::Clock().NowLocalMicros();
     const std::int64_t day = 86'400'000'000;
     const int secondsOfDay = static_cast<int>(((micros % day) + day) % day / 1'000'000);
     const int left = SecondsToMidnight(secondsOfDay);
     if (left == shownSeconds_) return;
     shownSeconds_ = left;
-    RefreshTimeTmp->SetText(EngineExtension::ToTimeStr(left, false));
+    refreshTimeTmp_.Get()->SetText(EngineExtension::ToTimeStr(left, false));
 }
 
 void SharePanel::CloseBtnCB() {

@@ -5,6 +5,7 @@
 // once, ever (its saved reward state). The time to the daily reset counts down.
 // Opened from the settings screen.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/CurrencyBar.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
@@ -36,21 +37,21 @@ public:
     // Seconds from local time `secondsOfDay` to the next midnight.
     static int SecondsToMidnight(int secondsOfDay) { return 86400 - secondsOfDay; }
 
-    engine::Image* RootImg = nullptr;
-    engine::Text* NameTmp = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    engine::Text* RefreshTimeTmp = nullptr;
-    engine::Button* ShareBtn = nullptr;
-    engine::GameObject* ProgressListTra = nullptr;
-    engine::GameObject* ShareRewardItemImg = nullptr;
-    engine::GameObject* FreeListTra = nullptr;
-    engine::GameObject* ProgressItemTra = nullptr;
-
 protected:
     void Awake() override;
     void Update() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Image> rootImg_;
+    engine::Ref<engine::Text> nameTmp_;
+    engine::Ref<engine::Button> closeBtn_;
+    engine::Ref<engine::Text> refreshTimeTmp_;
+    engine::Ref<engine::Button> shareBtn_;
+    engine::Ref<engine::GameObject> progressListTra_;
+    engine::Ref<engine::GameObject> shareRewardItemImg_;
+    engine::Ref<engine::GameObject> freeListTra_;
+    engine::Ref<engine::GameObject> progressItemTra_;
     PanelButtons buttons_;
     CurrencyBarLook bar_;
     int shownSeconds_ = -1;

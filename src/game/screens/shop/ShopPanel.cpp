@@ -14,16 +14,16 @@ namespace seatwise {
 
 void ShopPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootImg = c.Get<engine::Image>("Root");
-    TitleImg = c.Object("Root/Title");
-    CloseBtn = c.Get<engine::Button>("Root/Close");
-    ItemListTra = c.Object("Root/ItemList");
-    ShopRewardItemImg = c.Object("Root/ItemList/ShopRewardItem");
-    FreeDiamondBtn = c.Optional<engine::Button>("Root/ItemList/FreeDiamond/Go");
-    LaBaBtn = c.Optional<engine::Button>("Root/ItemList/LaBa/Go");
-    LaBaLabelTmp = c.Optional<engine::Text>("Root/ItemList/LaBa/Go/Label");
-    for (std::size_t i = 0; ItemListTra && i < ItemListTra->ChildCount(); ++i) {
-        engine::GameObject* row = ItemListTra->GetChild(i);
+    rootImg_ = c.Get<engine::Image>("Root");
+    titleImg_ = c.Object("Root/Title");
+    closeBtn_ = c.Get<engine::Button>("Root/Close");
+    itemListTra_ = c.Object("Root/ItemList");
+    shopRewardItemImg_ = c.Object("Root/ItemList/ShopRewardItem");
+    freeDiamondBtn_ = c.Optional<engine::Button>("Root/ItemList/FreeDiamond/Go");
+    laBaBtn_ = c.Optional<engine::Button>("Root/ItemList/LaBa/Go");
+    laBaLabelTmp_ = c.Optional<engine::Text>("Root/ItemList/LaBa/Go/Label");
+    for (std::size_t i = 0; itemListTra_.Get() && i < itemListTra_.Get()->ChildCount(); ++i) {
+        engine::GameObject* row = itemListTra_.Get()->GetChild(i);
         if (!row->IsActiveSelf()) continue;
         if (auto* item = row->GetComponent<ShopRewardItem>()) ItemList.emplace_back(item);
     }
@@ -33,15 +33,15 @@ void ShopPanel::Init() {
     PopupPanel::Init();
     bar_.BringToFront();
     buttons_.Add(
-        CloseBtn, [this] { CloseBtnCB(); }, *this);
+        closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
     buttons_.Add(
-        FreeDiamondBtn,
+        freeDiamondBtn_.Get(),
         [] {
             if (UIRoot* ui = UIRoot::Inst()) ui->Add<DiamondPanel>();
         },
         *this);
     buttons_.Add(
-        LaBaBtn,
+        laBaBtn_.Get(),
         [] {
             if (UIRoot* ui = UIRoot::Inst(); ui && LaBaBoxPanel::IsFreeToday()) ui->Add<LaBaBoxPanel>();
         },
@@ -57,12 +57,13 @@ void ShopPanel::Update() {
 }
 
 void ShopPanel::RefreshLaBa() {
-    if (!LaBaBtn) return;
+    if (!laBaBtn_.Get()) return;
     const int free = LaBaBoxPanel::IsFreeToday() ? 1 : 0;
     if (free == laBaFree_) return;
     laBaFree_ = free;
-    LaBaBtn->SetInteractable(free == 1);
-    if (LaBaLabelTmp) LaBaLabelTmp->SetText(free ? kLaBaReady : kLaBaDone);
+    laBaBtn_.Get()->SetInteractable(free == 1);
+    if (engine::Text* laBaLabelTmp = laBaLabelTmp_.Get())
+        laBaLabelTmp->SetText(free ? kLaBaReady : kLaBaDone);
 }
 
 void ShopPanel::CloseBtnCB() {

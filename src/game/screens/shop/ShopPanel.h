@@ -37,17 +37,9 @@ public:
     void Close() override;
 
     // The panel body, under which the reward tips rise.
-    engine::GameObject* RootTra() const { return RootImg ? RootImg->GetGameObject() : nullptr; }
+    engine::GameObject* RootTra() const { return rootImg_.Get() ? rootImg_.Get()->GetGameObject() : nullptr; }
     const std::vector<engine::Ref<ShopRewardItem>>& Items() const { return ItemList; }
 
-    engine::Image* RootImg = nullptr;
-    engine::GameObject* TitleImg = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    engine::GameObject* ShopRewardItemImg = nullptr;
-    engine::GameObject* ItemListTra = nullptr;
-    engine::Button* FreeDiamondBtn = nullptr;
-    engine::Button* LaBaBtn = nullptr;
-    engine::Text* LaBaLabelTmp = nullptr;
     std::vector<engine::Ref<ShopRewardItem>> ItemList;
 
 protected:
@@ -55,6 +47,15 @@ protected:
     void Update() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Image> rootImg_;
+    engine::Ref<engine::GameObject> titleImg_;
+    engine::Ref<engine::Button> closeBtn_;
+    engine::Ref<engine::GameObject> shopRewardItemImg_;
+    engine::Ref<engine::GameObject> itemListTra_;
+    engine::Ref<engine::Button> freeDiamondBtn_;
+    engine::Ref<engine::Button> laBaBtn_;
+    engine::Ref<engine::Text> laBaLabelTmp_;
     void RefreshLaBa();
     PanelButtons buttons_;
     CurrencyBarLook bar_;

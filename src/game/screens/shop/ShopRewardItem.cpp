@@ -13,6 +13,7 @@
 #include "game/puzzle/panel/NoDiamondPanel.h"
 #include "game/puzzle/panel/RewardAdvert.h"
 #include "game/screens/shop/ShopPanel.h"
+#include "game/ui/CurrencyIcon.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/RewardGrant.h"
 #include "game/ui/TipPanel.h"
@@ -85,15 +86,15 @@ void ShopRewardItem::Register() {
 
 void ShopRewardItem::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    ADButtonBtn = c.Get<engine::Button>("ADButton");
-    ADScaleTmp = c.Get<engine::Text>("ADButton/ADScale");
-    BuyBtn = c.Get<engine::Button>("Buy");
-    BuyNumTmp = c.Get<engine::Text>("Buy/BuyNum");
-    BuyIconImg = c.Get<engine::Image>("Buy/BuyNum/BuyIcon");
-    LockImg = c.Get<engine::Image>("Lock");
-    NameTmp = c.Get<engine::Text>("Name");
-    IconImg = c.Get<engine::Image>("Icon");
-    NumTmp = c.Get<engine::Text>("Num");
+    adButtonBtn_ = c.Get<engine::Button>("ADButton");
+    adScaleTmp_ = c.Get<engine::Text>("ADButton/ADScale");
+    buyBtn_ = c.Get<engine::Button>("Buy");
+    buyNumTmp_ = c.Get<engine::Text>("Buy/BuyNum");
+    buyIconImg_ = c.Get<engine::Image>("Buy/BuyNum/BuyIcon");
+    lockImg_ = c.Get<engine::Image>("Lock");
+    nameTmp_ = c.Get<engine::Text>("Name");
+    iconImg_ = c.Get<engine::Image>("Icon");
+    numTmp_ = c.Get<engine::Text>("Num");
 }
 
 std::string ShopRewardItem::ADScaleText(int count, int needed) {
@@ -134,26 +135,25 @@ std::string ShopRewardItem::ShortTip(CurrencyType type) {
 void ShopRewardItem::Init() {
     buttons_.Clear();
     buttons_.Add(
-        ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
+        adButtonBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
     buttons_.Add(
-        BuyBtn, [this] { BuyBtnCB(); }, *this);
+        buyBtn_.Get(), [this] { BuyBtnCB(); }, *this);
     InitUI();
     GetGameObject()->SetActive(RewardNum != 0);
 }
 
 void ShopRewardItem::InitUI() {
-    SetActive(ADButtonBtn, IsAD);
-    SetActive(BuyBtn, !IsAD);
-    SetActive(LockImg, false);
-    if (NumTmp) NumTmp->SetText("x" + std::to_string(RewardNum));
-    const auto& config = DataContral::Config();
-    if (IconImg && config) IconImg->SetSprite(config->CurrencyIcon(static_cast<int>(currencyType)));
+    SetActive(adButtonBtn_, IsAD);
+    SetActive(buyBtn_, !IsAD);
+    SetActive(lockImg_, false);
+    if (engine::Text* numTmp = numTmp_.Get()) numTmp->SetText("x" + std::to_string(RewardNum));
+    if (engine::Image* iconImg = iconImg_.Get()) ShowCurrencyIcon(*iconImg, currencyType);
     if (IsAD) {
         RefreshADUI();
         return;
     }
-    if (BuyIconImg && config) BuyIconImg->SetSprite(config->CurrencyIcon(static_cast<int>(ConsumeType)));
-    if (BuyNumTmp) BuyNumTmp->SetText(std::to_string(ConsumeNum));
+    if (engine::Image* buyIconImg = buyIconImg_.Get()) ShowCurrencyIcon(*buyIconImg, ConsumeType);
+    if (engine::Text* buyNumTmp = buyNumTmp_.Get()) buyNumTmp->SetText(std::to_string(ConsumeNum));
 }
 
 void ShopRewardItem::RefreshADUI() {
@@ -165,12 +165,12 @@ void ShopRewardItem::RefreshADUI() {
         count = 0;
         GetReward();
     }
-    if (ADScaleTmp) ADScaleTmp->SetText(ADScaleText(count, ConsumeNum));
+    if (engine::Text* adScaleTmp = adScaleTmp_.Get()) adScaleTmp->SetText(ADScaleText(count, ConsumeNum));
 }
 
 void ShopRewardItem::ADButtonBtnCB() {
     engine::Ref<ShopRewardItem> self(this);
-    RewardAdvert::Show(CurrencyName(currencyType), ADButtonBtn, [self](bool granted) {
+    RewardAdvert::Show(CurrencyName(currencyType), adButtonBtn_.Get(), [self](bool granted) {
         ShopRewardItem* row = self.Get();
         PlayerModel* player = DataContral::Player().get();
         if (!row || !granted || !player) return;
@@ -200,7 +200,7 @@ void ShopRewardItem::BuyBtnCB() {
 // Diamonds fly from the row's button to the counter; props rise as tips over the shop. The prefab
 // loader refuses a row of any other currency, so no price is ever taken for nothing.
 void ShopRewardItem::GetReward() {
-    const engine::Button* from = IsAD ? ADButtonBtn : BuyBtn;
+    const engine::Button* from = IsAD ? adButtonBtn_.Get() : buyBtn_.Get();
     const engine::Vec3 at =
         from ? from->GetTransform()->Position() : GetGameObject()->GetTransform().Position();
     UIRoot* ui = UIRoot::Inst();
@@ -212,8 +212,8 @@ void ShopRewardItem::GetReward() {
         return;
     case CurrencyType::Prop_Seat:
     case CurrencyType::Prop_Condition:
-        RewardGrant::Grant({{currencyType, RewardNum}}, IconImg ? IconImg->GetTransform()->Position() : at,
-                           root);
+        RewardGrant::Grant({{currencyType, RewardNum}},
+                           iconImg_.Get() ? iconImg_.Get()->GetTransform()->Position() : at, root);
         return;
     default:
         engine::LogError("{}: a row of {} gives nothing", kTypeName, CurrencyName(currencyType));

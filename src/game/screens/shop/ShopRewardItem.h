@@ -7,6 +7,7 @@
 // step; the flying icons and tips only show it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/model/CurrencyType.h"
 #include "game/ui/PanelButtons.h"
 
@@ -51,21 +52,21 @@ public:
     CurrencyType ConsumeType = CurrencyType::Diamond;
     int ConsumeNum = 0;
 
-    engine::Button* ADButtonBtn = nullptr;
-    engine::Button* BuyBtn = nullptr;
-    engine::Image* LockImg = nullptr;
-    engine::Image* IconImg = nullptr;
-    engine::Image* BuyIconImg = nullptr;
-    engine::Text* NameTmp = nullptr;
-    engine::Text* NumTmp = nullptr;
-    engine::Text* BuyNumTmp = nullptr;
-    engine::Text* ADScaleTmp = nullptr;
-
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Button> adButtonBtn_;
+    engine::Ref<engine::Button> buyBtn_;
+    engine::Ref<engine::Image> lockImg_;
+    engine::Ref<engine::Image> iconImg_;
+    engine::Ref<engine::Image> buyIconImg_;
+    engine::Ref<engine::Text> nameTmp_;
+    engine::Ref<engine::Text> numTmp_;
+    engine::Ref<engine::Text> buyNumTmp_;
+    engine::Ref<engine::Text> adScaleTmp_;
     PanelButtons buttons_;
 };
 

@@ -79,12 +79,12 @@ void SignPanel::Register() {
 
 void SignPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootTra = c.Object("Root");
-    ADButtonBtn = c.Get<engine::Button>("Root/ADButton");
-    NameTmp = c.Get<engine::Text>("Root/Name");
-    ListTra = c.Object("Root/List");
-    SignItemTra = c.Object("Root/List/SignItem");
-    GetBtn = c.Get<engine::Button>("Root/Get");
+    rootTra_ = c.Object("Root");
+    adButtonBtn_ = c.Get<engine::Button>("Root/ADButton");
+    nameTmp_ = c.Get<engine::Text>("Root/Name");
+    listTra_ = c.Object("Root/List");
+    signItemTra_ = c.Object("Root/List/SignItem");
+    getBtn_ = c.Get<engine::Button>("Root/Get");
 }
 
 bool SignPanel::OfferToday() {
@@ -99,9 +99,9 @@ bool SignPanel::OfferToday() {
 void SignPanel::Init() {
     PopupPanel::Init();
     // The sign-in has no advert doubling: its advert button stays hidden.
-    SetActive(ADButtonBtn, false);
+    SetActive(adButtonBtn_, false);
     buttons_.Add(
-        GetBtn, [this] { GetBtnCB(); }, *this);
+        getBtn_.Get(), [this] { GetBtnCB(); }, *this);
     Init(SignInModel::TodayDay());
 }
 
@@ -111,15 +111,15 @@ void SignPanel::Init(int day) {
 }
 
 engine::GameObject* SignPanel::DayRow(int day) const {
-    if (!ListTra || day < 1 || day > static_cast<int>(ListTra->ChildCount())) return nullptr;
-    return ListTra->GetChild(static_cast<std::size_t>(day - 1));
+    if (!listTra_.Get() || day < 1 || day > static_cast<int>(listTra_.Get()->ChildCount())) return nullptr;
+    return listTra_.Get()->GetChild(static_cast<std::size_t>(day - 1));
 }
 
 void SignPanel::InitUI() {
-    if (!ListTra) return;
+    if (!listTra_.Get()) return;
     const bool taken = SignInModel::IsTakenToday();
-    for (int i = 0; i < static_cast<int>(ListTra->ChildCount()); ++i) {
-        engine::GameObject* row = ListTra->GetChild(static_cast<std::size_t>(i));
+    for (int i = 0; i < static_cast<int>(listTra_.Get()->ChildCount()); ++i) {
+        engine::GameObject* row = listTra_.Get()->GetChild(static_cast<std::size_t>(i));
         SetText(row, "Day", "天数 " + std::to_string(i + 1));
         const bool before = i < Day - 1;
         const bool today = i == Day - 1;

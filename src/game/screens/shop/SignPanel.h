@@ -7,6 +7,7 @@
 // give energy, 2, 4, 6 diamonds, day 7 both (the first and third amount of
 // RewardNum_7; the middle one has no currency and its block stays hidden).
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
 #include "game/ui/RewardGrant.h"
@@ -48,12 +49,6 @@ public:
     // Opens the panel when today's sign-in is still to be taken; true when it opened.
     static bool OfferToday();
 
-    engine::Button* ADButtonBtn = nullptr;
-    engine::GameObject* RootTra = nullptr;
-    engine::Text* NameTmp = nullptr;
-    engine::GameObject* SignItemTra = nullptr;
-    engine::GameObject* ListTra = nullptr;
-    engine::Button* GetBtn = nullptr;
     int Day = 1;
     int Multiple = 1;
     std::array<int, 6> Rewards_1_6{500, 200, 1500, 400, 3000, 600};
@@ -64,6 +59,13 @@ protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Button> adButtonBtn_;
+    engine::Ref<engine::GameObject> rootTra_;
+    engine::Ref<engine::Text> nameTmp_;
+    engine::Ref<engine::GameObject> signItemTra_;
+    engine::Ref<engine::GameObject> listTra_;
+    engine::Ref<engine::Button> getBtn_;
     engine::GameObject* DayRow(int day) const;
     PanelButtons buttons_;
 };

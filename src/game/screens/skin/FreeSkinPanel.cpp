@@ -17,33 +17,33 @@ namespace seatwise {
 
 void FreeSkinPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootImg = c.Get<engine::Image>("Root");
-    ADButtonBtn = c.Get<engine::Button>("Root/ADButton");
-    NameTmp = c.Get<engine::Text>("Root/Name");
-    ADScaleTmp = c.Get<engine::Text>("Root/ADScale");
-    InfoTmp = c.Get<engine::Text>("Root/Info");
-    IconImg = c.Get<engine::Image>("Root/Icon");
-    BackBtn = c.Get<engine::Button>("Root/Back");
+    rootImg_ = c.Get<engine::Image>("Root");
+    adButtonBtn_ = c.Get<engine::Button>("Root/ADButton");
+    nameTmp_ = c.Get<engine::Text>("Root/Name");
+    adScaleTmp_ = c.Get<engine::Text>("Root/ADScale");
+    infoTmp_ = c.Get<engine::Text>("Root/Info");
+    iconImg_ = c.Get<engine::Image>("Root/Icon");
+    backBtn_ = c.Get<engine::Button>("Root/Back");
 }
 
 void FreeSkinPanel::Init() {
     PopupPanel::Init();
     buttons_.Clear();
     buttons_.Add(
-        ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
+        adButtonBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
     buttons_.Add(
-        BackBtn, [this] { BackBtnCB(); }, *this);
+        backBtn_.Get(), [this] { BackBtnCB(); }, *this);
 }
 
 // The texts of the offer are the prefab's; the picture is the skin's.
 void FreeSkinPanel::SetSkin(SkinItemModel* model) {
     SkinItem_ = model;
-    if (model && IconImg) IconImg->SetSprite(model->Icon());
+    if (model && iconImg_) iconImg_.Get()->SetSprite(model->Icon());
 }
 
 void FreeSkinPanel::ADButtonBtnCB() {
-    if (!SkinItem_ || !ADButtonBtn) return;
-    ADButton* advert = ADButtonBtn->GetGameObject()->GetComponent<ADButton>();
+    if (!SkinItem_ || !adButtonBtn_) return;
+    ADButton* advert = adButtonBtn_.Get()->GetGameObject()->GetComponent<ADButton>();
     if (!advert) {
         engine::LogError("{}: \"Root/ADButton\" has no ADButton; no advert asked", kTypeName);
         return;

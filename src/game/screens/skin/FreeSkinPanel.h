@@ -2,6 +2,7 @@
 // The free-skin offer: one locked skin, unlocked and selected at once for one
 // advert; "Back" declines. Opened by SkinModel::TryShowLockSkinPanel.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
 
@@ -30,19 +31,20 @@ public:
     void CloseBtnCB() override;
     void Close() override;
 
-    engine::Button* ADButtonBtn = nullptr;
-    engine::Image* RootImg = nullptr;
-    engine::Text* NameTmp = nullptr;
-    engine::Button* BackBtn = nullptr;
-    engine::Text* ADScaleTmp = nullptr;
-    engine::Image* IconImg = nullptr;
-    engine::Text* InfoTmp = nullptr;
     SkinItemModel* SkinItem_ = nullptr;
 
 protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Button> adButtonBtn_;
+    engine::Ref<engine::Image> rootImg_;
+    engine::Ref<engine::Text> nameTmp_;
+    engine::Ref<engine::Button> backBtn_;
+    engine::Ref<engine::Text> adScaleTmp_;
+    engine::Ref<engine::Image> iconImg_;
+    engine::Ref<engine::Text> infoTmp_;
     PanelButtons buttons_;
 };
 

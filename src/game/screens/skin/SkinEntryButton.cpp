@@ -8,7 +8,6 @@
 #include "game/screens/skin/SkinPanel.h"
 #include "game/screens/skin/UnlockNewPanel.h"
 #include "game/ui/PanelRegistry.h"
-#include "game/ui/SkinImage.h"
 #include "game/ui/UIRoot.h"
 #include "game/util/RegisterPlain.h"
 
@@ -37,7 +36,6 @@ void RegisterSkinScreens() {
     RegisterPanel<UnlockNewPanel>();
     RegisterPlain<SkinItem>();
     RegisterPlain<SkinEntryButton>();
-    SkinImage::Register();
 }
 
 } // namespace seatwise

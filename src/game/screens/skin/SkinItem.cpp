@@ -22,17 +22,17 @@ namespace seatwise {
 
 void SkinItem::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    Btn = GetGameObject()->GetComponent<engine::Button>();
-    if (!Btn) engine::LogError("{}: the row has no button of its own", kTypeName);
-    ADButtonBtn = c.Get<engine::Button>("ADButton");
-    ADScaleTmp = c.Get<engine::Text>("ADButton/Info");
-    GradeIconImg = c.Get<engine::Image>("GradeIcon");
-    IconImg = c.Get<engine::Image>("Icon");
-    NameTmp = c.Get<engine::Text>("Name");
-    LockImg = c.Get<engine::Image>("Lock");
-    LockIconImg = c.Get<engine::Image>("Lock/LockIcon");
-    LockInfoTmp = c.Get<engine::Text>("Lock/LockInfo");
-    SelectTra = c.Object("Select");
+    btn_ = GetGameObject()->GetComponent<engine::Button>();
+    if (!btn_) engine::LogError("{}: the row has no button of its own", kTypeName);
+    adButtonBtn_ = c.Get<engine::Button>("ADButton");
+    adScaleTmp_ = c.Get<engine::Text>("ADButton/Info");
+    gradeIconImg_ = c.Get<engine::Image>("GradeIcon");
+    iconImg_ = c.Get<engine::Image>("Icon");
+    nameTmp_ = c.Get<engine::Text>("Name");
+    lockImg_ = c.Get<engine::Image>("Lock");
+    lockIconImg_ = c.Get<engine::Image>("Lock/LockIcon");
+    lockInfoTmp_ = c.Get<engine::Text>("Lock/LockInfo");
+    selectTra_ = c.Object("Select");
 }
 
 int SkinItem::ID() const {
@@ -42,15 +42,15 @@ int SkinItem::ID() const {
 void SkinItem::Init(SkinItemModel* model) {
     Model = model;
     if (!Model) return;
-    if (GradeIconImg) GradeIconImg->SetSprite(Model->GradeIcon());
-    if (NameTmp) NameTmp->SetText(Model->Name());
-    if (IconImg) IconImg->SetSprite(Model->Icon());
-    if (LockIconImg) LockIconImg->SetSprite(Model->Icon());
+    if (auto* gradeIconImg = gradeIconImg_.Get()) gradeIconImg->SetSprite(Model->GradeIcon());
+    if (auto* nameTmp = nameTmp_.Get()) nameTmp->SetText(Model->Name());
+    if (auto* iconImg = iconImg_.Get()) iconImg->SetSprite(Model->Icon());
+    if (auto* lockIconImg = lockIconImg_.Get()) lockIconImg->SetSprite(Model->Icon());
     buttons_.Clear();
     buttons_.Add(
-        ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
+        adButtonBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
     buttons_.Add(
-        Btn, [this] { BtnCB(); }, *this);
+        btn_.Get(), [this] { BtnCB(); }, *this);
     RefreshState();
 }
 
@@ -68,16 +68,17 @@ bool SkinItem::CanWatchAdvert(const SkinItemModel& model) {
 void SkinItem::RefreshState() {
     if (!Model) return;
     const bool locked = !Model->IsUnlock();
-    SetActive(LockImg, locked && !Model->IsCanUnlock());
-    if (LockInfoTmp) LockInfoTmp->SetText(LockText(*Model));
-    SetActive(ADButtonBtn, CanWatchAdvert(*Model));
-    if (ADScaleTmp) ADScaleTmp->SetText(fmt::format("{} / {}", Model->UseADNum(), Model->NeedADNum()));
-    if (engine::GameObject* select = SelectTra) select->SetActive(Model->IsSelect());
+    SetActive(lockImg_, locked && !Model->IsCanUnlock());
+    if (auto* lockInfoTmp = lockInfoTmp_.Get()) lockInfoTmp->SetText(LockText(*Model));
+    SetActive(adButtonBtn_, CanWatchAdvert(*Model));
+    if (auto* adScaleTmp = adScaleTmp_.Get())
+        adScaleTmp->SetText(fmt::format("{} / {}", Model->UseADNum(), Model->NeedADNum()));
+    SetActive(selectTra_, Model->IsSelect());
 }
 
 void SkinItem::ADButtonBtnCB() {
-    if (!Model || !CanWatchAdvert(*Model) || !ADButtonBtn) return;
-    ADButton* advert = ADButtonBtn->GetGameObject()->GetComponent<ADButton>();
+    if (!Model || !CanWatchAdvert(*Model) || !adButtonBtn_) return;
+    ADButton* advert = adButtonBtn_.Get()->GetGameObject()->GetComponent<ADButton>();
     if (!advert) {
         engine::LogError("{}: \"ADButton\" has no ADButton; no advert asked", kTypeName);
         return;

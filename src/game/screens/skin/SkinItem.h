@@ -4,6 +4,7 @@
 // with the adverts watched toward it, and the mark of the selected skin. A tap
 // on an unlocked skin selects it.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/PanelButtons.h"
 
 namespace engine {
@@ -38,16 +39,6 @@ public:
     // Whether an advert can bring the skin nearer: locked, of the advert kind, its games played.
     static bool CanWatchAdvert(const SkinItemModel& model);
 
-    engine::Button* ADButtonBtn = nullptr;
-    engine::Button* Btn = nullptr;
-    engine::Image* GradeIconImg = nullptr;
-    engine::Image* IconImg = nullptr;
-    engine::Image* LockImg = nullptr;
-    engine::Image* LockIconImg = nullptr;
-    engine::Text* NameTmp = nullptr;
-    engine::Text* LockInfoTmp = nullptr;
-    engine::Text* ADScaleTmp = nullptr;
-    engine::GameObject* SelectTra = nullptr;
     SkinItemModel* Model = nullptr;
 
 protected:
@@ -55,6 +46,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Button> adButtonBtn_;
+    engine::Ref<engine::Button> btn_;
+    engine::Ref<engine::Image> gradeIconImg_;
+    engine::Ref<engine::Image> iconImg_;
+    engine::Ref<engine::Image> lockImg_;
+    engine::Ref<engine::Image> lockIconImg_;
+    engine::Ref<engine::Text> nameTmp_;
+    engine::Ref<engine::Text> lockInfoTmp_;
+    engine::Ref<engine::Text> adScaleTmp_;
+    engine::Ref<engine::GameObject> selectTra_;
     PanelButtons buttons_;
 };
 

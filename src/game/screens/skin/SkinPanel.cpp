@@ -33,31 +33,31 @@ void TweenSize(engine::RectTransform* rect, engine::Vec2 size) {
 
 void SkinPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootImg = c.Get<engine::Image>("Root");
-    SkinBtnListTra = c.Object("Root/SkinBtnList");
-    MeatBtn = c.Get<engine::Button>("Root/SkinBtnList/Meat");
-    PotBtn = c.Get<engine::Button>("Root/SkinBtnList/Pot");
-    HandBtn = c.Get<engine::Button>("Root/SkinBtnList/Hand");
-    ShowImg = c.Get<engine::Image>("Root/SkinBtnList/Meat/Show");
-    IconImg = c.Get<engine::Image>("Root/SkinBtnList/Meat/Icon");
-    SkinRootListImg = c.Get<engine::Image>("Root/SkinRootList");
-    MeatRootImg = c.Get<engine::Image>("Root/SkinRootList/MeatRoot");
-    PotRootImg = c.Get<engine::Image>("Root/SkinRootList/PotRoot");
-    HandRootImg = c.Get<engine::Image>("Root/SkinRootList/HandRoot");
-    CloseBtn = c.Get<engine::Button>("Root/Close");
+    rootImg_ = c.Get<engine::Image>("Root");
+    skinBtnListTra_ = c.Object("Root/SkinBtnList");
+    meatBtn_ = c.Get<engine::Button>("Root/SkinBtnList/Meat");
+    potBtn_ = c.Get<engine::Button>("Root/SkinBtnList/Pot");
+    handBtn_ = c.Get<engine::Button>("Root/SkinBtnList/Hand");
+    showImg_ = c.Get<engine::Image>("Root/SkinBtnList/Meat/Show");
+    iconImg_ = c.Get<engine::Image>("Root/SkinBtnList/Meat/Icon");
+    skinRootListImg_ = c.Get<engine::Image>("Root/SkinRootList");
+    meatRootImg_ = c.Get<engine::Image>("Root/SkinRootList/MeatRoot");
+    potRootImg_ = c.Get<engine::Image>("Root/SkinRootList/PotRoot");
+    handRootImg_ = c.Get<engine::Image>("Root/SkinRootList/HandRoot");
+    closeBtn_ = c.Get<engine::Button>("Root/Close");
 }
 
 void SkinPanel::Init() {
     BasePanel::Init();
     buttons_.Clear();
     buttons_.Add(
-        CloseBtn, [this] { CloseBtnCB(); }, *this);
+        closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
     buttons_.Add(
-        MeatBtn, [this] { MeatBtnCB(); }, *this);
+        meatBtn_.Get(), [this] { MeatBtnCB(); }, *this);
     buttons_.Add(
-        PotBtn, [this] { PotBtnCB(); }, *this);
+        potBtn_.Get(), [this] { PotBtnCB(); }, *this);
     buttons_.Add(
-        HandBtn, [this] { HandBtnCB(); }, *this);
+        handBtn_.Get(), [this] { HandBtnCB(); }, *this);
     Model = DataContral::Skin();
     if (!Model) {
         engine::LogError("{}: no skins model; the lists stay empty", kTypeName);
@@ -70,7 +70,7 @@ void SkinPanel::Init() {
 }
 
 engine::GameObject* SkinPanel::ListOf(BaseSkinType type) const {
-    engine::GameObject* holder = SkinRootListImg ? SkinRootListImg->GetGameObject() : nullptr;
+    engine::GameObject* holder = skinRootListImg_ ? skinRootListImg_.Get()->GetGameObject() : nullptr;
     const auto index = static_cast<std::size_t>(type);
     return holder && index < holder->ChildCount() ? holder->GetChild(index) : nullptr;
 }
@@ -78,11 +78,11 @@ engine::GameObject* SkinPanel::ListOf(BaseSkinType type) const {
 engine::Button* SkinPanel::TabOf(BaseSkinType type) const {
     switch (type) {
     case BaseSkinType::Meat:
-        return MeatBtn;
+        return meatBtn_.Get();
     case BaseSkinType::Pot:
-        return PotBtn;
+        return potBtn_.Get();
     case BaseSkinType::Hand:
-        return HandBtn;
+        return handBtn_.Get();
     }
     return nullptr;
 }
@@ -106,14 +106,14 @@ void SkinPanel::InitUI() {
                 break;
             }
             item->Init(skin.get());
-            SkinItemDictionary[type][skin->ID()] = item;
+            skinItems_[type][skin->ID()] = item;
         }
         templ->SetActive(false);
     }
 }
 
 void SkinPanel::SelectBtn(BaseSkinType type, bool) {
-    if (SelectSkinType == type && SelectBtnTra) return;
+    if (SelectSkinType == type && selectBtnTra_) return;
     SelectSkinType = type;
     for (BaseSkinType kind : kKinds) {
         if (engine::GameObject* list = ListOf(kind)) list->SetActive(kind == type);
@@ -121,10 +121,10 @@ void SkinPanel::SelectBtn(BaseSkinType type, bool) {
             if (engine::GameObject* show = tab->GetGameObject()->Find("Show")) show->SetActive(kind == type);
         }
     }
-    TweenSize(SelectBtnTra, {kTabWidth, kTabHeight});
+    TweenSize(selectBtnTra_.Get(), {kTabWidth, kTabHeight});
     engine::Button* tab = TabOf(type);
-    SelectBtnTra = tab ? tab->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
-    TweenSize(SelectBtnTra, {kTabWidth, kOpenTabHeight});
+    selectBtnTra_ = tab ? tab->GetGameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    TweenSize(selectBtnTra_.Get(), {kTabWidth, kOpenTabHeight});
 }
 
 void SkinPanel::SelectSkin(BaseSkinType type, int id) {
@@ -136,10 +136,10 @@ void SkinPanel::SelectSkin(BaseSkinType type, int id) {
 }
 
 SkinItem* SkinPanel::Item(BaseSkinType type, int id) const {
-    auto kind = SkinItemDictionary.find(type);
-    if (kind == SkinItemDictionary.end()) return nullptr;
+    auto kind = skinItems_.find(type);
+    if (kind == skinItems_.end()) return nullptr;
     auto it = kind->second.find(id);
-    return it == kind->second.end() ? nullptr : it->second;
+    return it == kind->second.end() ? nullptr : it->second.Get();
 }
 
 void SkinPanel::CloseBtnCB() {

@@ -4,6 +4,7 @@
 // an unlocked skin, or watches adverts toward a locked one; the open tab's
 // button grows taller. Opened from the home screen's skin tile.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/model/BaseSkinType.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/PanelButtons.h"
@@ -51,28 +52,30 @@ public:
     // The tab button of a kind, or null.
     engine::Button* TabOf(BaseSkinType type) const;
 
-    engine::Image* RootImg = nullptr;
-    engine::Image* MeatRootImg = nullptr;
-    engine::Image* PotRootImg = nullptr;
-    engine::Image* HandRootImg = nullptr;
-    engine::Image* SkinRootListImg = nullptr;
-    engine::Image* ShowImg = nullptr;
-    engine::Image* IconImg = nullptr;
-    engine::GameObject* SkinBtnListTra = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    engine::Button* MeatBtn = nullptr;
-    engine::Button* PotBtn = nullptr;
-    engine::Button* HandBtn = nullptr;
     SkinModel* Model = nullptr;
-    std::map<BaseSkinType, std::map<int, SkinItem*>> SkinItemDictionary;
     // Hand at first, so that opening the bacon tab at the start takes effect.
     BaseSkinType SelectSkinType = BaseSkinType::Hand;
-    engine::RectTransform* SelectBtnTra = nullptr;
 
 protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake), and the rows made from its template (Init).
+    std::map<BaseSkinType, std::map<int, engine::Ref<SkinItem>>> skinItems_;
+    engine::Ref<engine::Image> rootImg_;
+    engine::Ref<engine::Image> meatRootImg_;
+    engine::Ref<engine::Image> potRootImg_;
+    engine::Ref<engine::Image> handRootImg_;
+    engine::Ref<engine::Image> skinRootListImg_;
+    engine::Ref<engine::Image> showImg_;
+    engine::Ref<engine::Image> iconImg_;
+    engine::Ref<engine::GameObject> skinBtnListTra_;
+    engine::Ref<engine::Button> closeBtn_;
+    engine::Ref<engine::Button> meatBtn_;
+    engine::Ref<engine::Button> potBtn_;
+    engine::Ref<engine::Button> handBtn_;
+    // The open tab.
+    engine::Ref<engine::RectTransform> selectBtnTra_;
     PanelButtons buttons_;
 };
 

@@ -15,42 +15,43 @@ namespace seatwise {
 
 void UnlockNewPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootTra = c.Object("Root");
-    IconImg = c.Get<engine::Image>("Root/Icon");
-    LockIconImg = c.Get<engine::Image>("Root/LockIcon");
-    InfoTra = c.Object("Root/Info");
-    NameTmp = c.Get<engine::Text>("Root/Info/Name");
-    TitleTra = c.Object("Root/Title");
+    rootTra_ = c.Object("Root");
+    iconImg_ = c.Get<engine::Image>("Root/Icon");
+    lockIconImg_ = c.Get<engine::Image>("Root/LockIcon");
+    infoTra_ = c.Object("Root/Info");
+    nameTmp_ = c.Get<engine::Text>("Root/Info/Name");
+    titleTra_ = c.Object("Root/Title");
 }
 
 void UnlockNewPanel::Init(const std::string& name, const std::string& icon, engine::Vec3 pos,
                           std::function<void()> cb) {
-    if (TitleTra) TitleTra->GetTransform().SetLocalScale({0, 0, 0});
-    if (InfoTra) InfoTra->GetTransform().SetLocalScale({0, 0, 0});
-    if (IconImg) IconImg->SetSprite(icon);
-    if (NameTmp) NameTmp->SetText(name);
+    if (auto* titleTra = titleTra_.Get()) titleTra->GetTransform().SetLocalScale({0, 0, 0});
+    if (auto* infoTra = infoTra_.Get()) infoTra->GetTransform().SetLocalScale({0, 0, 0});
+    if (auto* iconImg = iconImg_.Get()) iconImg->SetSprite(icon);
+    if (auto* nameTmp = nameTmp_.Get()) nameTmp->SetText(name);
     StartRoutine([this, pos, cb = std::move(cb)]() mutable { return IStart(pos, std::move(cb)); });
 }
 
 engine::Routine UnlockNewPanel::IStart(engine::Vec3 pos, std::function<void()> cb) {
     co_await engine::WaitForSeconds(0.2);
-    if (LockIconImg) {
-        engine::TransformTweens::ShakeRotation(*LockIconImg->GetTransform(), 1.5f, 30.0f, 40, 90.0f, true)
+    if (lockIconImg_) {
+        engine::TransformTweens::ShakeRotation(*lockIconImg_.Get()->GetTransform(), 1.5f, 30.0f, 40, 90.0f,
+                                               true)
             .SetEase(engine::Ease::Linear);
     }
     co_await engine::WaitForSeconds(1.4);
     if (AudioControl* audio = AudioControl::Inst()) audio->ShowSFX(kSound, 0, 1, 1);
-    SetActive(LockIconImg, false);
-    if (IconImg)
-        engine::TransformTweens::PunchScale(*IconImg->GetTransform(), {0.2f, 0.2f, 0.2f}, 0.25f, 1, 1.0f);
-    for (engine::GameObject* popped : {TitleTra, InfoTra}) {
+    SetActive(lockIconImg_, false);
+    if (engine::Image* icon = iconImg_.Get())
+        engine::TransformTweens::PunchScale(*icon->GetTransform(), {0.2f, 0.2f, 0.2f}, 0.25f, 1, 1.0f);
+    for (engine::GameObject* popped : {titleTra_.Get(), infoTra_.Get()}) {
         if (popped)
             engine::TransformTweens::Scale(popped->GetTransform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
     }
     co_await engine::WaitForSeconds(1.0);
-    if (IconImg) {
-        engine::TransformTweens::Move(*IconImg->GetTransform(), pos, 1.0f).SetEase(engine::Ease::InBack);
-        engine::TransformTweens::Scale(*IconImg->GetTransform(), 0.5f, 1.0f).SetEase(engine::Ease::Linear);
+    if (engine::Image* icon = iconImg_.Get()) {
+        engine::TransformTweens::Move(*icon->GetTransform(), pos, 1.0f).SetEase(engine::Ease::InBack);
+        engine::TransformTweens::Scale(*icon->GetTransform(), 0.5f, 1.0f).SetEase(engine::Ease::Linear);
     }
     co_await engine::WaitForSeconds(1.0);
     // Closing destroys this panel and stops this routine: the callback is kept apart first.

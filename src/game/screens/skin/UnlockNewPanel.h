@@ -4,6 +4,7 @@
 // flies to a given place on the screen (a tab, a counter) before the panel
 // closes by itself and calls back.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vec3.h"
 #include "game/ui/BasePanel.h"
@@ -34,17 +35,17 @@ public:
     void CloseBtnCB() override;
     void Close() override;
 
-    engine::GameObject* RootTra = nullptr;
-    engine::Image* IconImg = nullptr;
-    engine::Image* LockIconImg = nullptr;
-    engine::GameObject* InfoTra = nullptr;
-    engine::Text* NameTmp = nullptr;
-    engine::GameObject* TitleTra = nullptr;
-
 protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::GameObject> rootTra_;
+    engine::Ref<engine::Image> iconImg_;
+    engine::Ref<engine::Image> lockIconImg_;
+    engine::Ref<engine::GameObject> infoTra_;
+    engine::Ref<engine::Text> nameTmp_;
+    engine::Ref<engine::GameObject> titleTra_;
     engine::Routine IStart(engine::Vec3 pos, std::function<void()> cb);
 };
 

@@ -17,41 +17,43 @@ namespace seatwise {
 
 void PlotEnterPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    ADButtonBtn = c.Get<engine::Button>("Root/ADButton");
-    ADButtonTmp = c.Get<engine::Text>("Root/ADButton/Text (TMP)");
-    RootImg = c.Get<engine::Image>("Root");
-    TitleImg = c.Get<engine::Image>("Root/Title");
-    PlotItemImg = c.Get<engine::Image>("Root/PlotItem");
-    IconImg = c.Get<engine::Image>("Root/PlotItem/Icon");
-    NameTmp = c.Get<engine::Text>("Root/PlotItem/Name");
-    ViewportImg = c.Get<engine::Image>("Root/Scroll View/Viewport");
-    ContentTra = c.Object("Root/Scroll View/Viewport/Content");
-    PlotLevelItemImg = c.Object("Root/Scroll View/Viewport/Content/PlotLevelItem");
-    CloseBtn = c.Get<engine::Button>("Root/Close");
+    adButtonBtn_ = c.Get<engine::Button>("Root/ADButton");
+    adButtonTmp_ = c.Get<engine::Text>("Root/ADButton/Text (TMP)");
+    rootImg_ = c.Get<engine::Image>("Root");
+    titleImg_ = c.Get<engine::Image>("Root/Title");
+    plotItemImg_ = c.Get<engine::Image>("Root/PlotItem");
+    iconImg_ = c.Get<engine::Image>("Root/PlotItem/Icon");
+    nameTmp_ = c.Get<engine::Text>("Root/PlotItem/Name");
+    viewportImg_ = c.Get<engine::Image>("Root/Scroll View/Viewport");
+    contentTra_ = c.Object("Root/Scroll View/Viewport/Content");
+    plotLevelItemImg_ = c.Object("Root/Scroll View/Viewport/Content/PlotLevelItem");
+    closeBtn_ = c.Get<engine::Button>("Root/Close");
 }
 
 void PlotEnterPanel::Init() {
     PopupPanel::Init();
     buttons_.Add(
-        ADButtonBtn, [this] { ADButtonBtnCB(); }, *this);
+        adButtonBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
     buttons_.Add(
-        CloseBtn, [this] { CloseBtnCB(); }, *this);
+        closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
     InitUI();
     RefreshUI();
 }
 
 void PlotEnterPanel::InitUI() {
     WorldModel* world = DataContral::CurrentWorld();
-    Model = world ? world->CurrentPlot : nullptr;
-    if (!Model) {
+    model_ = world ? world->CurrentPlot : nullptr;
+    if (!model_) {
         engine::LogError("{}: opened without a current chapter", kTypeName);
         return;
     }
-    if (NameTmp) NameTmp->SetText(Model->Title());
-    if (IconImg) IconImg->SetSprite(Model->Icon());
-    if (!PlotLevelItemImg || !ContentTra) return;
-    for (const auto& level : Model->Levels) {
-        engine::GameObject* row = engine::Instantiate(*PlotLevelItemImg, ContentTra);
+    if (engine::Text* name = nameTmp_.Get()) name->SetText(model_->Title());
+    if (engine::Image* icon = iconImg_.Get()) icon->SetSprite(model_->Icon());
+    engine::GameObject* templateRow = plotLevelItemImg_.Get();
+    engine::GameObject* content = contentTra_.Get();
+    if (!templateRow || !content) return;
+    for (const auto& level : model_->Levels) {
+        engine::GameObject* row = engine::Instantiate(*templateRow, content);
         row->SetActive(true);
         PlotLevelItem* item = row->GetComponent<PlotLevelItem>();
         if (!item) {
@@ -59,13 +61,13 @@ void PlotEnterPanel::InitUI() {
             continue;
         }
         item->Init(level.get());
-        LevelItems.emplace_back(item);
+        levelItems_.emplace_back(item);
     }
-    PlotLevelItemImg->SetActive(false);
+    templateRow->SetActive(false);
 }
 
 void PlotEnterPanel::RefreshUI() {
-    for (auto& item : LevelItems)
+    for (auto& item : levelItems_)
         if (PlotLevelItem* row = item.Get()) row->RefreshState();
     RefreshADBtn();
 }
@@ -75,33 +77,34 @@ std::string PlotEnterPanel::UnlockText(const PlotModel& model) {
 }
 
 void PlotEnterPanel::RefreshADBtn() {
-    if (!Model) {
-        SetActive(ADButtonBtn, false);
+    if (!model_) {
+        SetActive(adButtonBtn_, false);
         return;
     }
-    if (ADButtonTmp) ADButtonTmp->SetText(UnlockText(*Model));
-    SetActive(ADButtonBtn, !Model->IsUnlock());
+    if (engine::Text* text = adButtonTmp_.Get()) text->SetText(UnlockText(*model_));
+    SetActive(adButtonBtn_, !model_->IsUnlock());
 }
 
 void PlotEnterPanel::ADButtonBtnCB() {
-    if (!Model || Model->IsUnlock() || !ADButtonBtn) return;
-    ADButton* advert = ADButtonBtn->GetGameObject()->GetComponent<ADButton>();
+    engine::Button* button = adButtonBtn_.Get();
+    if (!model_ || model_->IsUnlock() || !button) return;
+    ADButton* advert = button->GetGameObject()->GetComponent<ADButton>();
     if (!advert) {
         engine::LogError("{}: \"Root/ADButton\" has no ADButton; no advert asked", kTypeName);
         return;
     }
     engine::Ref<PlotEnterPanel> self(this);
-    engine::Ref<ADButton> button(advert);
-    advert->ShowRewardAD(kPlacement + std::to_string(Model->ID()), [self, button](bool granted) {
+    engine::Ref<ADButton> advertRef(advert);
+    advert->ShowRewardAD(kPlacement + std::to_string(model_->ID()), [self, advertRef](bool granted) {
         PlotEnterPanel* panel = self.Get();
         if (!panel) return;
-        if (granted && panel->Model) {
-            panel->Model->ShowAD();
+        if (granted && panel->model_) {
+            panel->model_->ShowAD();
             DataContral::SaveData();
         }
         panel->RefreshUI();
         // A ticket raises no advert-state event: the button looks again itself, so it stays usable.
-        if (ADButton* b = button.Get()) b->ChackBtnState();
+        if (ADButton* b = advertRef.Get()) b->ChackBtnState();
     });
 }
 

@@ -42,26 +42,29 @@ public:
 
     // "解锁剧情 1/3".
     static std::string UnlockText(const PlotModel& model);
-    const std::vector<engine::Ref<PlotLevelItem>>& Items() const { return LevelItems; }
-
-    engine::Button* ADButtonBtn = nullptr;
-    engine::Text* ADButtonTmp = nullptr;
-    engine::Image* RootImg = nullptr;
-    engine::Image* TitleImg = nullptr;
-    engine::Image* IconImg = nullptr;
-    engine::Image* PlotItemImg = nullptr;
-    engine::Text* NameTmp = nullptr;
-    engine::Image* ViewportImg = nullptr;
-    engine::GameObject* PlotLevelItemImg = nullptr;
-    engine::GameObject* ContentTra = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    PlotModel* Model = nullptr;
-    std::vector<engine::Ref<PlotLevelItem>> LevelItems;
+    const std::vector<engine::Ref<PlotLevelItem>>& Items() const { return levelItems_; }
+    // The chapter shown (null when opened without one).
+    PlotModel* Model() const { return model_; }
+    engine::Button* ADButtonBtn() const { return adButtonBtn_.Get(); }
 
 protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Button> adButtonBtn_;
+    engine::Ref<engine::Text> adButtonTmp_;
+    engine::Ref<engine::Image> rootImg_;
+    engine::Ref<engine::Image> titleImg_;
+    engine::Ref<engine::Image> iconImg_;
+    engine::Ref<engine::Image> plotItemImg_;
+    engine::Ref<engine::Text> nameTmp_;
+    engine::Ref<engine::Image> viewportImg_;
+    engine::Ref<engine::GameObject> plotLevelItemImg_; // the row template, hidden once the rows are built
+    engine::Ref<engine::GameObject> contentTra_;
+    engine::Ref<engine::Button> closeBtn_;
+    PlotModel* model_ = nullptr;
+    std::vector<engine::Ref<PlotLevelItem>> levelItems_;
     PanelButtons buttons_;
 };
 

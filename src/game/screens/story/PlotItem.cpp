@@ -21,11 +21,11 @@ namespace seatwise {
 namespace {
 
 // One amount row: shown with "X<amount>" while the amount is above 0.
-void ShowAmount(engine::GameObject* row, int amount) {
+void ShowAmount(const engine::Ref<engine::GameObject>& rowRef, int amount) {
+    engine::GameObject* row = rowRef.Get();
     if (!row) return;
     row->SetActive(amount > 0);
-    engine::GameObject* num = row->Find("Num");
-    if (auto* text = num ? num->GetComponent<engine::Text>() : nullptr)
+    if (engine::Text* text = PanelChildren(*row, PlotItem::kTypeName).Optional<engine::Text>("Num"))
         text->SetText("X" + std::to_string(amount));
 }
 
@@ -33,76 +33,77 @@ void ShowAmount(engine::GameObject* row, int amount) {
 
 void PlotItem::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    NameTmp = c.Get<engine::Text>("Name");
-    InfoTmp = c.Get<engine::Text>("Info");
-    RewardBtn = c.Get<engine::Button>("Reward");
-    EnterBtn = c.Get<engine::Button>("Enter");
-    LockBtn = c.Get<engine::Button>("Lock");
-    RewardListTra = c.Object("Reward/RewardList");
-    TipImg = c.Get<engine::Image>("Reward/Tip");
-    IconImg = c.Get<engine::Image>("Icon");
-    Prop_SeatTra = c.Object("Reward/RewardList/Prop_Seat");
-    Prop_ConditionTra = c.Object("Reward/RewardList/Prop_Condition");
-    ADTicketTra = c.Object("Reward/RewardList/ADTicket");
+    nameTmp_ = c.Get<engine::Text>("Name");
+    infoTmp_ = c.Get<engine::Text>("Info");
+    rewardBtn_ = c.Get<engine::Button>("Reward");
+    enterBtn_ = c.Get<engine::Button>("Enter");
+    lockBtn_ = c.Get<engine::Button>("Lock");
+    rewardListTra_ = c.Object("Reward/RewardList");
+    tipImg_ = c.Get<engine::Image>("Reward/Tip");
+    iconImg_ = c.Get<engine::Image>("Icon");
+    prop_SeatTra_ = c.Object("Reward/RewardList/Prop_Seat");
+    prop_ConditionTra_ = c.Object("Reward/RewardList/Prop_Condition");
+    adTicketTra_ = c.Object("Reward/RewardList/ADTicket");
 }
 
 void PlotItem::Init(PlotModel* model) {
-    Model = model;
+    model_ = model;
     buttons_.Clear();
     buttons_.Add(
-        RewardBtn, [this] { RewardBtnCB(); }, *this);
+        rewardBtn_.Get(), [this] { RewardBtnCB(); }, *this);
     buttons_.Add(
-        EnterBtn, [this] { EnterBtnCB(); }, *this);
+        enterBtn_.Get(), [this] { EnterBtnCB(); }, *this);
     InitUI();
 }
 
 bool PlotItem::IsOpen() const {
     const WorldModel* world = DataContral::CurrentWorld();
-    return Model && world && world->IsPlotUnlock() && !Model->Levels.empty();
+    return model_ && world && world->IsPlotUnlock() && !model_->Levels.empty();
 }
 
 void PlotItem::InitUI() {
-    if (!Model) return;
-    if (NameTmp) NameTmp->SetText(Model->Title());
-    if (InfoTmp)
-        InfoTmp->SetText(std::to_string(Model->FinishIndex()) + "/" + std::to_string(Model->Levels.size()));
-    if (IconImg) IconImg->SetSprite(Model->Icon());
-    SetActive(LockBtn, !IsOpen());
+    if (!model_) return;
+    if (engine::Text* name = nameTmp_.Get()) name->SetText(model_->Title());
+    if (engine::Text* info = infoTmp_.Get())
+        info->SetText(std::to_string(model_->FinishIndex()) + "/" + std::to_string(model_->Levels.size()));
+    if (engine::Image* icon = iconImg_.Get()) icon->SetSprite(model_->Icon());
+    SetActive(lockBtn_, !IsOpen());
     RewardState();
 }
 
 void PlotItem::RewardState() {
-    if (!Model || !Model->Data) return;
-    ShowAmount(ADTicketTra, Model->Data->adticket());
-    ShowAmount(Prop_SeatTra, Model->Data->prop_seat());
-    ShowAmount(Prop_ConditionTra, Model->Data->prop_condition());
+    if (!model_ || !model_->Data) return;
+    ShowAmount(adTicketTra_, model_->Data->adticket());
+    ShowAmount(prop_SeatTra_, model_->Data->prop_seat());
+    ShowAmount(prop_ConditionTra_, model_->Data->prop_condition());
     // A chapter without levels never counts as finished here: it has nothing to reward.
-    const bool ready = Model->IsFinish() && !Model->Levels.empty();
-    SetActive(TipImg, ready);
-    if (RewardBtn) RewardBtn->SetInteractable(ready);
-    SetActive(RewardBtn, !Model->HasGetReward());
+    const bool ready = model_->IsFinish() && !model_->Levels.empty();
+    SetActive(tipImg_, ready);
+    if (engine::Button* reward = rewardBtn_.Get()) reward->SetInteractable(ready);
+    SetActive(rewardBtn_, !model_->HasGetReward());
 }
 
 void PlotItem::EnterBtnCB() {
     WorldModel* world = DataContral::CurrentWorld();
     if (!world || !IsOpen()) return;
-    world->CurrentPlot = Model;
+    world->CurrentPlot = model_;
     if (UIRoot* ui = UIRoot::Inst()) ui->Add<PlotEnterPanel>();
 }
 
 // The reward is marked taken and every amount credited and saved in one step; the icons and tips
 // follow, so closing the screen before they have flown loses nothing.
 void PlotItem::RewardBtnCB() {
-    if (!Model || !Model->Data || Model->Levels.empty() || !Model->IsFinish() || Model->HasGetReward())
+    if (!model_ || !model_->Data || model_->Levels.empty() || !model_->IsFinish() || model_->HasGetReward())
         return;
-    Model->GetReward();
+    model_->GetReward();
     UIRoot* ui = UIRoot::Inst();
     PlotPanel* panel = ui ? ui->Get<PlotPanel>() : nullptr;
     engine::GameObject* root = panel ? panel->RootTra() : nullptr;
-    const engine::Vec3 from = RewardBtn ? RewardBtn->GetTransform()->Position() : engine::Vec3{};
-    RewardGrant::Grant({{CurrencyType::ADTicket, Model->Data->adticket()},
-                        {CurrencyType::Prop_Seat, Model->Data->prop_seat()},
-                        {CurrencyType::Prop_Condition, Model->Data->prop_condition()}},
+    engine::Button* reward = rewardBtn_.Get();
+    const engine::Vec3 from = reward ? reward->GetTransform()->Position() : engine::Vec3{};
+    RewardGrant::Grant({{CurrencyType::ADTicket, model_->Data->adticket()},
+                        {CurrencyType::Prop_Seat, model_->Data->prop_seat()},
+                        {CurrencyType::Prop_Condition, model_->Data->prop_condition()}},
                        from, root);
     RewardState();
 }

@@ -6,6 +6,7 @@
 // (or while the chapter has no levels to play).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/PanelButtons.h"
 
 namespace engine {
@@ -35,24 +36,29 @@ public:
     void RewardBtnCB();
     void EnterBtnCB();
 
-    engine::Text* NameTmp = nullptr;
-    engine::Text* InfoTmp = nullptr;
-    engine::Button* RewardBtn = nullptr;
-    engine::Button* EnterBtn = nullptr;
-    engine::Button* LockBtn = nullptr;
-    engine::GameObject* RewardListTra = nullptr;
-    engine::Image* TipImg = nullptr;
-    engine::Image* IconImg = nullptr;
-    engine::GameObject* Prop_SeatTra = nullptr;
-    engine::GameObject* Prop_ConditionTra = nullptr;
-    engine::GameObject* ADTicketTra = nullptr;
-    PlotModel* Model = nullptr;
+    // The chapter the row shows (null before Init).
+    PlotModel* Model() const { return model_; }
+    engine::Button* RewardBtn() const { return rewardBtn_.Get(); }
+    engine::Button* EnterBtn() const { return enterBtn_.Get(); }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Text> nameTmp_;
+    engine::Ref<engine::Text> infoTmp_;
+    engine::Ref<engine::Button> rewardBtn_;
+    engine::Ref<engine::Button> enterBtn_;
+    engine::Ref<engine::Button> lockBtn_;
+    engine::Ref<engine::GameObject> rewardListTra_;
+    engine::Ref<engine::Image> tipImg_;
+    engine::Ref<engine::Image> iconImg_;
+    engine::Ref<engine::GameObject> prop_SeatTra_;
+    engine::Ref<engine::GameObject> prop_ConditionTra_;
+    engine::Ref<engine::GameObject> adTicketTra_;
+    PlotModel* model_ = nullptr;
     PanelButtons buttons_;
 };
 

@@ -19,46 +19,46 @@ namespace seatwise {
 
 void PlotLevelItem::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    StartBtn = c.Get<engine::Button>("Start");
-    LockTra = c.Object("Lock");
-    LockBtn = c.Optional<engine::Button>("Lock");
-    FinishImg = c.Get<engine::Image>("Finish");
-    ReStartBtn = c.Get<engine::Button>("Finish/ReStart");
-    IDTmp = c.Get<engine::Text>("ID");
-    InfoTmp = c.Get<engine::Text>("Info");
-    TipTra = c.Object("Tip");
+    startBtn_ = c.Get<engine::Button>("Start");
+    lockTra_ = c.Object("Lock");
+    lockBtn_ = c.Optional<engine::Button>("Lock");
+    finishImg_ = c.Get<engine::Image>("Finish");
+    reStartBtn_ = c.Get<engine::Button>("Finish/ReStart");
+    idTmp_ = c.Get<engine::Text>("ID");
+    infoTmp_ = c.Get<engine::Text>("Info");
+    tipTra_ = c.Object("Tip");
 }
 
 void PlotLevelItem::Init(PlotLevelModel* model) {
-    Model = model;
+    model_ = model;
     buttons_.Clear();
     buttons_.Add(
-        StartBtn, [this] { StartBtnCB(); }, *this);
+        startBtn_.Get(), [this] { StartBtnCB(); }, *this);
     buttons_.Add(
-        ReStartBtn, [this] { ReStartBtnCB(); }, *this);
-    if (!Model) return;
-    if (IDTmp) IDTmp->SetText("#" + std::to_string(Model->ID()));
-    if (InfoTmp) InfoTmp->SetText(Model->Name());
+        reStartBtn_.Get(), [this] { ReStartBtnCB(); }, *this);
+    if (!model_) return;
+    if (engine::Text* id = idTmp_.Get()) id->SetText("#" + std::to_string(model_->ID()));
+    if (engine::Text* info = infoTmp_.Get()) info->SetText(model_->Name());
     RefreshState();
 }
 
 void PlotLevelItem::RefreshState() {
-    if (!Model) return;
-    const bool open = Model->IsUnlock();
-    const bool finished = Model->IsFinish();
-    const bool current = Model->IsCurrent();
-    SetActive(StartBtn, open && current);
-    if (LockTra) LockTra->SetActive(!open);
-    SetActive(FinishImg, open && finished);
-    if (TipTra) TipTra->SetActive(open && !finished && !current);
+    if (!model_) return;
+    const bool open = model_->IsUnlock();
+    const bool finished = model_->IsFinish();
+    const bool current = model_->IsCurrent();
+    SetActive(startBtn_, open && current);
+    SetActive(lockTra_, !open);
+    SetActive(finishImg_, open && finished);
+    SetActive(tipTra_, open && !finished && !current);
 }
 
 void PlotLevelItem::StartBtnCB() {
     PlotModel* plot = DataContral::CurrentPlotModel();
     UIRoot* ui = UIRoot::Inst();
     MainPanel* home = ui ? ui->Get<MainPanel>() : nullptr;
-    if (!Model || !plot || !home || !Model->IsUnlock()) return;
-    plot->Select(Model);
+    if (!model_ || !plot || !home || !model_->IsUnlock()) return;
+    plot->Select(model_);
     home->StartGame(SceneType::MainScene, LevelType::Plot, [](bool started) {
         if (!started) return; // no energy: the screens stay, the no-energy dialog opens over them
         if (UIRoot* root = UIRoot::Inst()) {

@@ -5,6 +5,7 @@
 // or the chapter's lock. Starting needs energy (the home panel answers).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/PanelButtons.h"
 
 namespace engine {
@@ -30,21 +31,25 @@ public:
     void StartBtnCB();
     void ReStartBtnCB() { StartBtnCB(); }
 
-    engine::Button* StartBtn = nullptr;
-    engine::Button* LockBtn = nullptr;
-    engine::Button* ReStartBtn = nullptr;
-    engine::Image* FinishImg = nullptr;
-    engine::Text* IDTmp = nullptr;
-    engine::Text* InfoTmp = nullptr;
-    engine::GameObject* TipTra = nullptr;
-    engine::GameObject* LockTra = nullptr;
-    PlotLevelModel* Model = nullptr;
+    // The level the row shows (null before Init).
+    PlotLevelModel* Model() const { return model_; }
+    engine::Button* StartBtn() const { return startBtn_.Get(); }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Button> startBtn_;
+    engine::Ref<engine::Button> lockBtn_;
+    engine::Ref<engine::Button> reStartBtn_;
+    engine::Ref<engine::Image> finishImg_;
+    engine::Ref<engine::Text> idTmp_;
+    engine::Ref<engine::Text> infoTmp_;
+    engine::Ref<engine::GameObject> tipTra_;
+    engine::Ref<engine::GameObject> lockTra_;
+    PlotLevelModel* model_ = nullptr;
     PanelButtons buttons_;
 };
 

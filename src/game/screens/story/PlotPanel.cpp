@@ -15,36 +15,41 @@ namespace seatwise {
 
 void PlotPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootImg = c.Get<engine::Image>("Root");
-    TitleImg = c.Get<engine::Image>("Root/Title");
-    EndTra = c.Object("Root/End");
-    ViewportImg = c.Get<engine::Image>("Root/Scroll View/Viewport");
-    ContentTra = c.Object("Root/Scroll View/Viewport/Content");
-    PlotItemImg = c.Object("Root/Scroll View/Viewport/Content/PlotItem");
-    CloseBtn = c.Get<engine::Button>("Root/Close");
+    rootImg_ = c.Get<engine::Image>("Root");
+    titleImg_ = c.Get<engine::Image>("Root/Title");
+    endTra_ = c.Object("Root/End");
+    viewportImg_ = c.Get<engine::Image>("Root/Scroll View/Viewport");
+    contentTra_ = c.Object("Root/Scroll View/Viewport/Content");
+    plotItemImg_ = c.Object("Root/Scroll View/Viewport/Content/PlotItem");
+    closeBtn_ = c.Get<engine::Button>("Root/Close");
 }
 
 engine::GameObject* PlotPanel::RootTra() const {
-    return RootImg ? RootImg->GetGameObject() : nullptr;
+    engine::Image* root = rootImg_.Get();
+    return root ? root->GetGameObject() : nullptr;
 }
 
 void PlotPanel::Init() {
     PopupPanel::Init();
     buttons_.Add(
-        CloseBtn, [this] { CloseBtnCB(); }, *this);
+        closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
     InitUI();
 }
 
 void PlotPanel::InitUI() {
     WorldModel* world = DataContral::CurrentWorld();
-    if (!world || !PlotItemImg || !ContentTra) return;
+    engine::GameObject* templateRow = plotItemImg_.Get();
+    if (!world || !templateRow || !contentTra_.Get()) return;
     for (const auto& plot : world->Plots)
         CreatPlotRoot(*plot);
-    PlotItemImg->SetActive(false);
+    templateRow->SetActive(false);
 }
 
 void PlotPanel::CreatPlotRoot(PlotModel& model) {
-    engine::GameObject* row = engine::Instantiate(*PlotItemImg, ContentTra);
+    engine::GameObject* templateRow = plotItemImg_.Get();
+    engine::GameObject* content = contentTra_.Get();
+    if (!templateRow || !content) return;
+    engine::GameObject* row = engine::Instantiate(*templateRow, content);
     row->SetActive(true);
     PlotItem* item = row->GetComponent<PlotItem>();
     if (!item) {
@@ -52,7 +57,7 @@ void PlotPanel::CreatPlotRoot(PlotModel& model) {
         return;
     }
     item->Init(&model);
-    PlotItems.emplace_back(item);
+    plotItems_.emplace_back(item);
 }
 
 void PlotPanel::CloseBtnCB() {

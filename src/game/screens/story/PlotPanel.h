@@ -36,21 +36,21 @@ public:
 
     // The panel body, under which the reward tips appear.
     engine::GameObject* RootTra() const;
-    const std::vector<engine::Ref<PlotItem>>& Items() const { return PlotItems; }
-
-    engine::Image* RootImg = nullptr;
-    engine::Image* TitleImg = nullptr;
-    engine::GameObject* EndTra = nullptr;
-    engine::Image* ViewportImg = nullptr;
-    engine::GameObject* PlotItemImg = nullptr;
-    engine::GameObject* ContentTra = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    std::vector<engine::Ref<PlotItem>> PlotItems;
+    const std::vector<engine::Ref<PlotItem>>& Items() const { return plotItems_; }
 
 protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Image> rootImg_;
+    engine::Ref<engine::Image> titleImg_;
+    engine::Ref<engine::GameObject> endTra_;
+    engine::Ref<engine::Image> viewportImg_;
+    engine::Ref<engine::GameObject> plotItemImg_; // the row template, hidden once the rows are built
+    engine::Ref<engine::GameObject> contentTra_;
+    engine::Ref<engine::Button> closeBtn_;
+    std::vector<engine::Ref<PlotItem>> plotItems_;
     PanelButtons buttons_;
 };
 

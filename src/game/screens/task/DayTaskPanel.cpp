@@ -11,10 +11,10 @@ namespace seatwise {
 
 void DayTaskPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    DayTaskItemImg = c.Object("Root/DayTaskItem");
-    RootImg = c.Get<engine::Image>("Root");
-    CloseBtn = c.Get<engine::Button>("Root/Close");
-    Text_TitleTmp = c.Get<engine::Text>("Root/Image/Text_Title");
+    dayTaskItemImg_ = c.Object("Root/DayTaskItem");
+    rootImg_ = c.Get<engine::Image>("Root");
+    closeBtn_ = c.Get<engine::Button>("Root/Close");
+    textTitleTmp_ = c.Get<engine::Text>("Root/Image/Text_Title");
 }
 
 void DayTaskPanel::Init() {
@@ -22,7 +22,7 @@ void DayTaskPanel::Init() {
     if (CurrencyBar* bar = CurrencyBar::Current()) bar->ShowCurrency();
     buttons_.Clear();
     buttons_.Add(
-        CloseBtn, [this] { CloseBtnCB(); }, *this);
+        closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
 }
 
 void DayTaskPanel::Close() {

@@ -4,6 +4,7 @@
 // it was made for are not part of this game, so nothing opens it and it fills
 // nothing; it works when a layout or a developer opens it.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
 
@@ -27,15 +28,15 @@ public:
     void Close() override;
     void CloseBtnCB() override;
 
-    engine::GameObject* DayTaskItemImg = nullptr;
-    engine::Image* RootImg = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    engine::Text* Text_TitleTmp = nullptr;
-
 protected:
     void Awake() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::GameObject> dayTaskItemImg_;
+    engine::Ref<engine::Image> rootImg_;
+    engine::Ref<engine::Button> closeBtn_;
+    engine::Ref<engine::Text> textTitleTmp_;
     PanelButtons buttons_;
 };
 

@@ -8,6 +8,7 @@
 #include "game/model/DataContral.h"
 #include "game/screens/task/TaskModel.h"
 #include "game/sdk/SDKManager.h"
+#include "game/ui/CurrencyIcon.h"
 #include "game/ui/PanelChildren.h"
 
 #include <string>
@@ -16,22 +17,22 @@ namespace seatwise {
 
 void MainTaskTip::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    TaskClickBtn = c.Get<engine::Button>("TaskClick");
-    TaskFinishBtn = c.Get<engine::Button>("TaskFinish");
-    TaskRewardTra = c.Object("TaskReward");
-    TaskTitleTmp = c.Get<engine::Text>("TaskTitle");
-    TaskInfoTmp = c.Get<engine::Text>("TaskInfo");
-    TaskScaleTmp = c.Get<engine::Text>("TaskScale");
-    TaskRewardIconImg = c.Get<engine::Image>("TaskReward/TaskRewardIcon");
-    TaskRewardNumTxt = c.Get<engine::Text>("TaskReward/TaskRewardNum");
+    taskClickBtn_ = c.Get<engine::Button>("TaskClick");
+    taskFinishBtn_ = c.Get<engine::Button>("TaskFinish");
+    taskRewardTra_ = c.Object("TaskReward");
+    taskTitleTmp_ = c.Get<engine::Text>("TaskTitle");
+    taskInfoTmp_ = c.Get<engine::Text>("TaskInfo");
+    taskScaleTmp_ = c.Get<engine::Text>("TaskScale");
+    taskRewardIconImg_ = c.Get<engine::Image>("TaskReward/TaskRewardIcon");
+    taskRewardNumTxt_ = c.Get<engine::Text>("TaskReward/TaskRewardNum");
 }
 
 void MainTaskTip::Init() {
     buttons_.Clear();
     buttons_.Add(
-        TaskClickBtn, [this] { TaskClickBtnCB(); }, *this);
+        taskClickBtn_.Get(), [this] { TaskClickBtnCB(); }, *this);
     buttons_.Add(
-        TaskFinishBtn, [this] { TaskFinishBtnCB(); }, *this);
+        taskFinishBtn_.Get(), [this] { TaskFinishBtnCB(); }, *this);
     if (!subscribed_) {
         EvtDispatcher::AddListener(Events::OnRefreshTaskUI,
                                    EvtListener::Bind(this, &MainTaskTip::RefreshTask, life_));
@@ -47,13 +48,14 @@ void MainTaskTip::SetTask() {
     task = model ? model->FirstActiveTask() : nullptr;
     GetGameObject()->SetActive(task != nullptr);
     if (!task) return;
-    if (TaskTitleTmp)
-        TaskTitleTmp->SetText("每日任务 " + std::to_string(task->id + 1) + " / " +
-                              std::to_string(model->AllTaskNum()));
-    if (TaskInfoTmp) TaskInfoTmp->SetText(task->info);
-    if (TaskRewardNumTxt) TaskRewardNumTxt->SetText(std::to_string(task->rewardNum));
-    if (TaskRewardIconImg && DataContral::Config())
-        TaskRewardIconImg->SetSprite(DataContral::Config()->CurrencyIcon(static_cast<int>(task->rewardType)));
+    if (taskTitleTmp_.Get())
+        taskTitleTmp_.Get()->SetText("每日任务 " + std::to_string(task->id + 1) + " / " +
+                                     std::to_string(model->AllTaskNum()));
+    if (engine::Text* taskInfoTmp = taskInfoTmp_.Get()) taskInfoTmp->SetText(task->info);
+    if (engine::Text* taskRewardNumTxt = taskRewardNumTxt_.Get())
+        taskRewardNumTxt->SetText(std::to_string(task->rewardNum));
+    if (engine::Image* taskRewardIconImg = taskRewardIconImg_.Get())
+        ShowCurrencyIcon(*taskRewardIconImg, task->rewardType);
     ShowState();
 }
 
@@ -68,11 +70,11 @@ void MainTaskTip::RefreshTask(const EvtArgs& args) {
 }
 
 void MainTaskTip::ShowState() {
-    SetActive(TaskClickBtn, !task->IsFinish());
-    SetActive(TaskFinishBtn, task->IsFinish());
-    if (TaskInfoTmp)
-        TaskInfoTmp->SetText(task->info + " " + std::to_string(task->current) + " / " +
-                             std::to_string(task->target));
+    SetActive(taskClickBtn_, !task->IsFinish());
+    SetActive(taskFinishBtn_, task->IsFinish());
+    if (taskInfoTmp_.Get())
+        taskInfoTmp_.Get()->SetText(task->info + " " + std::to_string(task->current) + " / " +
+                                    std::to_string(task->target));
 }
 
 void MainTaskTip::TaskFinishBtnCB() {
@@ -80,7 +82,8 @@ void MainTaskTip::TaskFinishBtnCB() {
     if (!task || !model || !task->IsFinish()) return;
     if (SDKManager* sdk = SDKManager::Inst())
         sdk->SendEvent("quest", {{"number2", std::to_string(task->id + 1)}});
-    const engine::Vec3 from = TaskFinishBtn ? TaskFinishBtn->GetTransform()->Position() : engine::Vec3{};
+    const engine::Vec3 from =
+        taskFinishBtn_.Get() ? taskFinishBtn_.Get()->GetTransform()->Position() : engine::Vec3{};
     model->GetReward(from, *task);
 }
 

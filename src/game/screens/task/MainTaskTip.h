@@ -5,6 +5,7 @@
 // itself when there is none, which in this game is always: no daily-task model
 // exists, so a tip in a layout is inert.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/ui/PanelButtons.h"
 
@@ -31,14 +32,12 @@ public:
     void TaskClickBtnCB() {}
     void TaskFinishBtnCB();
 
-    engine::Button* TaskClickBtn = nullptr;
-    engine::Button* TaskFinishBtn = nullptr;
-    engine::GameObject* TaskRewardTra = nullptr;
-    engine::Text* TaskTitleTmp = nullptr;
-    engine::Text* TaskInfoTmp = nullptr;
-    engine::Text* TaskScaleTmp = nullptr;
-    engine::Image* TaskRewardIconImg = nullptr;
-    engine::Text* TaskRewardNumTxt = nullptr;
+    engine::Button* TaskClickBtn() const { return taskClickBtn_.Get(); }
+    engine::Button* TaskFinishBtn() const { return taskFinishBtn_.Get(); }
+    engine::Text* TaskTitleTmp() const { return taskTitleTmp_.Get(); }
+    engine::Text* TaskInfoTmp() const { return taskInfoTmp_.Get(); }
+    engine::Text* TaskRewardNumTxt() const { return taskRewardNumTxt_.Get(); }
+
     // The task shown (owned by the model); null while hidden.
     const BaseTask* task = nullptr;
 
@@ -47,6 +46,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Button> taskClickBtn_;
+    engine::Ref<engine::Button> taskFinishBtn_;
+    engine::Ref<engine::GameObject> taskRewardTra_;
+    engine::Ref<engine::Text> taskTitleTmp_;
+    engine::Ref<engine::Text> taskInfoTmp_;
+    engine::Ref<engine::Text> taskScaleTmp_;
+    engine::Ref<engine::Image> taskRewardIconImg_;
+    engine::Ref<engine::Text> taskRewardNumTxt_;
     void RefreshTask(const EvtArgs& args);
     void OnTaskGetReward(const EvtArgs& args);
     void ShowState();

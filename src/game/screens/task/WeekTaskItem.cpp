@@ -23,16 +23,16 @@ namespace seatwise {
 
 void WeekTaskItem::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    FinishImg = c.Get<engine::Image>("Finish");
-    StarNumTmp = c.Get<engine::Text>("StarNum");
-    InfoTmp = c.Get<engine::Text>("Info");
-    ProgressImg = c.Object("Progress");
-    GetBtn = c.Get<engine::Button>("Get");
-    StateInfoTmp = c.Get<engine::Text>("StateInfo");
-    ProgressValueSld = c.Get<engine::Slider>("Progress/ProgressValue");
-    ProgressScaleTmp = c.Get<engine::Text>("Progress/ProgressScale");
-    TipImg = c.Object("Get/Tip");
-    BackgroundImg = c.Get<engine::Image>("Progress/ProgressValue/Background");
+    finishImg_ = c.Get<engine::Image>("Finish");
+    starNumTmp_ = c.Get<engine::Text>("StarNum");
+    infoTmp_ = c.Get<engine::Text>("Info");
+    progressImg_ = c.Object("Progress");
+    getBtn_ = c.Get<engine::Button>("Get");
+    stateInfoTmp_ = c.Get<engine::Text>("StateInfo");
+    progressValueSld_ = c.Get<engine::Slider>("Progress/ProgressValue");
+    progressScaleTmp_ = c.Get<engine::Text>("Progress/ProgressScale");
+    tipImg_ = c.Object("Get/Tip");
+    backgroundImg_ = c.Get<engine::Image>("Progress/ProgressValue/Background");
 }
 
 std::optional<int> WeekTaskItem::RewardStars(const WeekTaskItemModel& model) {
@@ -52,7 +52,7 @@ std::optional<int> WeekTaskItem::RewardStars(const WeekTaskItemModel& model) {
 void WeekTaskItem::Init(WeekTaskItemModel* model) {
     buttons_.Clear();
     buttons_.Add(
-        GetBtn, [this] { GetBtnCB(); }, *this);
+        getBtn_.Get(), [this] { GetBtnCB(); }, *this);
     if (!subscribed_) {
         EvtDispatcher::AddListener(Events::OnRefreshDayTaskUI,
                                    EvtListener::Bind(this, &WeekTaskItem::RefreshDayTaskUI, life_));
@@ -60,8 +60,8 @@ void WeekTaskItem::Init(WeekTaskItemModel* model) {
     }
     Model = model;
     // The claim button's badge follows this task's own leaf of the badge tree.
-    if (RedPoint* badge = TipImg ? TipImg->GetComponent<RedPoint>() : nullptr; badge && Model) {
-        EngineExtension::SetActiveBetter(TipImg, true);
+    if (RedPoint* badge = tipImg_.Get() ? tipImg_.Get()->GetComponent<RedPoint>() : nullptr; badge && Model) {
+        EngineExtension::SetActiveBetter(tipImg_.Get(), true);
         badge->RefreshRedPoint(Model->RedPointName());
     }
     InitUI();
@@ -69,20 +69,23 @@ void WeekTaskItem::Init(WeekTaskItemModel* model) {
 
 void WeekTaskItem::InitUI() {
     if (!Model || !Model->Data) return;
-    if (InfoTmp) InfoTmp->SetText(Model->GetInfoTxt());
-    if (StarNumTmp) StarNumTmp->SetText(Model->GetRewardTxt());
+    if (engine::Text* infoTmp = infoTmp_.Get()) infoTmp->SetText(Model->GetInfoTxt());
+    if (engine::Text* starNumTmp = starNumTmp_.Get()) starNumTmp->SetText(Model->GetRewardTxt());
     RefreshUI();
     if (Model->IsGetReward()) MoveToEndFaded();
 }
 
 void WeekTaskItem::RefreshUI() {
     if (!Model || !Model->Data) return;
-    if (ProgressValueSld) ProgressValueSld->SetValueWithoutNotify(Model->GetProgress());
-    if (ProgressScaleTmp) ProgressScaleTmp->SetText(Model->GetPercentage());
-    if (StateInfoTmp) StateInfoTmp->SetText(Model->IsGetReward() ? "已完成" : "未完成");
+    if (engine::Slider* progressValueSld = progressValueSld_.Get())
+        progressValueSld->SetValueWithoutNotify(Model->GetProgress());
+    if (engine::Text* progressScaleTmp = progressScaleTmp_.Get())
+        progressScaleTmp->SetText(Model->GetPercentage());
+    if (engine::Text* stateInfoTmp = stateInfoTmp_.Get())
+        stateInfoTmp->SetText(Model->IsGetReward() ? "已完成" : "未完成");
     const bool claimable = Model->IsFinish() && !Model->IsGetReward();
-    SetActive(GetBtn, claimable);
-    SetActive(FinishImg, claimable);
+    SetActive(getBtn_, claimable);
+    SetActive(finishImg_, claimable);
 }
 
 void WeekTaskItem::RefreshDayTaskUI(const EvtArgs& args) {
@@ -101,7 +104,7 @@ void WeekTaskItem::GetBtnCB() {
     if (!Model || !Model->Data || !Model->IsFinish() || Model->IsGetReward()) return;
     const std::optional<int> stars = RewardStars(*Model);
     if (!stars) return;
-    const engine::Vec3 from = GetBtn ? GetBtn->GetTransform()->Position() : engine::Vec3{};
+    const engine::Vec3 from = getBtn_.Get() ? getBtn_.Get()->GetTransform()->Position() : engine::Vec3{};
     UIRoot* ui = UIRoot::Inst();
     WeekTaskPanel* panel = ui ? ui->Get<WeekTaskPanel>() : nullptr;
     Model->GetReward();

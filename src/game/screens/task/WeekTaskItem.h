@@ -4,6 +4,7 @@
 // badge) while the task is finished and not claimed. A claimed row sits at the
 // end of the list at half alpha. The rows are authored in the screen's prefab.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/ui/PanelButtons.h"
 
@@ -43,16 +44,6 @@ public:
     // not a whole number of 0 or more.
     static std::optional<int> RewardStars(const WeekTaskItemModel& model);
 
-    engine::Image* FinishImg = nullptr;
-    engine::Text* StarNumTmp = nullptr;
-    engine::Text* InfoTmp = nullptr;
-    engine::GameObject* ProgressImg = nullptr;
-    engine::Button* GetBtn = nullptr;
-    engine::Text* StateInfoTmp = nullptr;
-    engine::Slider* ProgressValueSld = nullptr;
-    engine::Text* ProgressScaleTmp = nullptr;
-    engine::GameObject* TipImg = nullptr;
-    engine::Image* BackgroundImg = nullptr;
     WeekTaskItemModel* Model = nullptr;
 
 protected:
@@ -60,6 +51,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Image> finishImg_;
+    engine::Ref<engine::Text> starNumTmp_;
+    engine::Ref<engine::Text> infoTmp_;
+    engine::Ref<engine::GameObject> progressImg_;
+    engine::Ref<engine::Button> getBtn_;
+    engine::Ref<engine::Text> stateInfoTmp_;
+    engine::Ref<engine::Slider> progressValueSld_;
+    engine::Ref<engine::Text> progressScaleTmp_;
+    engine::Ref<engine::GameObject> tipImg_;
+    engine::Ref<engine::Image> backgroundImg_;
     void RefreshDayTaskUI(const EvtArgs& args);
     // A claimed row goes to the end of the list, half transparent.
     void MoveToEndFaded();

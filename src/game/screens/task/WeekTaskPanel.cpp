@@ -71,28 +71,28 @@ void WeekTaskPanel::Register() {
 
 void WeekTaskPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    RootImg = c.Get<engine::Image>("Root");
-    TitleImg = c.Get<engine::Image>("Root/Title");
-    CloseBtn = c.Get<engine::Button>("Root/Close");
-    RewardImg = c.Get<engine::Image>("Root/Reward");
-    TaskListImg = c.Object("Root/TaskList");
-    TimeBGImg = c.Object("Root/TimeBG");
-    ProgressImg = c.Object("Root/Reward/Progress");
-    ProgressItemListTra = c.Object("Root/Reward/ProgressItemList");
-    RewardBoxItemListTra = c.Object("Root/Reward/RewardBoxItemList");
-    ViewportImg = c.Object("Root/TaskList/Viewport");
-    TimeValueTmp = c.Get<engine::Text>("Root/TimeBG/TimeValue");
-    ProgressValueImg = c.Get<engine::Image>("Root/Reward/Progress/ProgressValue");
-    ContentTra = c.Object("Root/TaskList/Viewport/Content");
+    rootImg_ = c.Get<engine::Image>("Root");
+    titleImg_ = c.Get<engine::Image>("Root/Title");
+    closeBtn_ = c.Get<engine::Button>("Root/Close");
+    rewardImg_ = c.Get<engine::Image>("Root/Reward");
+    taskListImg_ = c.Object("Root/TaskList");
+    timeBGImg_ = c.Object("Root/TimeBG");
+    progressImg_ = c.Object("Root/Reward/Progress");
+    progressItemListTra_ = c.Object("Root/Reward/ProgressItemList");
+    rewardBoxItemListTra_ = c.Object("Root/Reward/RewardBoxItemList");
+    viewportImg_ = c.Object("Root/TaskList/Viewport");
+    timeValueTmp_ = c.Get<engine::Text>("Root/TimeBG/TimeValue");
+    progressValueImg_ = c.Get<engine::Image>("Root/Reward/Progress/ProgressValue");
+    contentTra_ = c.Object("Root/TaskList/Viewport/Content");
     ItemList.clear();
-    if (ContentTra) {
-        for (WeekTaskItem* item : ContentTra->GetComponentsInChildren<WeekTaskItem>(true))
+    if (contentTra_.Get()) {
+        for (WeekTaskItem* item : contentTra_.Get()->GetComponentsInChildren<WeekTaskItem>(true))
             ItemList.emplace_back(item);
     }
 }
 
 engine::GameObject* WeekTaskPanel::RootTra() const {
-    return RootImg ? RootImg->GetGameObject() : nullptr;
+    return rootImg_.Get() ? rootImg_.Get()->GetGameObject() : nullptr;
 }
 
 int WeekTaskPanel::StarTarget() const {
@@ -102,21 +102,23 @@ int WeekTaskPanel::StarTarget() const {
 // The prefab promises four markers and three boxes; a different count is a content error that
 // shows what there is and never reaches past it.
 int WeekTaskPanel::MarkerCount() const {
-    const int have = ProgressItemListTra ? static_cast<int>(ProgressItemListTra->ChildCount()) : 0;
+    const int have =
+        progressItemListTra_.Get() ? static_cast<int>(progressItemListTra_.Get()->ChildCount()) : 0;
     return std::min(have, kMarkerCount);
 }
 
 int WeekTaskPanel::BoxCount() const {
-    const int have = RewardBoxItemListTra ? static_cast<int>(RewardBoxItemListTra->ChildCount()) : 0;
+    const int have =
+        rewardBoxItemListTra_.Get() ? static_cast<int>(rewardBoxItemListTra_.Get()->ChildCount()) : 0;
     return std::min(have, kBoxCount);
 }
 
 engine::GameObject* WeekTaskPanel::Marker(int index) const {
-    return index < MarkerCount() ? ChildAt(ProgressItemListTra, index) : nullptr;
+    return index < MarkerCount() ? ChildAt(progressItemListTra_.Get(), index) : nullptr;
 }
 
 engine::Button* WeekTaskPanel::Box(int index) const {
-    engine::GameObject* box = index < BoxCount() ? ChildAt(RewardBoxItemListTra, index) : nullptr;
+    engine::GameObject* box = index < BoxCount() ? ChildAt(rewardBoxItemListTra_.Get(), index) : nullptr;
     return box ? box->GetComponent<engine::Button>() : nullptr;
 }
 
@@ -127,7 +129,7 @@ void WeekTaskPanel::Init() {
     // 2. Close, and the countdown on the support service's throttled update.
     buttons_.Clear();
     buttons_.Add(
-        CloseBtn, [this] { CloseBtnCB(); }, *this);
+        closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
     if (GameSupport* support = GameSupport::Inst(); support && !subscribed_) {
         support->AddListener_FreeUpdate(this, [this] { RefreshTime(); });
         subscribed_ = true;
@@ -144,12 +146,14 @@ void WeekTaskPanel::Init() {
         if (i < tasks) row->Init(week->Items[i].get());
     }
     // 4. The boxes.
-    if (ProgressItemListTra && static_cast<int>(ProgressItemListTra->ChildCount()) != kMarkerCount)
+    if (progressItemListTra_.Get() &&
+        static_cast<int>(progressItemListTra_.Get()->ChildCount()) != kMarkerCount)
         engine::LogError("{}: the star bar has {} markers instead of {}", kTypeName,
-                         ProgressItemListTra->ChildCount(), kMarkerCount);
-    if (RewardBoxItemListTra && static_cast<int>(RewardBoxItemListTra->ChildCount()) != kBoxCount)
+                         progressItemListTra_.Get()->ChildCount(), kMarkerCount);
+    if (rewardBoxItemListTra_.Get() &&
+        static_cast<int>(rewardBoxItemListTra_.Get()->ChildCount()) != kBoxCount)
         engine::LogError("{}: the star bar has {} boxes instead of {}", kTypeName,
-                         RewardBoxItemListTra->ChildCount(), kBoxCount);
+                         rewardBoxItemListTra_.Get()->ChildCount(), kBoxCount);
     for (int i = 0; i < BoxCount(); ++i)
         buttons_.Add(
             Box(i), [this, i] { BoxClaim(i); }, *this);
@@ -182,7 +186,8 @@ bool WeekTaskPanel::IsBoxOpen(int index) const {
 
 void WeekTaskPanel::RefreshUI() {
     const float r = ShownFraction();
-    if (ProgressValueImg) ProgressValueImg->SetFillAmount(std::clamp(r, 0.0f, 1.0f));
+    if (engine::Image* progressValueImg = progressValueImg_.Get())
+        progressValueImg->SetFillAmount(std::clamp(r, 0.0f, 1.0f));
     const engine::Color reached{1.0f, kReachedGreen, kReachedBlue, 1.0f};
     for (int i = 0; i < MarkerCount(); ++i) {
         engine::GameObject* image = Marker(i)->Find("Image");
@@ -230,7 +235,8 @@ std::string WeekTaskPanel::TimeLeftText(const engine::LocalDateTime& now) {
 }
 
 void WeekTaskPanel::RefreshTime() {
-    if (TimeValueTmp) TimeValueTmp->SetText(TimeLeftText(DataContral::Clock().NowLocal()));
+    if (engine::Text* timeValueTmp = timeValueTmp_.Get())
+        timeValueTmp->SetText(TimeLeftText(DataContral::Clock().NowLocal()));
 }
 
 void WeekTaskPanel::CreateObjEffect(engine::Vec3 start, int num, std::function<void()> finishCB, int objNum) {
@@ -242,7 +248,8 @@ engine::Routine WeekTaskPanel::IStarFlight(engine::Vec3 start, int num, std::fun
                                            int objNum) {
     // 1. The stars leave one every 0.02 s (measured from the start, so a long frame sends several).
     engine::GameObject* root = RootTra();
-    engine::GameObject* target = RewardImg ? RewardImg->GetGameObject()->Find("Image") : nullptr;
+    engine::GameObject* target =
+        rewardImg_.Get() ? rewardImg_.Get()->GetGameObject()->Find("Image") : nullptr;
     const double t0 = GetTime().ScaledTime();
     for (int i = 1; i <= objNum; ++i) {
         const double due = t0 + 0.02 * i;

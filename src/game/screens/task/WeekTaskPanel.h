@@ -75,19 +75,6 @@ public:
 
     static void Register();
 
-    engine::Image* RootImg = nullptr;
-    engine::Image* TitleImg = nullptr;
-    engine::Button* CloseBtn = nullptr;
-    engine::Image* RewardImg = nullptr;
-    engine::GameObject* TaskListImg = nullptr;
-    engine::GameObject* TimeBGImg = nullptr;
-    engine::GameObject* ProgressImg = nullptr;
-    engine::GameObject* ProgressItemListTra = nullptr;
-    engine::GameObject* RewardBoxItemListTra = nullptr;
-    engine::GameObject* ViewportImg = nullptr;
-    engine::Text* TimeValueTmp = nullptr;
-    engine::Image* ProgressValueImg = nullptr;
-    engine::GameObject* ContentTra = nullptr;
     std::vector<engine::Ref<WeekTaskItem>> ItemList;
     int MaxStarNum = 100;
     std::string StarIcon = "Icon/Star";
@@ -101,6 +88,20 @@ protected:
     void OnEnable() override { RefreshUI(); }
 
 private:
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Image> rootImg_;
+    engine::Ref<engine::Image> titleImg_;
+    engine::Ref<engine::Button> closeBtn_;
+    engine::Ref<engine::Image> rewardImg_;
+    engine::Ref<engine::GameObject> taskListImg_;
+    engine::Ref<engine::GameObject> timeBGImg_;
+    engine::Ref<engine::GameObject> progressImg_;
+    engine::Ref<engine::GameObject> progressItemListTra_;
+    engine::Ref<engine::GameObject> rewardBoxItemListTra_;
+    engine::Ref<engine::GameObject> viewportImg_;
+    engine::Ref<engine::Text> timeValueTmp_;
+    engine::Ref<engine::Image> progressValueImg_;
+    engine::Ref<engine::GameObject> contentTra_;
     engine::Routine IStarFlight(engine::Vec3 start, int num, std::function<void()> finishCB, int objNum);
     engine::GameObject* Marker(int index) const;
     engine::Button* Box(int index) const;
