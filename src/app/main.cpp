@@ -5,6 +5,7 @@
 
 #include "engine/core/App.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/LargeBuffers.h"
 #include "engine/platform/Log.h"
@@ -201,6 +202,9 @@ int RunProgram(int argc, char** argv) {
 
     engine::LogInfo("seatwise {} starting (seed {}, local time {})", SEATWISE_VERSION, random.SeedValue(),
                     clock.NowLocal().ToString());
+    // Without a window the game has no desktop to share to: what it copies stays in the process (a
+    // monkey on a developer's machine leaves the developer's clipboard alone).
+    if (options->headless) engine::Clipboard::KeepOwn(true);
 
     if (options->autoplay) {
         seatwise::AutoplayRun::Options play;

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -145,6 +147,50 @@ TEST_F(ScriptTest, RecordsScreenshotsAndTheSaveAndSetsTheClock) {
     const long long expected = (7LL * 86400 + 22 * 3600 + 30 * 60) * kTicksPerSecond;
     EXPECT_NEAR(static_cast<double>(b - a), static_cast<double>(expected), 60.0 * kTicksPerSecond);
     EXPECT_NEAR(static_cast<double>(c - b), 3601.0 * kTicksPerSecond, 2.0 * kTicksPerSecond);
+}
+
+// A run without a window shares to a clipboard of its own: the share succeeds whatever the desktop has
+// (here a display that cannot be opened) and never reaches for it.
+TEST_F(ScriptTest, AHeadlessShareStaysInTheRunWhateverTheDesktop) {
+    struct Desktop {
+        const char* name;
+        std::optional<std::string> was;
+    };
+    std::vector<Desktop> desktop{{"SDL_VIDEODRIVER", {}}, {"DISPLAY", {}}};
+    for (Desktop& variable : desktop)
+        if (const char* value = std::getenv(variable.name)) variable.was = value;
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("DISPLAY", ":99", 1);
+    const program_run::RunResult run =
+        PlayText("wait-for PrivacyPanel\n"
+                 "tap PrivacyPanel/Root/Yes\n"
+                 "wait-for TutorialPanel 20\n"
+                 "wait 2\n"
+                 "drag GamePanel/Root/ShowInfo/PersonList/Viewport/Content/PersonItem[2] Map/Seats/Seat_7\n"
+                 "wait 1\n"
+                 "drag GamePanel/Root/ShowInfo/PersonList/Viewport/Content/PersonItem[1] Map/Seats/Seat_8\n"
+                 "wait-for FinishPanel\n"
+                 "wait 2\n"
+                 "tap FinishPanel/Root/Get\n"
+                 "wait-for SignPanel\n"
+                 "tap SignPanel/Root/Get\n"
+                 "wait 2\n"
+                 "tap MainPanel/Root/Top/Setting\n"
+                 "wait-for SettingPanel\n"
+                 "tap SettingPanel/Root/Share\n"
+                 "wait-for SharePanel\n"
+                 "wait 1\n"
+                 "tap SharePanel/Root/Share\n"
+                 "wait-for TipPanel\n"
+                 "expect-text TipPanel/Image/Show/Tip/Info 分享文字已复制，快去发给好友吧\n");
+    for (const Desktop& variable : desktop) {
+        if (variable.was)
+            setenv(variable.name, variable.was->c_str(), 1);
+        else
+            unsetenv(variable.name);
+    }
+    EXPECT_EQ(run.code, 0) << Messages(run);
+    EXPECT_EQ(run.err.find("no clipboard"), std::string::npos);
 }
 
 // The examples of the scripts guide, as a designer would run them: one test each, so they run side by side.

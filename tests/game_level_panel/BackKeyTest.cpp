@@ -7,6 +7,7 @@
 #include "game/puzzle/panel/NoHPPanel.h"
 #include "game/puzzle/panel/PropPanel.h"
 #include "game/puzzle/panel/SkipPanel.h"
+#include "game/sdk/HouseAdvert.h"
 
 namespace seatwise::level_panel {
 namespace {
@@ -203,6 +204,32 @@ TEST(BackKey, AWinWithTheSettingsOpenLeavesNothingOfTheLevelBehind) {
         if (::testing::Test::HasFatalFailure()) return;
         road.check(s);
     }
+}
+
+// A full-screen advert hides the panels under it: the key never reaches them. Until the advert has
+// paid the key does nothing (the close button is the way to give the reward up); after, it closes
+// the advert as that button does.
+TEST(BackKey, WhileAnAdvertShowsItIsTheAdvertsAlone) {
+    LevelSession s(1.0, {{"ads", {{"local", {{"Length", 2}, {"AutoClose", false}}}}}});
+    LoseLevel(s);
+    s.Tap("DeathPanel", "Root/AddTime");
+    ASSERT_TRUE(s.H().RunUntil([] { return HouseAdvert::Shown() != nullptr; }, 60)) << "the revival's advert";
+    const Names under = Harness::Panels();
+    for (int press = 1; press <= 3; ++press) {
+        s.H().GetGame().Back();
+        s.H().Run(3);
+        EXPECT_EQ(Harness::Panels(), under)
+            << "press " << press << ": nothing opened or closed under the advert";
+    }
+    EXPECT_TRUE(HouseAdvert::Shown()) << "still showing: the reward is not thrown away";
+    ASSERT_TRUE(s.H().RunUntil([] { return HouseAdvert::Shown()->IsRewarded(); }, 180));
+    s.H().GetGame().Back();
+    ASSERT_TRUE(s.H().RunUntil([] { return HouseAdvert::Shown() == nullptr; }, 30))
+        << "closed after its reward";
+    ASSERT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("DeathPanel"); }, 120))
+        << ::testing::PrintToString(Harness::Panels());
+    EXPECT_EQ(LevelSession::Panel().HPNum, GamePanel::kMaxHP) << "revived by the advert it watched";
+    EXPECT_EQ(Top(), "GamePanel");
 }
 
 // The out-of-lives dialog goes only with an answer: a revival, or giving up. An advert that pays

@@ -17,7 +17,7 @@
 namespace seatwise::testing {
 namespace {
 
-constexpr std::uint64_t kCoverageSeed = 14;
+constexpr std::uint64_t kCoverageSeed = 4;
 constexpr std::int64_t kCoverageEvents = 1200;
 
 class MonkeyTest : public ScreensTest {
@@ -96,7 +96,8 @@ TEST_F(MonkeyTest, ShortRunKeepsEveryInvariant) {
 }
 
 // Its purposeful streaks carry a short run through levels, their results and back home: these are the
-// panels a run must reach (the long runs reach the rest).
+// panels a run must reach (the long runs reach the rest). No one screen holds it: an advert it cannot
+// close by chance, or a dialog it keeps missing, bores it into pressing that screen's buttons.
 TEST_F(MonkeyTest, ShortRunReachesTheLevelAndItsResults) {
     Monkey monkey(kCoverageSeed, kCoverageEvents);
     Play(monkey);
@@ -106,6 +107,9 @@ TEST_F(MonkeyTest, ShortRunReachesTheLevelAndItsResults) {
          {"PrivacyPanel", "MainPanel", "GamePanel", "FinishPanel", "DeathPanel", "BackPanel", "SettingPanel"})
         EXPECT_TRUE(reached.count(panel)) << panel << " not reached; " << monkey.Coverage().Report();
     EXPECT_GE(monkey.Coverage().EventsPerLevel().size(), 2u) << monkey.Coverage().Report();
+    for (const auto& [screen, events] : monkey.Coverage().EventsPerScreen())
+        EXPECT_LT(events, kCoverageEvents / 2)
+            << screen << " held half the run; " << monkey.Coverage().Report();
 }
 
 TEST_F(MonkeyTest, ShortRunInALevelKeepsTheLevelInvariants) {
@@ -144,6 +148,23 @@ TEST_F(MonkeyTest, AClueWithoutNamesIsNotAFault) {
     monkey.Detach();
     EXPECT_FALSE(monkey.GetFailure().has_value()) << monkey.Summary();
     EXPECT_GT(monkey.EventsInLevel(), 0);
+}
+
+// A panel shown for many frames is one visit; shown again after it went, another; the panels not
+// reached are the known ones never shown.
+TEST(MonkeyCoverage, CountsAVisitEachTimeAPanelComesUp) {
+    MonkeyCoverage coverage;
+    coverage.SetKnownPanels({"MainPanel", "SettingPanel", "SharePanel"});
+    using Open = std::vector<std::string>;
+    for (const Open& frame :
+         {Open{"MainPanel"}, Open{"MainPanel", "SettingPanel"}, Open{"MainPanel", "SettingPanel"},
+          Open{"MainPanel"}, Open{"MainPanel", "SettingPanel"}, Open{}, Open{"MainPanel"}})
+        coverage.SeeFrame(frame);
+    EXPECT_EQ(coverage.VisitsPerPanel(),
+              (std::map<std::string, std::int64_t>{{"MainPanel", 2}, {"SettingPanel", 2}}));
+    EXPECT_EQ(coverage.PanelsNotReached(), std::vector<std::string>{"SharePanel"});
+    EXPECT_NE(coverage.Report().find("visits per panel: MainPanel 2, SettingPanel 2"), std::string::npos)
+        << coverage.Report();
 }
 
 // Each level invariant, broken on purpose in a running level, stops the monkey after its first event.

@@ -5,6 +5,16 @@
 namespace engine {
 namespace {
 
+struct Own {
+    bool on = false;
+    std::string text;
+};
+
+Own& OwnClipboard() {
+    static Own own;
+    return own;
+}
+
 bool Open(std::string& error) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
@@ -14,7 +24,15 @@ bool Open(std::string& error) {
 
 } // namespace
 
+void Clipboard::KeepOwn(bool own) {
+    OwnClipboard() = Own{own, {}};
+}
+
 bool Clipboard::SetText(const std::string& text, std::string& error) {
+    if (OwnClipboard().on) {
+        OwnClipboard().text = text;
+        return true;
+    }
     if (!Open(error)) return false;
     if (SDL_SetClipboardText(text.c_str()) != 0) {
         error = std::string("the clipboard refused the text: ") + SDL_GetError();
@@ -24,6 +42,7 @@ bool Clipboard::SetText(const std::string& text, std::string& error) {
 }
 
 std::optional<std::string> Clipboard::GetText() {
+    if (OwnClipboard().on) return OwnClipboard().text;
     std::string error;
     if (!Open(error)) return std::nullopt;
     char* text = SDL_GetClipboardText();

@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteFileCheck.h"
 #include "engine/render/SvgSize.h"
+#include "engine/render/TurnMap.h"
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
@@ -267,6 +268,16 @@ SDL_Texture* SpriteCache::Texture(SpriteRaster raster) {
     return r.texture;
 }
 
+bool SpriteCache::Sized(RasterState& r, int w, int h) {
+    // The rasteriser may round the size it was asked for: the first pixels made tell the real one.
+    if (!r.sized) {
+        r.w = w;
+        r.h = h;
+        r.sized = true;
+    }
+    return w == r.w && h == r.h; // else the file changed under us: not the raster's pixels
+}
+
 bool SpriteCache::MakeTexture(RasterState& r) {
     auto source = sources_.find(r.path);
     if (source == sources_.end()) return false;
@@ -295,7 +306,7 @@ bool SpriteCache::MakeTexture(RasterState& r) {
     if (!texture) return false;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    if (w != r.w || h != r.h) { // the file changed under us: not the raster's pixels
+    if (!Sized(r, w, h)) {
         SDL_DestroyTexture(texture);
         return false;
     }
@@ -356,7 +367,7 @@ SpriteCache::SourcePixels SpriteCache::PixelsOf(std::uint64_t id) {
     bool cheap = false;
     SDL_Surface* surface = Pixels(r.path, source->second, r.scale, r.variant, &cheap);
     if (!surface) return {};
-    if (surface->w != r.w || surface->h != r.h) { // the file changed under us: not the raster's pixels
+    if (!Sized(r, surface->w, surface->h)) {
         SDL_FreeSurface(surface);
         return {};
     }
@@ -520,6 +531,29 @@ template <typename Unused> void SpriteCache::DropRasters(Unused&& unused) {
             return true;
         });
     }
+}
+
+SDL_Texture* SpriteCache::Turned(SDL_Texture* shown, const SDL_Rect& part, const TurnMap& map,
+                                 std::uint32_t tint) {
+    const int w = map.box.w, h = map.box.h;
+    auto raster = rasterOf_.find(shown);
+    if (raster == rasterOf_.end() || w <= 0 || h <= 0 || w > kMaxDerivedSide || h > kMaxDerivedSide)
+        return nullptr;
+    const std::uint64_t source = raster->second;
+    const DerivedKey key{source,
+                         {2, part.x, part.y, part.w, part.h, map.linear[0], map.linear[1], map.linear[2],
+                          map.linear[3], map.offset[0] * TurnMap::kOffsetUnits + map.offset[1],
+                          static_cast<int>(tint), 0}};
+    if (SDL_Texture* found = FindDerived(key)) return found;
+    const SourcePixels from = PixelsOf(source);
+    if (!from) return nullptr;
+    bool opaque = false;
+    SDL_Texture* texture = Compose(w, h, &opaque, [&](SDL_Surface* to) {
+        if (!DrawTurned(*from.get(), part, map, *to)) return false;
+        Tint(to, tint);
+        return true;
+    });
+    return KeepDerived(key, texture, opaque);
 }
 
 void SpriteCache::EndFrame() {

@@ -8,7 +8,8 @@
 //
 // Scaling inside a copy is the software renderer's slowest path (a temporary
 // surface per draw), so the cache also keeps derived textures at the exact
-// pixel size they are drawn: resized parts of a sprite and whole nine-slices.
+// pixel size they are drawn: resized parts of a sprite, whole nine-slices and
+// turned (rotated) parts, filtered where the renderer's triangles would not be.
 // They are made from the same linear filter the renderer would use and are
 // dropped after a while unused (EndFrame), so tweened sizes do not pile up.
 //
@@ -49,6 +50,8 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
+
+struct TurnMap;
 
 enum class SpriteVariant { Normal, Grey };
 
@@ -129,6 +132,11 @@ public:
     // The nine-slice Sliced made with these values while it is kept; null when it is not (none is made).
     SDL_Texture* FindSliced(SpriteRaster source, const SliceBorders& from, int w, int h,
                             const SliceBorders& to, std::uint32_t tint = kNoTint);
+    // `part` of a texture made by Texture or Get drawn through a turning map into a texture the size of
+    // the map's box, filtered (see TurnMap), and tinted as Resized. Null for any other texture, a part
+    // outside it or a box too large.
+    SDL_Texture* Turned(SDL_Texture* source, const SDL_Rect& part, const TurnMap& map,
+                        std::uint32_t tint = kNoTint);
 
     // Whether a texture made by this cache has no pixel that is not fully opaque.
     bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
@@ -178,6 +186,7 @@ private:
         std::uint64_t lastFrame = 0;    // last drawn, as it is or through a derived texture
         std::uint64_t lastRead = 0;     // last frame its texture was drawn or its pixels read
         bool cheap = false;             // read back from the store when wanted again
+        bool sized = false;             // w x h are those of pixels made, not only foreseen
     };
     struct PixelCopy {
         SDL_Surface* surface;
@@ -222,6 +231,8 @@ private:
     // Makes the raster's texture (and, without textures read in place, its CPU copy); false when its
     // pixels do not decode.
     bool MakeTexture(RasterState& raster);
+    // Whether pixels of w x h are the raster's (the first made set its size).
+    static bool Sized(RasterState& raster, int w, int h);
     // On a software renderer, a texture of the stored raster decoded in place; null when none is stored.
     SDL_Texture* StoredInPlace(const RasterState& raster, const Source& source, bool* opaque);
     // The raster's pixels as ARGB8888 in the given variant; null when they do not decode.

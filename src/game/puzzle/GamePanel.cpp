@@ -488,6 +488,13 @@ engine::GameObject* GamePanel::PersonContent() const {
 engine::Image* GamePanel::TempIconImg() const {
     return tempIcon_.Get();
 }
+void GamePanel::ShowTopHud(bool shown) {
+    engine::Text* title = levelTitle_.Get();
+    if (engine::GameObject* plate = title ? title->GetGameObject()->Parent() : nullptr)
+        plate->SetActive(shown);
+    if (engine::GameObject* lives = hpList_.Get()) lives->SetActive(shown);
+}
+
 engine::GameObject* GamePanel::TimeImg() const {
     return time_.Get();
 }

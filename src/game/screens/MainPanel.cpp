@@ -395,22 +395,20 @@ bool MainPanel::IsCurrencyInFront() const {
 void MainPanel::ShowCurrency() {
     if (CurrencyTra() && !CurrencyTra()->IsActiveSelf()) CurrencyTra()->SetActive(true);
     SetCurrencyOrder(kCurrencyFrontOrder);
-    ShowLevelTitle(false);
+    ShowLevelTop(false);
 }
 
 void MainPanel::HideCurrency(bool isSetFalse) {
     if (isSetFalse && CurrencyTra()) CurrencyTra()->SetActive(false);
     SetCurrencyOrder(GetCurrentSortLayer() + 1);
-    ShowLevelTitle(true);
+    ShowLevelTop(true);
 }
 
-// In a level the counters in front would lie over the level's title plate: it steps aside while they are.
-void MainPanel::ShowLevelTitle(bool shown) {
+// In a level the counters in front (with the energy's refill time under them) would lie over the
+// level's title plate and lives: those step aside while they are.
+void MainPanel::ShowLevelTop(bool shown) {
     UIRoot* ui = UIRoot::Inst();
-    const GamePanel* game = ui ? ui->Get<GamePanel>() : nullptr;
-    engine::Text* title = game ? game->LevelTmp() : nullptr;
-    if (engine::GameObject* plate = title ? title->GetGameObject()->Parent() : nullptr)
-        plate->SetActive(shown);
+    if (GamePanel* game = ui ? ui->Get<GamePanel>() : nullptr) game->ShowTopHud(shown);
 }
 
 void MainPanel::SetCurrencyOrder(int order) {

@@ -34,6 +34,13 @@ HouseAdvert* HouseAdvert::Open(std::function<void()> onClose, std::function<void
     return advert;
 }
 
+HouseAdvert* HouseAdvert::Shown() {
+    UIRoot* ui = UIRoot::Inst();
+    engine::GameObject* root = ui ? ui->RootTra() : nullptr;
+    HouseAdvert* advert = root ? root->GetComponentInChildren<HouseAdvert>() : nullptr;
+    return advert && !advert->GetGameObject()->IsDestroyPending() ? advert : nullptr;
+}
+
 void HouseAdvert::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
     numTxt_ = c.Get<engine::Text>("Root/Countdown/Num");
@@ -66,6 +73,7 @@ void HouseAdvert::SetSecondsLeft(double seconds) {
 }
 
 void HouseAdvert::ShowRewarded() {
+    rewarded_ = true;
     SetSecondsLeft(0);
     engine::Text* hint = hintTxt_.Get();
     if (!hint) return;
@@ -82,6 +90,10 @@ void HouseAdvert::Remove() {
 void HouseAdvert::CloseBtnCB() {
     // The call may remove this advert; keep the callback alive through it.
     if (auto close = onClose_) close();
+}
+
+void HouseAdvert::BackKeyCB() {
+    if (rewarded_) CloseBtnCB();
 }
 
 void HouseAdvert::PlayBtnCB() {

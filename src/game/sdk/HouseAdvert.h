@@ -2,8 +2,9 @@
 // The full-screen house advert of the local advert network (prefab
 // "UI/HouseAdvert"): a picture of the game, a countdown of the seconds left
 // before the reward, a close button, and a hint that changes once the reward
-// is earned. It sits above every panel and takes every tap while it shows.
-// The network drives it; the advert only reports its two buttons.
+// is earned. It sits above every panel and takes every tap, and the back key,
+// while it shows. The network drives it; the advert only reports its two
+// buttons.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/events/CallbackList.h"
@@ -34,6 +35,8 @@ public:
     // Puts the advert on the interface above every panel. Null, logged, without the
     // interface root or the prefab.
     static HouseAdvert* Open(std::function<void()> onClose, std::function<void()> onClick);
+    // The advert on the interface now, or null.
+    static HouseAdvert* Shown();
 
     // Shows whole seconds left, rounded up (never below 0).
     void SetSecondsLeft(double seconds);
@@ -43,6 +46,11 @@ public:
 
     void CloseBtnCB();
     void PlayBtnCB();
+    // The platform's back key while the advert shows: once the reward is earned it closes the advert,
+    // as its close button does; before that it does nothing, so a stray key neither throws the reward
+    // away nor reaches the panels hidden under the advert.
+    void BackKeyCB();
+    bool IsRewarded() const { return rewarded_; }
 
     // ---- children (looked up when created; null when the prefab lacks one) ----
     engine::Text* NumTxt() const { return numTxt_.Get(); }
@@ -63,6 +71,7 @@ private:
     std::function<void()> onClose_;
     std::function<void()> onClick_;
     int shownSeconds_ = -1;
+    bool rewarded_ = false;
     std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> listeners_;
 };
 

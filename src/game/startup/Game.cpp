@@ -28,6 +28,7 @@
 #include "game/screens/PrivacyPanel.h"
 #include "game/screens/Screens.h"
 #include "game/screens/ad/AdComponents.h"
+#include "game/sdk/HouseAdvert.h"
 #include "game/sdk/SDKManager.h"
 #include "game/startup/EvtDispatcher.h"
 #include "game/startup/GameScene.h"
@@ -182,6 +183,11 @@ std::vector<std::string> Game::OpenPanels() {
 void Game::Back() {
     UIRoot* ui = UIRoot::Inst();
     if (!ui) return;
+    // A full-screen advert hides every panel: the key is the advert's.
+    if (HouseAdvert* advert = HouseAdvert::Shown()) {
+        advert->BackKeyCB();
+        return;
+    }
     std::vector<std::string> open = ui->OpenPanelNames();
     if (open.empty()) return;
     const std::string& top = open.back();

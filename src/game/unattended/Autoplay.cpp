@@ -83,7 +83,7 @@ bool Autoplay::FollowTutorial() {
         // The shown person; the seat is chosen as for any drop (its own one, or on purpose a wrong one).
         if (person && control->GetSeat(person->SeatID()) &&
             control->GetSeat(person->SeatID())->GetGameObject() == request.to)
-            if (GameSeat* seat = ChooseSeat(*person)) Drop(*person, *seat);
+            if (GameSeat* seat = ChooseSeat(*person, mistakes_, random_)) Drop(*person, *seat);
         return true;
     }
     if (request.kind == TutorialPanel::Request::Kind::None || !request.target) return true;
@@ -106,7 +106,7 @@ bool Autoplay::FollowTutorial() {
 void Autoplay::PlanDrop() {
     std::shared_ptr<BasePerson> person = CardInView();
     if (!person) return;
-    GameSeat* seat = ChooseSeat(*person);
+    GameSeat* seat = ChooseSeat(*person, mistakes_, random_);
     if (!seat) return;
     Drop(*person, *seat);
 }
@@ -183,16 +183,16 @@ std::string Autoplay::CurrentLabel() {
     return fmt::format("level {}", DataContral::CurrentLevel());
 }
 
-GameSeat* Autoplay::ChooseSeat(const BasePerson& person) {
+GameSeat* Autoplay::ChooseSeat(const BasePerson& person, float mistakes, engine::Random& random) {
     MainGameControl* control = MainGameControl::Inst();
-    GameSeat* own = control->GetSeat(person.SeatID());
-    if (random_.Value() >= mistakes_) return own;
+    GameSeat* own = control ? control->GetSeat(person.SeatID()) : nullptr;
+    if (!own || random.Value() >= mistakes) return own;
     std::vector<GameSeat*> wrong;
     for (const auto& s : control->AllSeatList())
         if (GameSeat* seat = s.Get(); seat && !seat->Person() && seat != own && CanBeHit(*seat))
             wrong.push_back(seat);
     if (wrong.empty()) return own;
-    return wrong[static_cast<std::size_t>(random_.Below(wrong.size()))];
+    return wrong[static_cast<std::size_t>(random.Below(wrong.size()))];
 }
 
 void Autoplay::ReportEnd(bool won) {

@@ -57,6 +57,9 @@ public:
     static void QueueDrop(const BasePerson& person, const GameSeat& seat);
     // A waiting person whose card is well inside the card list's viewport.
     static bool IsInView(const BasePerson& person);
+    // The seat to drop the person on: its own, or with chance `mistakes` (0..1) a wrong free seat a
+    // finger can hit (its own when there is none).
+    static GameSeat* ChooseSeat(const BasePerson& person, float mistakes, engine::Random& random);
 
 protected:
     void Update() override;
@@ -70,7 +73,6 @@ private:
     static bool IsUncovered(const BasePerson& person);
     static bool IsTopmost(const engine::GameObject& object, engine::Vec2 at);
     static bool CanBeHit(const GameSeat& seat);
-    GameSeat* ChooseSeat(const BasePerson& person);
     void ReportEnd(bool won);
 
     float mistakes_ = 0;

@@ -56,13 +56,6 @@ bool Usable(const engine::GameObject* object) {
     return !button || button->IsInteractable();
 }
 
-HouseAdvert* ShownAdvert() {
-    UIRoot* ui = UIRoot::Inst();
-    engine::GameObject* root = ui ? ui->RootTra() : nullptr;
-    HouseAdvert* advert = root ? root->GetComponentInChildren<HouseAdvert>() : nullptr;
-    return advert && !advert->GetGameObject()->IsDestroyPending() ? advert : nullptr;
-}
-
 std::string TextOf(const engine::Text* text) {
     return text ? text->GetText() : std::string();
 }
@@ -172,7 +165,7 @@ void AutoplayRun::Tick(const engine::Time& time) {
 // the advert's countdown, the energy, the levels played. Taps that change nothing are not progress.
 void AutoplayRun::WatchProgress(double now) {
     const LevelState level = CurrentLevelState();
-    const HouseAdvert* advert = ShownAdvert();
+    const HouseAdvert* advert = HouseAdvert::Shown();
     const WorldModel* world = DataContral::CurrentWorld();
     std::string screen = fmt::format(
         "{}|{}|{}|{}|{}|{}|{}|{}", app_->Scenes().ActiveScene().Name(), fmt::join(OpenPanelNames(), ","),
@@ -222,7 +215,7 @@ void AutoplayRun::OnLevelEnd(const Autoplay::LevelResult& result) {
 
 // The house advert takes every tap while it shows: wait for its reward, then close it.
 bool AutoplayRun::ActOnAdvert() {
-    HouseAdvert* advert = ShownAdvert();
+    HouseAdvert* advert = HouseAdvert::Shown();
     if (!advert) return false;
     waitingFor_ = "the advert's reward";
     if (TextOf(advert->HintTxt()) == HouseAdvert::kHintRewarded && advert->CloseBtn())

@@ -20,11 +20,11 @@
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIRoot.h"
 #include "game/unattended/MonkeyPlayer.h"
+#include "game/unattended/ShownScreens.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 #include <set>
 #include <vector>
 
@@ -40,41 +40,6 @@ std::string TopPanel() {
     const UIRoot* ui = UIRoot::Inst();
     const std::vector<std::string> open = ui ? ui->OpenPanelNames() : std::vector<std::string>{};
     return open.empty() ? std::string() : open.back();
-}
-
-// The screens shown now: the open panels, and the screens of the game's "UI/" prefabs that are put
-// directly under "Root" without the panel manager (the advert network's house advert). The top one
-// is the panel on top, unless such a screen's canvas sorts above every open panel.
-struct Screens {
-    std::vector<std::string> shown;
-    std::string top;
-};
-
-Screens ShownScreens(const std::set<std::string>& known) {
-    Screens screens;
-    const UIRoot* ui = UIRoot::Inst();
-    if (!ui) return screens;
-    screens.shown = ui->OpenPanelNames();
-    screens.top = screens.shown.empty() ? std::string() : screens.shown.back();
-    int topOrder = std::numeric_limits<int>::min();
-    for (const std::string& name : screens.shown) {
-        const BasePanel* panel = ui->GetPanelByName(name);
-        if (const engine::Canvas* canvas = panel ? panel->GetComponent<engine::Canvas>() : nullptr)
-            topOrder = std::max(topOrder, canvas->SortingOrder());
-    }
-    engine::GameObject* root = ui->RootTra();
-    for (std::size_t i = 0; root && i < root->ChildCount(); ++i) {
-        const engine::GameObject* object = root->GetChild(i);
-        if (!object->IsActiveSelf() || object->IsDestroyPending() || !known.count(object->Name())) continue;
-        if (object->GetComponent<BasePanel>()) continue; // the panel manager's own
-        screens.shown.push_back(object->Name());
-        const engine::Canvas* canvas = object->GetComponent<engine::Canvas>();
-        if (canvas && canvas->SortingOrder() > topOrder) {
-            topOrder = canvas->SortingOrder();
-            screens.top = object->Name();
-        }
-    }
-    return screens;
 }
 
 std::string CheckCurrencies() {
@@ -217,6 +182,8 @@ void Monkey::Attach(engine::App& app, engine::InputInjector& injector, engine::V
     screen_ = screen;
     back_ = std::move(back);
     settle_ = 0;
+    onTop_.clear();
+    boredSince_ = app.GetTime().UnscaledTime();
     ++launches_;
     // An event cut off by the game quitting counts as done: it is checked on the new launch.
     engine::Log::SetObserver([this](engine::LogLevel level, std::string_view line) {
@@ -379,7 +346,12 @@ std::string Monkey::Summary() const {
 
 void Monkey::Tick() {
     if (Finished() || !app_ || app_->IsQuitRequested()) return;
-    coverage_.SeeFrame(ShownScreens(knownScreens_).shown);
+    const ShownScreens screens = ShownScreens::Now(knownScreens_);
+    coverage_.SeeFrame(screens.names);
+    if (screens.top != onTop_) {
+        onTop_ = screens.top;
+        boredSince_ = app_->GetTime().UnscaledTime();
+    }
     WatchSettling();
     if (!injector_->Empty()) return;
     if (settle_ > 0) {
@@ -398,7 +370,7 @@ void Monkey::Tick() {
         checked_ = started_;
         const bool inLevel = MainGameControl::Inst() && OpenGamePanel();
         if (inLevel) ++inLevel_;
-        coverage_.CountEvent(ShownScreens(knownScreens_).top, inLevel ? DataContral::CurrentLevel() : 0);
+        coverage_.CountEvent(screens.top, inLevel ? DataContral::CurrentLevel() : 0);
         if (checked_ == planned_) {
             app_->RequestQuit();
             return;
@@ -410,19 +382,26 @@ void Monkey::Tick() {
             return;
         }
     }
-    QueueNext();
+    QueueNext(screens);
 }
 
 engine::Vec2 Monkey::RandomPoint() {
     return {random_.Range(0.0f, screen_.x - 1.0f), random_.Range(0.0f, screen_.y - 1.0f)};
 }
 
-Monkey::EventKind Monkey::NextKind() {
+int Monkey::StreakOdds(const std::string& top, double secondsBored) {
     // A tutorial asks for one thing and shows it: a child does it soon.
-    const int odds = TopPanel() == TutorialPanel::kTypeName ? kTutorialStreakOdds : kStreakOdds;
-    if (streak_ == 0 && random_.Range(0, odds) == 0) streak_ = random_.Range(5, 60);
+    const double odds = top == TutorialPanel::kTypeName ? kTutorialStreakOdds : kStreakOdds;
+    return std::max(2, static_cast<int>(odds / (1.0 + std::max(0.0, secondsBored) / kBoredSeconds)));
+}
+
+Monkey::EventKind Monkey::NextKind(const std::string& top) {
+    const double now = app_->GetTime().UnscaledTime();
+    if (streak_ == 0 && random_.Range(0, StreakOdds(top, now - boredSince_)) == 0)
+        streak_ = random_.Range(5, 60);
     if (streak_ > 0) {
-        --streak_;
+        // After a streak the child plays about again before it gets bored of the screen.
+        if (--streak_ == 0) boredSince_ = now;
         return EventKind::Player;
     }
     const int roll = random_.Range(0, 100);
@@ -433,13 +412,13 @@ Monkey::EventKind Monkey::NextKind() {
                        : EventKind::Back;
 }
 
-void Monkey::QueueNext() {
+void Monkey::QueueNext(const ShownScreens& screens) {
     ++started_;
-    EventKind kind = NextKind();
+    EventKind kind = NextKind(screens.top);
     if (kind == EventKind::Player) {
         // The move is played now; with nothing it knows to do, the child's hand takes over.
         bool backKey = false;
-        const bool moved = MonkeyPlayer::Move(*injector_, random_, [&] {
+        const bool moved = player_.Move(*injector_, random_, screens, screen_, [&] {
             backKey = true;
             if (back_) back_();
         });

@@ -22,8 +22,11 @@
 //     revived) with no panel over it.
 // Now and then it plays a short streak as a player who knows the game
 // (MonkeyPlayer: right drops, results, leaving a level through settings,
-// giving up), and after some thousands of events it closes the game and
-// opens it again; MonkeyCoverage keeps where the events went.
+// giving up, every button of a screen in turn), the more often the longer one
+// screen has stayed on top (an advert it cannot leave by random taps, a dialog
+// whose buttons it keeps missing), and after some thousands of events it
+// closes the game and opens it again; MonkeyCoverage keeps where the events
+// went.
 // The first broken invariant stops the run (the app is asked to quit) and is
 // kept with the seed and the event number.
 //
@@ -37,6 +40,7 @@
 #include "game/startup/EvtDispatcher.h"
 #include "game/startup/LevelHost.h"
 #include "game/unattended/MonkeyCoverage.h"
+#include "game/unattended/MonkeyPlayer.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +56,7 @@ class InputInjector;
 namespace seatwise {
 
 class MainGameControl;
+struct ShownScreens;
 
 // While attached, the monkey stands in front of the game's level host, so it sees every result the
 // level raises (even one the panel manager would show once) before passing it on.
@@ -96,10 +101,15 @@ public:
     // Whether a warning or error line is the one allowed: the note that a clue names no person (its text
     // is kept).
     static bool IsAllowedLogLine(std::string_view line);
-    // A purposeful streak starts with 1 chance in this many per event.
+    // A purposeful streak starts with 1 chance in this many per event, fresh on a screen.
     static constexpr int kStreakOdds = 120;
     // The same while a tutorial is on top.
     static constexpr int kTutorialStreakOdds = 15;
+    // A child that stays on one screen gets bored of it: the odds are divided by 1 + the seconds (of
+    // real time) since the screen came on top, or since the last streak, over this many.
+    static constexpr double kBoredSeconds = 5.0;
+    // The odds of a streak now (1 chance in the result, at least 2) with `top` on top.
+    static int StreakOdds(const std::string& top, double secondsBored);
     // Events between relaunches, at random in this range.
     static constexpr int kRelaunchMin = 4000, kRelaunchMax = 30000;
 
@@ -126,10 +136,10 @@ private:
     bool IsSettling() const;
     std::string CheckLevel() const;
     std::string CheckAfterBack() const;
-    EventKind NextKind();
+    EventKind NextKind(const std::string& top);
 
     void Tick();
-    void QueueNext();
+    void QueueNext(const ShownScreens& screens);
     engine::Vec2 RandomPoint();
 
     engine::App* app_ = nullptr;
@@ -144,6 +154,9 @@ private:
     std::int64_t inLevel_ = 0;
     int settle_ = 0;
     int streak_ = 0; // purposeful moves left in the current streak
+    MonkeyPlayer player_;
+    std::string onTop_;     // the screen on top at the last frame
+    double boredSince_ = 0; // real time the screen came on top, or the last streak ended
     bool lastWasBack_ = false;
     std::int64_t relaunchAt_ = 0;
     MonkeyCoverage coverage_;

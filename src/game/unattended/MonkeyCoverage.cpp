@@ -10,8 +10,24 @@
 namespace seatwise {
 
 void MonkeyCoverage::SeeFrame(const std::vector<std::string>& openPanels) {
-    reached_.insert(openPanels.begin(), openPanels.end());
+    std::set<std::string> open(openPanels.begin(), openPanels.end());
+    for (const std::string& panel : open)
+        if (!openLastFrame_.count(panel)) ++visits_[panel];
+    reached_.insert(open.begin(), open.end());
+    openLastFrame_ = std::move(open);
 }
+
+namespace {
+
+// The entries of `counts`, largest first (ties in name order).
+std::vector<std::pair<std::string, std::int64_t>> Largest(const std::map<std::string, std::int64_t>& counts) {
+    std::vector<std::pair<std::string, std::int64_t>> sorted(counts.begin(), counts.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    return sorted;
+}
+
+} // namespace
 
 void MonkeyCoverage::CountEvent(const std::string& topPanel, int level) {
     ++events_;
@@ -27,14 +43,17 @@ std::vector<std::string> MonkeyCoverage::PanelsNotReached() const {
 }
 
 std::string MonkeyCoverage::Report() const {
-    std::vector<std::pair<std::string, std::int64_t>> screens(perScreen_.begin(), perScreen_.end());
-    std::stable_sort(screens.begin(), screens.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    const auto screens = Largest(perScreen_);
     const double total = events_ > 0 ? static_cast<double>(events_) : 1.0;
     std::string out = "monkey: events per screen:";
     for (const auto& [screen, n] : screens)
         out += fmt::format(" {} {:.2f} %,", screen, 100.0 * static_cast<double>(n) / total);
     if (!screens.empty()) out.pop_back();
+    const auto visits = Largest(visits_);
+    out += "\nmonkey: visits per panel:";
+    for (const auto& [panel, n] : visits)
+        out += fmt::format(" {} {},", panel, n);
+    if (!visits.empty()) out.pop_back();
     out += fmt::format("\nmonkey: events in a level, by main level ({} levels):", perLevel_.size());
     for (const auto& [level, n] : perLevel_)
         out += fmt::format(" {}:{}", level, n);

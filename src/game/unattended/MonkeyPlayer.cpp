@@ -13,14 +13,47 @@
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIRoot.h"
 #include "game/unattended/Autoplay.h"
+#include "game/unattended/ShownScreens.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace seatwise {
+namespace {
+
+// "Screen: Root/List/Item[2]/Get": the path from the screen's object down to `object`, a child that
+// shares its name with a sibling told apart by its place among them.
+std::string KeyOf(const std::string& screen, const engine::GameObject& top,
+                  const engine::GameObject& object) {
+    std::string path;
+    for (const engine::GameObject* at = &object; at && at != &top; at = at->Parent()) {
+        std::string part = at->Name();
+        if (const engine::GameObject* parent = at->Parent()) {
+            int same = 0, index = 0;
+            for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+                const engine::GameObject* sibling = parent->GetChild(i);
+                if (sibling == at) index = same;
+                if (sibling->Name() == at->Name()) ++same;
+            }
+            if (same > 1) part += "[" + std::to_string(index) + "]";
+        }
+        path = path.empty() ? part : part + "/" + path;
+    }
+    return screen + ": " + path;
+}
+
+bool OnScreen(engine::Vec2 at, engine::Vec2 screen) {
+    return at.x >= 0 && at.y >= 0 && at.x < screen.x && at.y < screen.y;
+}
+
+} // namespace
 
 bool MonkeyPlayer::Tap(engine::InputInjector& injector, const std::string& panel, const char* path) {
     UIRoot* ui = UIRoot::Inst();
     BasePanel* open = ui ? ui->GetPanelByName(panel) : nullptr;
     engine::GameObject* object = open ? open->GetGameObject()->Find(path) : nullptr;
     if (!object || !object->IsActiveInHierarchy()) return false;
+    ++presses_[KeyOf(panel, *open->GetGameObject(), *object)];
     injector.Tap(PuzzleSpace::ScreenOfPanelObject(*object));
     return true;
 }
@@ -31,7 +64,7 @@ bool MonkeyPlayer::MoveOnBoard(engine::InputInjector& injector, engine::Random& 
     const int roll = random.Range(0, 100);
     if (roll < 80 && control && !control->IsPause()) {
         const std::shared_ptr<BasePerson> person = Autoplay::CardInView();
-        GameSeat* seat = person ? control->GetSeat(person->SeatID()) : nullptr;
+        GameSeat* seat = person ? Autoplay::ChooseSeat(*person, kMistakes, random) : nullptr;
         if (!seat || seat->Person()) return false;
         Autoplay::QueueDrop(*person, *seat);
         return true;
@@ -41,15 +74,15 @@ bool MonkeyPlayer::MoveOnBoard(engine::InputInjector& injector, engine::Random& 
     return true;
 }
 
-bool MonkeyPlayer::Move(engine::InputInjector& injector, engine::Random& random,
-                        const std::function<void()>& back) {
-    UIRoot* ui = UIRoot::Inst();
-    const std::vector<std::string> open = ui ? ui->OpenPanelNames() : std::vector<std::string>{};
-    if (open.empty()) return false;
-    const std::string& top = open.back();
+bool MonkeyPlayer::Move(engine::InputInjector& injector, engine::Random& random, const ShownScreens& screens,
+                        engine::Vec2 screen, const std::function<void()>& back) {
+    if (!screens.topObject) return false;
+    const std::string& top = screens.top;
+    if (top == TutorialPanel::kTypeName) return FollowTutorial(injector);
+    const std::vector<Choice> buttons = Buttons(top, *screens.topObject, screen);
+    if (random.Range(0, 100) < kExplorePercent && Press(injector, random, buttons, true)) return true;
     const int roll = random.Range(0, 100);
     if (top == "GamePanel") return MoveOnBoard(injector, random, back);
-    if (top == "TutorialPanel") return FollowTutorial(injector);
     if (top == "PrivacyPanel") return Tap(injector, top, "Root/Yes");
     if (top == "MainPanel") return Tap(injector, top, roll < 85 ? "Root/Middle/Start" : "Root/Top/Setting");
     if (top == "SettingPanel") {
@@ -74,7 +107,7 @@ bool MonkeyPlayer::Move(engine::InputInjector& injector, engine::Random& random,
     }
     if (top == "NoHPPanel" && roll < 60) return Tap(injector, top, "Root/ADButton");
     // Any other screen, one added later included: one of its buttons, or now and then the back key.
-    if ((roll < 70 || !back) && TapAnyButton(injector, random, top)) return true;
+    if ((roll < 70 || !back) && Press(injector, random, buttons, false)) return true;
     if (!back) return false;
     back();
     return true;
@@ -104,18 +137,37 @@ bool MonkeyPlayer::FollowTutorial(engine::InputInjector& injector) {
     return true;
 }
 
-bool MonkeyPlayer::TapAnyButton(engine::InputInjector& injector, engine::Random& random,
-                                const std::string& panel) {
-    UIRoot* ui = UIRoot::Inst();
-    BasePanel* open = ui ? ui->GetPanelByName(panel) : nullptr;
-    if (!open) return false;
-    std::vector<engine::Button*> buttons;
-    for (engine::Button* button : open->GetGameObject()->GetComponentsInChildren<engine::Button>())
-        if (button->IsInteractable()) buttons.push_back(button);
-    if (buttons.empty()) return false;
-    engine::Button* chosen =
-        buttons[static_cast<std::size_t>(random.Range(0, static_cast<int>(buttons.size())))];
-    injector.Tap(PuzzleSpace::ScreenOfPanelObject(*chosen->GetGameObject()));
+std::vector<MonkeyPlayer::Choice> MonkeyPlayer::Buttons(const std::string& name, engine::GameObject& object,
+                                                        engine::Vec2 screen) {
+    std::vector<Choice> buttons;
+    for (engine::Button* button : object.GetComponentsInChildren<engine::Button>()) {
+        const engine::GameObject* at = button->GetGameObject();
+        if (!button->IsInteractable() || !at->IsActiveInHierarchy() ||
+            !OnScreen(PuzzleSpace::ScreenOfPanelObject(*at), screen))
+            continue;
+        buttons.push_back({button, KeyOf(name, object, *at)});
+    }
+    return buttons;
+}
+
+bool MonkeyPlayer::Press(engine::InputInjector& injector, engine::Random& random,
+                         const std::vector<Choice>& buttons, bool leastPressed) {
+    std::vector<const Choice*> pool;
+    int fewest = std::numeric_limits<int>::max();
+    for (const Choice& choice : buttons) {
+        const auto it = presses_.find(choice.key);
+        const int presses = it == presses_.end() ? 0 : it->second;
+        if (leastPressed && presses > fewest) continue;
+        if (leastPressed && presses < fewest) {
+            fewest = presses;
+            pool.clear();
+        }
+        pool.push_back(&choice);
+    }
+    if (pool.empty()) return false;
+    const Choice& chosen = *pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size())))];
+    ++presses_[chosen.key];
+    injector.Tap(PuzzleSpace::ScreenOfPanelObject(*chosen.button->GetGameObject()));
     return true;
 }
 
