@@ -1,6 +1,7 @@
 #pragma once
 // A data folder on which the game starts as a returning player: consent given,
-// first-run tutorial done, optionally further along the road. Written with the
+// first-run tutorial done, the day's sign-in taken (the home screen opens
+// alone), optionally further along the road. Written with the
 // game's own records, once per benchmark process.
 #include "engine/core/App.h"
 #include "engine/platform/Clock.h"
@@ -9,6 +10,7 @@
 #include "engine/save/SaveStore.h"
 #include "game/model/DataContral.h"
 #include "game/model/DataHub.h"
+#include "game/model/SignInModel.h"
 #include "game/model/WorldModel.h"
 
 #include <cstdlib>
@@ -65,6 +67,7 @@ private:
             DataContral::playerData()->IsAgreePrivacy = true;
             DataContral::playerData()->ShowNewTutorial = false;
             if (level_ > 0) DataContral::CurrentWorld()->SetLevel(level_);
+            if (seatwise::SignInModel::Take() == 0) error_ = "the day's sign-in was not taken";
             if (!DataContral::SaveData()) error_ = "the records were not saved";
         }
     }

@@ -36,6 +36,7 @@
 #include "game/model/DataContral.h"
 #include "game/model/DataHub.h"
 #include "game/model/GameSupport.h"
+#include "game/model/PlayerInfo.h"
 #include "game/model/WorldModel.h"
 #include "game/puzzle/BasePerson.h"
 #include "game/puzzle/CameraControl.h"
@@ -98,6 +99,8 @@ struct DragLevel {
         hub->Store = store.get();
         hub->Clock = &app.GetFixedClock();
         if (!store || !DataContral::LoadData(nullptr, &error)) return;
+        // A player who got this far has had the first-run tutorial.
+        DataContral::playerData()->ShowNewTutorial = false;
         DataContral::CurrentWorld()->SetLevel(kLevel);
         input.SetScreen(screen);
         UIRoot::CreateObject();

@@ -9,6 +9,9 @@
 #include "engine/render/TextTextures.h"
 #include "engine/ui/Text.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -156,20 +159,27 @@ TEST(IdleFrameTest, CopiesAndUnusedRastersAreFreedAndMadeAgainWhenWanted) {
     frames.Render();
     EXPECT_EQ(LargestDifference(before.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
 
-    // The portrait leaves the screen: over the budget, its raster goes once unused for a while.
+    // Drawn at its raster's own size (on the half-scale canvas), the portrait holds the raster's texture.
+    // It leaves the screen: over the budget, its raster goes once unused for a while.
+    const SpriteRaster raster = sprites.Raster(kPortrait, {150, 150});
+    scene.portrait->GetComponent<RectTransform>()->SetSizeDelta(
+        {static_cast<float>(raster.w) * 2.0f, static_cast<float>(raster.h) * 2.0f});
+    frames.Render();
+    const Surface exact = Read(*renderer);
+    const std::size_t held = sprites.HeldRasterCount();
+    ASSERT_GT(held, 0u);
     const std::uint64_t rasters = sprites.RasterCount();
     scene.portrait->SetActive(false);
-    const std::size_t held = sprites.TextureCount();
     for (std::uint64_t i = 0; i < SpriteCache::kKeepFrames + 2; ++i)
         frames.Render();
-    EXPECT_EQ(sprites.TextureCount(), held) << "within the budget rasters stay";
+    EXPECT_EQ(sprites.HeldRasterCount(), held) << "within the budget rasters stay";
     sprites.SetOutputPixels(1); // a budget of a few bytes
     frames.Render();
-    EXPECT_LT(sprites.TextureCount(), held);
+    EXPECT_LT(sprites.HeldRasterCount(), held);
     scene.portrait->SetActive(true);
     frames.Render();
     EXPECT_GT(sprites.RasterCount(), rasters) << "rasterised again";
-    EXPECT_EQ(LargestDifference(before.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
+    EXPECT_EQ(LargestDifference(exact.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
 }
 
 // A software renderer's textures are written and read where they lie: no CPU copy is kept, and every
@@ -303,6 +313,104 @@ TEST(IdleFrameTest, ATextWhoseScaleMovesIsNotRenderedEveryFrame) {
     t.SetLocalScale({1, 1, 1});
     app.RunFrames(2);
     EXPECT_EQ(LargestDifference(rest.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
+}
+
+} // namespace idleframe
+
+namespace idleframe {
+
+// A nine-slice whose size moves makes no plate at every in-between size: under a scale tween (a panel
+// popping in) the plate it has is drawn scaled, and the sizes of a growing bar are kept only in passing.
+TEST(IdleFrameTest, ANineSliceWhoseSizeMovesKeepsNoPlateOfEachSize) {
+    BuiltAssets assets;
+    TestApp app;
+    std::string error;
+    auto renderer = Renderer::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(renderer) << error;
+    SpriteCache& sprites = renderer->Sprites();
+    GameObject* canvas = MakeCanvas(0.5f, kBackdrop);
+    GameObject* plate = Place("Plate", canvas, {0, 0}, {500, 260});
+    auto* image = plate->AddComponent<Image>();
+    image->SetSprite(kPortrait);
+    image->SetType(ImageType::Sliced);
+    image->SetBorder({60, 60, 60, 60});
+    FrameRenderer frames(*renderer);
+    frames.Attach(app);
+    app.RunFrames(2);
+    const Surface rest = Read(*renderer);
+    const std::uint64_t made = sprites.DerivedCount();
+    Transform& t = plate->GetTransform();
+    for (const float s : {1.04f, 1.08f, 1.1f, 1.06f, 1.02f, 0.98f, 1.0f}) {
+        t.SetLocalScale({s, s, 1});
+        app.RunFrames(1);
+        EXPECT_TRUE(frames.LastStats().drawn);
+    }
+    EXPECT_EQ(sprites.DerivedCount(), made) << "the pop drew the plate it had";
+    app.RunFrames(1);
+    EXPECT_EQ(LargestDifference(rest.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
+
+    // A bar growing in width (not a scale): a plate a frame, each let go soon after.
+    auto* rect = plate->GetComponent<RectTransform>();
+    const std::size_t held = sprites.DerivedTextureCount();
+    for (int w = 510; w <= 700; w += 10) {
+        rect->SetSizeDelta({static_cast<float>(w), 260});
+        app.RunFrames(1);
+    }
+    EXPECT_GT(sprites.DerivedCount(), made + 10);
+    app.RunFrames(static_cast<int>(SpriteCache::kKeepPassingFrames) + 2);
+    EXPECT_EQ(sprites.DerivedTextureCount(), held + 1) << "the size it rests at, beside the one before";
+    // At rest it is crisp: as a renderer of its own draws that size from the start.
+    const Surface grown = Read(*renderer);
+    auto fresh = Renderer::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(fresh) << error;
+    FrameRenderer freshFrames(*fresh);
+    freshFrames.Render();
+    EXPECT_EQ(LargestDifference(grown.get(), Read(*fresh).get(), {0, 0, kW, kH}), 0);
+}
+
+} // namespace idleframe
+
+namespace idleframe {
+
+// A raster shown only through a derived texture (a picture drawn at its exact size) lets go of its own
+// texture when the store gives it back: the picture stays as it was, and a new size reads it back
+// without the SVG rasteriser.
+TEST(IdleFrameTest, ARasterShownOnlyThroughACopyLetsGoOfItsTexture) {
+    BuiltAssets assets;
+    // A folder of this process's own: another checkout may run the same test on the machine.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("seatwise-lazy-rasters-" + std::to_string(getpid()));
+    TestApp app;
+    std::string error;
+    auto renderer = Renderer::CreateHeadless(kW, kH, error);
+    ASSERT_TRUE(renderer) << error;
+    SpriteCache& sprites = renderer->Sprites();
+    sprites.Store().AddFolder(folder, true);
+    Scene scene = Build();
+    FrameRenderer frames(*renderer);
+    frames.Attach(app);
+    app.RunFrames(1);
+    const Surface shown = Read(*renderer);
+    ASSERT_EQ(sprites.HeldRasterCount(), 1u) << "the portrait's raster, read for its exact-size copy";
+    const std::uint64_t made = sprites.RasterCount();
+    app.RunFrames(static_cast<int>(SpriteCache::kKeepStoredFrames) + 2);
+    EXPECT_EQ(sprites.HeldRasterCount(), 0u);
+    EXPECT_EQ(sprites.RasterCount(), made) << "its copy drew on without it";
+    frames.Invalidate();
+    app.RunFrames(1);
+    EXPECT_EQ(LargestDifference(shown.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
+
+    const std::uint64_t rasterised = sprites.SvgRasterCount();
+    auto* rect = scene.portrait->GetComponent<RectTransform>();
+    rect->SetSizeDelta({310, 310});
+    app.RunFrames(1);
+    EXPECT_GT(sprites.RasterCount(), made) << "read again for the new size";
+    EXPECT_EQ(sprites.SvgRasterCount(), rasterised) << "from the store";
+    rect->SetSizeDelta({300, 300});
+    app.RunFrames(1);
+    EXPECT_EQ(LargestDifference(shown.get(), Read(*renderer).get(), {0, 0, kW, kH}), 0);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 
 } // namespace idleframe

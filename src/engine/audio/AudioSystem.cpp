@@ -49,6 +49,8 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& path) {
         std::string error;
         clip = backend_->Decode(path, *bytes, error);
         if (!clip) LogWarning("sound \"{}\" cannot be decoded: {}", path, error);
+        // The clip holds its own samples (the music loops are megabytes): the file's bytes go.
+        Resources::Unload(path);
     }
     clips_[path] = clip;
     return clip;

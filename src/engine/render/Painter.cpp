@@ -136,20 +136,23 @@ void Painter::FillQuad(const Affine& model, const std::array<Vec2, 4>& corners, 
     DrawMesh(model, vertices, {0, 1, 2, 0, 2, 3}, nullptr);
 }
 
+SDL_Rect Painter::UvPart(int w, int h, Vec2 uvMin, Vec2 uvMax, int* flip) {
+    // A texture shown backwards (uv max before min) flips the copy too.
+    if (uvMax.x < uvMin.x) *flip ^= SDL_FLIP_HORIZONTAL;
+    if (uvMax.y < uvMin.y) *flip ^= SDL_FLIP_VERTICAL;
+    const float u0 = std::min(uvMin.x, uvMax.x), u1 = std::max(uvMin.x, uvMax.x);
+    const float v0 = std::min(uvMin.y, uvMax.y), v1 = std::max(uvMin.y, uvMax.y);
+    return {static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround(v0 * h)),
+            static_cast<int>(std::lround((u1 - u0) * w)), static_cast<int>(std::lround((v1 - v0) * h))};
+}
+
 void Painter::DrawTexturedQuad(const Affine& model, const std::array<Vec2, 4>& corners, SDL_Texture* texture,
                                Vec2 uvMin, Vec2 uvMax, Color color, SDL_BlendMode blend) {
     int tw = 0, th = 0;
     int flip = SDL_FLIP_NONE;
     const auto dst = PixelRect(model, corners, &flip);
     if (dst && texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
-        // A texture shown backwards (uv max before min) flips the copy too.
-        if (uvMax.x < uvMin.x) flip ^= SDL_FLIP_HORIZONTAL;
-        if (uvMax.y < uvMin.y) flip ^= SDL_FLIP_VERTICAL;
-        const float u0 = std::min(uvMin.x, uvMax.x), u1 = std::max(uvMin.x, uvMax.x);
-        const float v0 = std::min(uvMin.y, uvMax.y), v1 = std::max(uvMin.y, uvMax.y);
-        const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                           static_cast<int>(std::lround((u1 - u0) * tw)),
-                           static_cast<int>(std::lround((v1 - v0) * th))};
+        const SDL_Rect src = UvPart(tw, th, uvMin, uvMax, &flip);
         if (src.w <= 0 || src.h <= 0 || dst->w <= 0 || dst->h <= 0) return;
         CopyPixels(texture, src, *dst, flip, color, blend);
         return;
@@ -163,6 +166,27 @@ void Painter::DrawTexturedQuad(const Affine& model, const std::array<Vec2, 4>& c
         {corners[3], {uvMax.x, uvMax.y}, color},
     };
     DrawMesh(model, vertices, {0, 1, 2, 0, 2, 3}, texture, blend);
+}
+
+void Painter::DrawRasterQuad(const Affine& model, const std::array<Vec2, 4>& corners, SpriteRaster raster,
+                             Vec2 uvMin, Vec2 uvMax, Color color, SDL_BlendMode blend) {
+    if (!raster) return;
+    SpriteCache& sprites = renderer_.Sprites();
+    int flip = SDL_FLIP_NONE;
+    const auto dst = PixelRect(model, corners, &flip);
+    if (!dst) {
+        DrawTexturedQuad(model, corners, sprites.Texture(raster), uvMin, uvMax, color, blend);
+        return;
+    }
+    const SDL_Rect src = UvPart(raster.w, raster.h, uvMin, uvMax, &flip);
+    if (src.w <= 0 || src.h <= 0 || dst->w <= 0 || dst->h <= 0 || !Visible(*dst)) return;
+    if (NeedsExact(src, *dst, flip, color)) {
+        if (SDL_Texture* exact = sprites.Resized(raster, src, dst->w, dst->h, flip, color.Rgb24())) {
+            Record(exact, {0, 0, dst->w, dst->h}, *dst, SDL_FLIP_NONE, Color(1, 1, 1, color.a), blend);
+            return;
+        }
+    }
+    if (SDL_Texture* texture = sprites.Texture(raster)) Record(texture, src, *dst, flip, color, blend);
 }
 
 bool Painter::DrawTurnedCopy(const Affine& model, const std::array<Vec2, 4>& corners, SDL_Texture* texture,
@@ -267,27 +291,32 @@ bool Painter::Visible(const SDL_Rect& r) const {
     return SDL_HasIntersection(&area, &r) == SDL_TRUE;
 }
 
+bool Painter::NeedsExact(const SDL_Rect& src, const SDL_Rect& dst, int flip, Color color) {
+    // A tint also goes into the copy: colour-modulated blits are the renderer's slowest kind.
+    return flip != SDL_FLIP_NONE || src.w != dst.w || src.h != dst.h || color.Rgb24() != SpriteCache::kNoTint;
+}
+
 void Painter::CopyPixels(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, int flip,
                          Color color, SDL_BlendMode blend) {
     if (!texture || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0 || !Visible(dst)) return;
-    SDL_Texture* drawn = texture;
-    SDL_Rect from = src;
-    // A tint also goes into the copy: colour-modulated blits are the renderer's slowest kind.
-    const std::uint32_t tint = color.Rgb24();
-    if (flip != SDL_FLIP_NONE || src.w != dst.w || src.h != dst.h || tint != SpriteCache::kNoTint) {
-        if (SDL_Texture* exact = renderer_.Sprites().Resized(texture, src, dst.w, dst.h, flip, tint)) {
-            drawn = exact;
-            from = {0, 0, dst.w, dst.h};
-            flip = SDL_FLIP_NONE;
-            color = Color(1, 1, 1, color.a);
+    if (NeedsExact(src, dst, flip, color)) {
+        if (SDL_Texture* exact =
+                renderer_.Sprites().Resized(texture, src, dst.w, dst.h, flip, color.Rgb24())) {
+            Record(exact, {0, 0, dst.w, dst.h}, dst, SDL_FLIP_NONE, Color(1, 1, 1, color.a), blend);
+            return;
         }
     }
+    Record(texture, src, dst, flip, color, blend);
+}
+
+void Painter::Record(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, int flip, Color color,
+                     SDL_BlendMode blend) {
     // Opaque art at full alpha (room floors, full-screen backgrounds) is copied, not blended: the
     // per-pixel blend is most of a software frame.
-    if (blend == SDL_BLENDMODE_BLEND && color.A8() == 255 && renderer_.Sprites().IsOpaque(drawn)) {
+    if (blend == SDL_BLENDMODE_BLEND && color.A8() == 255 && renderer_.Sprites().IsOpaque(texture)) {
         blend = SDL_BLENDMODE_NONE;
     }
-    list_.Copy(drawn, from, dst, flip, color, blend);
+    list_.Copy(texture, src, dst, flip, color, blend);
     ++drawCalls_;
 }
 

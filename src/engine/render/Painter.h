@@ -27,6 +27,7 @@ namespace engine {
 
 class DrawList;
 class Renderer;
+struct SpriteRaster;
 
 struct MeshVertex {
     Vec2 position; // local space of the object
@@ -60,6 +61,10 @@ public:
     // `uvMin`/`uvMax`: the part of the texture shown (v = 0 at the top of the texture).
     void DrawTexturedQuad(const Affine& model, const std::array<Vec2, 4>& corners, SDL_Texture* texture,
                           Vec2 uvMin, Vec2 uvMax, Color color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    // A sprite's raster as DrawTexturedQuad draws a texture: a copy at another size is served from a
+    // derived texture, so the raster's own pixels are made only when it is drawn as it is.
+    void DrawRasterQuad(const Affine& model, const std::array<Vec2, 4>& corners, SpriteRaster raster,
+                        Vec2 uvMin, Vec2 uvMax, Color color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     void DrawMesh(const Affine& model, const std::vector<MeshVertex>& vertices,
                   const std::vector<int>& indices, SDL_Texture* texture,
                   SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
@@ -99,6 +104,13 @@ public:
 
 private:
     bool Visible(const SDL_Rect& r) const;
+    // The part of a w x h texture that uvMin..uvMax shows, and the flip bits a backwards one adds.
+    static SDL_Rect UvPart(int w, int h, Vec2 uvMin, Vec2 uvMax, int* flip);
+    // Whether a copy needs an exact-size derived texture to go through as a plain 1:1 copy.
+    static bool NeedsExact(const SDL_Rect& src, const SDL_Rect& dst, int flip, Color color);
+    // The copy as it goes into the frame (opaque art at full alpha unblended).
+    void Record(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, int flip, Color color,
+                SDL_BlendMode blend);
     // A turned textured quad drawn as a plain copy of a filtered texture made for its map, where the
     // renderer would sample its triangles unfiltered. False when it must go through triangles after all.
     bool DrawTurnedCopy(const Affine& model, const std::array<Vec2, 4>& corners, SDL_Texture* texture,

@@ -148,25 +148,21 @@ void SpriteCache::Clear() {
         SDL_DestroyTexture(d.texture);
     derived_.clear();
     derivedBytes_ = 0;
-    for (auto& [texture, copy] : pixels_)
+    for (auto& [id, copy] : pixels_)
         SDL_FreeSurface(copy.surface);
     pixels_.clear();
-    origins_.clear();
+    rasterOf_.clear();
     opaque_.clear();
     rasterBytes_ = 0;
-    for (auto& [path, source] : sources_) {
-        for (const Raster& r : source.rasters) {
-            if (r.texture) SDL_DestroyTexture(r.texture);
-        }
+    for (auto& [id, r] : rasters_) {
+        if (r.texture) SDL_DestroyTexture(r.texture);
     }
+    rasters_.clear();
     sources_.clear();
 }
 
-std::size_t SpriteCache::TextureCount() const {
-    std::size_t n = 0;
-    for (const auto& [path, source] : sources_)
-        n += source.rasters.size();
-    return n;
+std::size_t SpriteCache::HeldRasterCount() const {
+    return rasterOf_.size();
 }
 
 float SpriteCache::BucketScale(float wanted) {
@@ -231,65 +227,108 @@ SDL_Surface* SpriteCache::Decode(std::string_view path, const Source& source, fl
     return drawn;
 }
 
-SDL_Texture* SpriteCache::Get(std::string_view path, Vec2 pixels, SpriteVariant variant) {
+SpriteRaster SpriteCache::Raster(std::string_view path, Vec2 pixels, SpriteVariant variant) {
     Source& source = SourceFor(path);
-    if (!source.ok) return nullptr;
+    if (!source.ok) return {};
     float scale = 1.0f;
     if (source.svg) {
         const float wanted = std::max(pixels.x / source.size.x, pixels.y / source.size.y);
         const float largest = kMaxTextureSide / std::max(source.size.x, source.size.y);
         scale = std::min(BucketScale(wanted), largest);
     }
-    for (Raster& r : source.rasters) {
+    for (const std::uint64_t id : source.rasters) {
+        RasterState& r = rasters_.at(id);
         if (r.scale == scale && r.variant == variant) {
+            if (r.failed) return {};
             r.lastFrame = frame_;
-            return r.texture;
+            return {id, r.w, r.h};
         }
     }
+    const auto [w, h] = source.svg
+                            ? RasterSize(source, scale)
+                            : std::pair{static_cast<int>(source.size.x), static_cast<int>(source.size.y)};
+    const std::uint64_t id = ++lastRasterId_;
+    RasterState& r =
+        rasters_.emplace(id, RasterState{id, std::string(path), scale, variant, w, h}).first->second;
+    r.lastFrame = frame_;
+    source.rasters.push_back(id);
+    return {id, w, h};
+}
+
+SDL_Texture* SpriteCache::Texture(SpriteRaster raster) {
+    auto it = rasters_.find(raster.id);
+    if (it == rasters_.end()) return nullptr;
+    RasterState& r = it->second;
+    r.lastFrame = r.lastRead = frame_;
+    if (!r.texture && !r.failed && !MakeTexture(r)) {
+        // A failure is remembered too: reported once.
+        r.failed = true;
+        LogWarning("sprite \"{}\" could not be rasterised: {}", r.path, SDL_GetError());
+    }
+    return r.texture;
+}
+
+bool SpriteCache::Sized(RasterState& r, int w, int h) {
+    // The rasteriser may round the size it was asked for: the first pixels made tell the real one.
+    if (!r.sized) {
+        r.w = w;
+        r.h = h;
+        r.sized = true;
+    }
+    return w == r.w && h == r.h; // else the file changed under us: not the raster's pixels
+}
+
+bool SpriteCache::MakeTexture(RasterState& r) {
+    auto source = sources_.find(r.path);
+    if (source == sources_.end()) return false;
     bool cheap = false, opaque = false;
     // Stored pixels are decoded straight into the texture when it can be written in place.
-    SDL_Texture* texture = StoredInPlace(path, source, scale, variant, &opaque);
+    SDL_Texture* texture = StoredInPlace(r, source->second, &opaque);
     cheap = texture != nullptr;
+    bool decoded = texture != nullptr;
     if (!texture) {
-        if (SDL_Surface* surface = Pixels(path, source, scale, variant, &cheap)) {
+        SDL_Surface* surface = nullptr;
+        if (auto copy = pixels_.find(r.id); copy != pixels_.end()) {
+            surface = copy->second.surface; // the CPU copy derived textures were made from
+            cheap = copy->second.cheap;
+            texture = Upload(*surface, &opaque);
+        } else if ((surface = Pixels(r.path, source->second, r.scale, r.variant, &cheap))) {
+            decoded = true;
             texture = Upload(*surface, &opaque);
             if (texture && !pixelsInTextures_) {
                 // Kept while derived textures are made from it; freed after a while without (EndFrame).
-                pixels_.emplace(texture, PixelCopy{surface, frame_, cheap});
+                pixels_.emplace(r.id, PixelCopy{surface, frame_, cheap});
             } else {
                 SDL_FreeSurface(surface); // in place, derived textures read the texture itself
             }
-            ++rasterCount_;
         }
-    } else {
-        ++rasterCount_;
     }
-    std::size_t bytes = 0;
-    if (texture) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
-        rasterBytes_ += bytes;
-        if (opaque) opaque_.insert(texture);
-        origins_.emplace(texture, Origin{std::string(path), scale, variant});
+    if (!texture) return false;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (!Sized(r, w, h)) {
+        SDL_DestroyTexture(texture);
+        return false;
     }
-    if (!texture) LogWarning("sprite \"{}\" could not be rasterised: {}", path, SDL_GetError());
-    source.rasters.push_back(
-        {scale, variant, texture, bytes, frame_, cheap}); // a failure is remembered too: reported once
-    return texture;
+    if (decoded) ++rasterCount_;
+    r.texture = texture;
+    r.cheap = cheap;
+    r.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
+    rasterBytes_ += r.bytes;
+    if (opaque) opaque_.insert(texture);
+    rasterOf_.emplace(texture, r.id);
+    return true;
 }
 
-SDL_Texture* SpriteCache::StoredInPlace(std::string_view path, const Source& source, float scale,
-                                        SpriteVariant variant, bool* opaque) {
+SDL_Texture* SpriteCache::StoredInPlace(const RasterState& r, const Source& source, bool* opaque) {
     if (!pixelsInTextures_ || !source.svg) return nullptr;
-    auto bytes = Resources::LoadBytes(path, ResourceKind::Sprite);
+    auto bytes = Resources::LoadBytes(r.path, ResourceKind::Sprite);
     if (!bytes) return nullptr;
-    const auto [w, h] = RasterSize(source, scale);
-    const auto file = store_.Find(*bytes, w, h);
+    const auto file = store_.Find(*bytes, r.w, r.h);
     if (!file) return nullptr;
-    return Compose(w, h, opaque, [&](SDL_Surface* target) {
+    return Compose(r.w, r.h, opaque, [&](SDL_Surface* target) {
         if (!store_.DecodeInto(*file, *target)) return false;
-        if (variant == SpriteVariant::Grey) MakeGrey(target);
+        if (r.variant == SpriteVariant::Grey) MakeGrey(target);
         return true;
     });
 }
@@ -301,44 +340,56 @@ SDL_Surface* SpriteCache::Pixels(std::string_view path, const Source& source, fl
     return surface;
 }
 
-SpriteCache::SourcePixels SpriteCache::PixelsOf(SDL_Texture* texture) {
-    auto origin = origins_.find(texture);
-    if (origin == origins_.end()) return {};
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+SpriteCache::SourcePixels SpriteCache::PixelsOf(std::uint64_t id) {
+    auto it = rasters_.find(id);
+    if (it == rasters_.end() || it->second.failed) return {};
+    RasterState& r = it->second;
+    r.lastRead = frame_;
     if (pixelsInTextures_) {
+        SDL_Texture* texture = Texture({id, r.w, r.h});
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return {};
+        if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return {};
         SDL_Surface* view =
-            SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, r.w, r.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
         if (!view) {
             SDL_UnlockTexture(texture);
             return {};
         }
         return {view, texture};
     }
-    if (auto it = pixels_.find(texture); it != pixels_.end()) {
-        it->second.lastFrame = frame_;
-        return {it->second.surface, nullptr};
+    if (auto copy = pixels_.find(id); copy != pixels_.end()) {
+        copy->second.lastFrame = frame_;
+        return {copy->second.surface, nullptr};
     }
-    auto source = sources_.find(origin->second.path);
+    auto source = sources_.find(r.path);
     if (source == sources_.end()) return {};
     bool cheap = false;
-    SDL_Surface* surface =
-        Pixels(origin->second.path, source->second, origin->second.scale, origin->second.variant, &cheap);
+    SDL_Surface* surface = Pixels(r.path, source->second, r.scale, r.variant, &cheap);
     if (!surface) return {};
-    if (surface->w != w || surface->h != h) { // the file changed under us: not the texture's pixels
+    if (!Sized(r, surface->w, surface->h)) {
         SDL_FreeSurface(surface);
         return {};
     }
-    pixels_.emplace(texture, PixelCopy{surface, frame_, cheap});
+    ++rasterCount_;
+    r.cheap = cheap;
+    pixels_.emplace(id, PixelCopy{surface, frame_, cheap});
     return {surface, nullptr};
 }
 
-void SpriteCache::DropRaster(SDL_Texture* texture) {
+void SpriteCache::FreeTexture(RasterState& r) {
+    if (!r.texture) return;
+    rasterOf_.erase(r.texture);
+    opaque_.erase(r.texture);
+    SDL_DestroyTexture(r.texture);
+    r.texture = nullptr;
+    rasterBytes_ -= r.bytes;
+    r.bytes = 0;
+}
+
+void SpriteCache::DropRaster(std::uint64_t id) {
     for (auto it = derived_.begin(); it != derived_.end();) {
-        if (it->first.source != texture) {
+        if (it->first.source != id) {
             ++it;
             continue;
         }
@@ -347,38 +398,40 @@ void SpriteCache::DropRaster(SDL_Texture* texture) {
         opaque_.erase(it->second.texture);
         it = derived_.erase(it);
     }
-    if (auto it = pixels_.find(texture); it != pixels_.end()) {
+    if (auto it = pixels_.find(id); it != pixels_.end()) {
         SDL_FreeSurface(it->second.surface);
         pixels_.erase(it);
     }
-    origins_.erase(texture);
-    opaque_.erase(texture);
-    SDL_DestroyTexture(texture);
+    if (auto it = rasters_.find(id); it != rasters_.end()) {
+        FreeTexture(it->second);
+        rasters_.erase(it);
+    }
 }
 
 std::size_t SpriteCache::DerivedHash::operator()(const DerivedKey& k) const {
-    std::size_t h = std::hash<const void*>{}(k.source);
+    std::size_t h = std::hash<std::uint64_t>{}(k.source);
     for (int v : k.values)
         h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
     return h;
 }
 
-SDL_Texture* SpriteCache::FindDerived(const DerivedKey& key) {
+SDL_Texture* SpriteCache::FindDerived(const DerivedKey& key, Keep keep) {
     auto it = derived_.find(key);
     if (it == derived_.end()) return nullptr;
     it->second.lastFrame = frame_;
+    if (keep == Keep::Lasting) it->second.keep = Keep::Lasting;
     return it->second.texture;
 }
 
 // Keeps a texture made for `key` (null stays null).
-SDL_Texture* SpriteCache::KeepDerived(const DerivedKey& key, SDL_Texture* texture, bool opaque) {
+SDL_Texture* SpriteCache::KeepDerived(const DerivedKey& key, SDL_Texture* texture, bool opaque, Keep keep) {
     if (!texture) return nullptr;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
     if (opaque) opaque_.insert(texture);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    derived_.emplace(key, Derived{texture, bytes, frame_});
+    derived_.emplace(key, Derived{texture, bytes, frame_, keep});
     derivedBytes_ += bytes;
     ++derivedCount_;
     return texture;
@@ -386,11 +439,22 @@ SDL_Texture* SpriteCache::KeepDerived(const DerivedKey& key, SDL_Texture* textur
 
 SDL_Texture* SpriteCache::Resized(SDL_Texture* source, const SDL_Rect& part, int w, int h, int flip,
                                   std::uint32_t tint) {
-    if (w <= 0 || h <= 0 || w > kMaxDerivedSide || h > kMaxDerivedSide) return nullptr;
-    const DerivedKey key{source,
+    auto it = rasterOf_.find(source);
+    if (it == rasterOf_.end()) return nullptr;
+    const RasterState& r = rasters_.at(it->second);
+    return Resized({it->second, r.w, r.h}, part, w, h, flip, tint);
+}
+
+SDL_Texture* SpriteCache::Resized(SpriteRaster source, const SDL_Rect& part, int w, int h, int flip,
+                                  std::uint32_t tint) {
+    if (!source || w <= 0 || h <= 0 || w > kMaxDerivedSide || h > kMaxDerivedSide) return nullptr;
+    const DerivedKey key{source.id,
                          {0, part.x, part.y, part.w, part.h, w, h, flip, static_cast<int>(tint), 0, 0, 0}};
-    if (SDL_Texture* found = FindDerived(key)) return found;
-    const SourcePixels from = PixelsOf(source);
+    if (SDL_Texture* found = FindDerived(key)) {
+        if (auto r = rasters_.find(source.id); r != rasters_.end()) r->second.lastFrame = frame_;
+        return found;
+    }
+    const SourcePixels from = PixelsOf(source.id);
     if (!from) return nullptr;
     SDL_Rect inside{0, 0, 0, 0};
     const SDL_Rect whole{0, 0, from.get()->w, from.get()->h};
@@ -405,14 +469,29 @@ SDL_Texture* SpriteCache::Resized(SDL_Texture* source, const SDL_Rect& part, int
     return KeepDerived(key, texture, opaque);
 }
 
-SDL_Texture* SpriteCache::Sliced(SDL_Texture* source, const SliceBorders& from, int w, int h,
-                                 const SliceBorders& to, std::uint32_t tint) {
-    if (w <= 0 || h <= 0 || w > kMaxDerivedSide || h > kMaxDerivedSide) return nullptr;
-    const DerivedKey key{
-        source,
+SpriteCache::DerivedKey SpriteCache::SlicedKey(SpriteRaster source, const SliceBorders& from, int w, int h,
+                                               const SliceBorders& to, std::uint32_t tint) {
+    return {
+        source.id,
         {1, from[0], from[1], from[2], from[3], w, h, to[0], to[1], to[2], to[3], static_cast<int>(tint)}};
-    if (SDL_Texture* found = FindDerived(key)) return found;
-    const SourcePixels pixels = PixelsOf(source);
+}
+
+SDL_Texture* SpriteCache::FindSliced(SpriteRaster source, const SliceBorders& from, int w, int h,
+                                     const SliceBorders& to, std::uint32_t tint) {
+    SDL_Texture* found = FindDerived(SlicedKey(source, from, w, h, to, tint), Keep::Passing);
+    if (auto r = rasters_.find(source.id); found && r != rasters_.end()) r->second.lastFrame = frame_;
+    return found;
+}
+
+SDL_Texture* SpriteCache::Sliced(SpriteRaster source, const SliceBorders& from, int w, int h,
+                                 const SliceBorders& to, std::uint32_t tint, Keep keep) {
+    if (!source || w <= 0 || h <= 0 || w > kMaxDerivedSide || h > kMaxDerivedSide) return nullptr;
+    const DerivedKey key = SlicedKey(source, from, w, h, to, tint);
+    if (SDL_Texture* found = FindDerived(key, keep)) {
+        if (auto r = rasters_.find(source.id); r != rasters_.end()) r->second.lastFrame = frame_;
+        return found;
+    }
+    const SourcePixels pixels = PixelsOf(source.id);
     if (!pixels) return nullptr;
     SDL_Surface* src = pixels.get();
     auto fits = [](const SliceBorders& b, int sw, int sh) {
@@ -440,13 +519,27 @@ SDL_Texture* SpriteCache::Sliced(SDL_Texture* source, const SliceBorders& from, 
         Tint(dst, tint);
         return true;
     });
-    return KeepDerived(key, texture, opaque);
+    return KeepDerived(key, texture, opaque, keep);
 }
 
-SDL_Texture* SpriteCache::Turned(SDL_Texture* source, const SDL_Rect& part, const TurnMap& map,
+template <typename Unused> void SpriteCache::DropRasters(Unused&& unused) {
+    for (auto& [path, source] : sources_) {
+        std::erase_if(source.rasters, [&](std::uint64_t id) {
+            const RasterState& r = rasters_.at(id);
+            if (r.failed || !unused(r)) return false;
+            DropRaster(id);
+            return true;
+        });
+    }
+}
+
+SDL_Texture* SpriteCache::Turned(SDL_Texture* shown, const SDL_Rect& part, const TurnMap& map,
                                  std::uint32_t tint) {
     const int w = map.box.w, h = map.box.h;
-    if (w <= 0 || h <= 0 || w > kMaxDerivedSide || h > kMaxDerivedSide) return nullptr;
+    auto raster = rasterOf_.find(shown);
+    if (raster == rasterOf_.end() || w <= 0 || h <= 0 || w > kMaxDerivedSide || h > kMaxDerivedSide)
+        return nullptr;
+    const std::uint64_t source = raster->second;
     const DerivedKey key{source,
                          {2, part.x, part.y, part.w, part.h, map.linear[0], map.linear[1], map.linear[2],
                           map.linear[3], map.offset[0] * TurnMap::kOffsetUnits + map.offset[1],
@@ -467,8 +560,8 @@ void SpriteCache::EndFrame() {
     const bool over = derivedBytes_ > DerivedBudget();
     for (auto it = derived_.begin(); it != derived_.end();) {
         const Derived& d = it->second;
-        const bool stale =
-            d.lastFrame + kKeepFrames < frame_ || ((over || sceneChanged_) && d.lastFrame < frame_);
+        const std::uint64_t keep = d.keep == Keep::Passing ? kKeepPassingFrames : kKeepFrames;
+        const bool stale = d.lastFrame + keep < frame_ || ((over || sceneChanged_) && d.lastFrame < frame_);
         if (!stale) {
             ++it;
             continue;
@@ -490,6 +583,12 @@ void SpriteCache::EndFrame() {
             ++it;
         }
     }
+    // A raster shown only through derived textures lately lets go of its own texture when the store
+    // gives it back: made again only when another derived texture is wanted.
+    for (auto& [id, r] : rasters_) {
+        if (r.texture && r.cheap && r.lastFrame > r.lastRead && r.lastRead + kKeepStoredFrames < frame_)
+            FreeTexture(r);
+    }
     if (sceneChanged_)
         DropUnusedRasters(frame_);
     else if (rasterBytes_ > RasterBudget())
@@ -499,30 +598,15 @@ void SpriteCache::EndFrame() {
 }
 
 void SpriteCache::SceneChanged() {
-    for (auto& [path, source] : sources_) {
-        std::erase_if(source.rasters, [this](const Raster& r) {
-            if (!r.texture || !r.cheap) return false;
-            rasterBytes_ -= r.bytes;
-            DropRaster(r.texture);
-            return true;
-        });
-    }
+    DropRasters([](const RasterState& r) { return r.cheap; });
     sceneChanged_ = true;
 }
 
 void SpriteCache::DropUnusedRasters(std::optional<std::uint64_t> sinceFrame) {
-    for (auto& [path, source] : sources_) {
-        std::erase_if(source.rasters, [this, sinceFrame](const Raster& r) {
-            if (!r.texture) return false;
-            const bool unused = sinceFrame
-                                    ? r.lastFrame < *sinceFrame
-                                    : r.lastFrame + (r.cheap ? kKeepStoredFrames : kKeepFrames) < frame_;
-            if (!unused) return false;
-            rasterBytes_ -= r.bytes;
-            DropRaster(r.texture);
-            return true;
-        });
-    }
+    DropRasters([&](const RasterState& r) {
+        return sinceFrame ? r.lastFrame < *sinceFrame
+                          : r.lastFrame + (r.cheap ? kKeepStoredFrames : kKeepFrames) < frame_;
+    });
 }
 
 void MakeGrey(SDL_Surface* surface) {

@@ -13,6 +13,12 @@
 // They are made from the same linear filter the renderer would use and are
 // dropped after a while unused (EndFrame), so tweened sizes do not pile up.
 //
+// Drawing code holds a sprite as a SpriteRaster (its size and identity) and
+// asks for its texture only to draw it as it is: a raster shown only through
+// derived textures (a level icon drawn at its exact size) lets go of its own
+// texture a few frames after the last one was made, when the store gives it
+// back, and is made again only when another derived texture is wanted.
+//
 // Memory: on a software renderer a texture's pixels are this process's own
 // memory, so textures are made as streaming ones, written in place (no
 // surface beside them while they are made) and read in place when a derived
@@ -52,6 +58,15 @@ enum class SpriteVariant { Normal, Grey };
 // Nine-slice borders in pixels, in the order images give them: left, bottom, right, top.
 using SliceBorders = std::array<int, 4>;
 
+// A raster of a sprite (one size bucket and variant) as drawing code holds it: its size in pixels and
+// the identity derived textures are made and found by. Its pixels are made only when they are drawn or
+// read (SpriteCache::Texture, Resized, Sliced).
+struct SpriteRaster {
+    std::uint64_t id = 0; // 0: none (the sprite cannot be loaded, or its pixels did not decode)
+    int w = 0, h = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
 class SpriteCache {
 public:
     // Frames a derived texture (or a raster's CPU copy) is kept without being used.
@@ -59,6 +74,8 @@ public:
     // Over the budget, frames a raster that the store gives back is kept without being drawn (the art
     // of a screen left behind a mask goes before the next screen has made all of its own).
     static constexpr std::uint64_t kKeepStoredFrames = 8;
+    // Frames a derived texture of a size shown in passing (Keep::Passing) is kept unused.
+    static constexpr std::uint64_t kKeepPassingFrames = 8;
     // Budgets in screens' worth of pixels: above them, derived textures not drawn in the last frame
     // go at once, and rasters not drawn for kKeepFrames.
     static constexpr double kDerivedScreens = 1.0;
@@ -85,22 +102,39 @@ public:
 
     // The sprite's own size (SVG: its view box; PNG: its pixels); nullopt when it cannot be loaded.
     std::optional<Vec2> NativeSize(std::string_view path);
-    // A texture at least `pixels` large (SVG) or the image itself (PNG); null when it cannot be loaded.
-    SDL_Texture* Get(std::string_view path, Vec2 pixels, SpriteVariant variant = SpriteVariant::Normal);
+    // The raster at least `pixels` large (SVG) or the image itself (PNG), its pixels not made yet;
+    // empty when the sprite cannot be loaded.
+    SpriteRaster Raster(std::string_view path, Vec2 pixels, SpriteVariant variant = SpriteVariant::Normal);
+    // The raster's texture, made now when it is not held; null when its pixels do not decode.
+    SDL_Texture* Texture(SpriteRaster raster);
+    // The texture of Raster(path, pixels, variant).
+    SDL_Texture* Get(std::string_view path, Vec2 pixels, SpriteVariant variant = SpriteVariant::Normal) {
+        return Texture(Raster(path, pixels, variant));
+    }
 
-    // `part` of a texture made by Get, resized to exactly w x h pixels, flipped as asked
-    // (SDL_RendererFlip bits) and tinted by `tint` (0xRRGGBB, multiplied into the colour channels),
-    // so it draws as a plain copy. Null for a texture this cache did not make.
+    // `part` of a raster, resized to exactly w x h pixels, flipped as asked (SDL_RendererFlip bits)
+    // and tinted by `tint` (0xRRGGBB, multiplied into the colour channels), so it draws as a plain
+    // copy. Null when its pixels cannot be had or the part is outside them.
+    SDL_Texture* Resized(SpriteRaster source, const SDL_Rect& part, int w, int h, int flip = 0,
+                         std::uint32_t tint = kNoTint);
+    // The same for a texture made by Texture or Get; null for any other texture.
     SDL_Texture* Resized(SDL_Texture* source, const SDL_Rect& part, int w, int h, int flip = 0,
                          std::uint32_t tint = kNoTint);
-    // A nine-slice of a texture made by Get in one w x h texture, tinted as Resized: the corners of
-    // `from` (source pixels) become the corners of `to` (target pixels), edges stretch along one axis,
-    // the middle along both. Null for a texture this cache did not make or for borders that do not fit.
-    SDL_Texture* Sliced(SDL_Texture* source, const SliceBorders& from, int w, int h, const SliceBorders& to,
-                        std::uint32_t tint = kNoTint);
-    // `part` of a texture made by Get drawn through a turning map into a texture the size of the
-    // map's box, filtered (see TurnMap), and tinted as Resized. Null for a texture this cache did not
-    // make, a part outside it or a box too large.
+    // How long a derived texture is kept unused: `Lasting` for kKeepFrames; `Passing` (a size an image
+    // shows for a frame while it moves: a growing bar, a popping panel) for kKeepPassingFrames. A
+    // passing one asked for again as lasting becomes lasting.
+    enum class Keep { Lasting, Passing };
+    // A nine-slice of a raster in one w x h texture, tinted as Resized: the corners of `from` (source
+    // pixels) become the corners of `to` (target pixels), edges stretch along one axis, the middle
+    // along both. Null when its pixels cannot be had or for borders that do not fit.
+    SDL_Texture* Sliced(SpriteRaster source, const SliceBorders& from, int w, int h, const SliceBorders& to,
+                        std::uint32_t tint = kNoTint, Keep keep = Keep::Lasting);
+    // The nine-slice Sliced made with these values while it is kept; null when it is not (none is made).
+    SDL_Texture* FindSliced(SpriteRaster source, const SliceBorders& from, int w, int h,
+                            const SliceBorders& to, std::uint32_t tint = kNoTint);
+    // `part` of a texture made by Texture or Get drawn through a turning map into a texture the size of
+    // the map's box, filtered (see TurnMap), and tinted as Resized. Null for any other texture, a part
+    // outside it or a box too large.
     SDL_Texture* Turned(SDL_Texture* source, const SDL_Rect& part, const TurnMap& map,
                         std::uint32_t tint = kNoTint);
 
@@ -118,13 +152,17 @@ public:
     // Where rasters of SVG art are kept between runs (no folder: none are).
     RasterStore& Store() { return store_; }
 
-    // Rasters made so far (each sprite size and variant counts once), from whatever source.
+    // Times a raster's pixels were made (each sprite size and variant once, again when made anew after
+    // being let go), from whatever source.
     std::uint64_t RasterCount() const { return rasterCount_; }
     // Times the SVG rasteriser ran (rasters not found in the store).
     std::uint64_t SvgRasterCount() const { return svgRasterCount_; }
     // Derived textures made so far.
     std::uint64_t DerivedCount() const { return derivedCount_; }
-    std::size_t TextureCount() const;
+    // Rasters known now (each sprite size and variant counts once), with or without their texture.
+    std::size_t TextureCount() const { return rasters_.size(); }
+    // Rasters whose texture is held now.
+    std::size_t HeldRasterCount() const;
     std::size_t DerivedTextureCount() const { return derived_.size(); }
     // CPU copies of rasters held now.
     std::size_t PixelCopyCount() const { return pixels_.size(); }
@@ -136,19 +174,19 @@ public:
     static float BucketScale(float wanted);
 
 private:
-    struct Raster {
-        float scale;
-        SpriteVariant variant;
-        SDL_Texture* texture; // null: the rasterisation failed (reported once)
-        std::size_t bytes = 0;
-        std::uint64_t lastFrame = 0;
-        bool cheap = false; // read back from the store when wanted again
-    };
-    // Where a raster's pixels come from, to make its CPU copy again.
-    struct Origin {
+    struct RasterState {
+        std::uint64_t id;
         std::string path;
         float scale;
         SpriteVariant variant;
+        int w = 0, h = 0;
+        SDL_Texture* texture = nullptr; // null: not made now (or its pixels did not decode)
+        bool failed = false;            // its pixels did not decode (reported once): drawn as nothing
+        std::size_t bytes = 0;          // of the texture held
+        std::uint64_t lastFrame = 0;    // last drawn, as it is or through a derived texture
+        std::uint64_t lastRead = 0;     // last frame its texture was drawn or its pixels read
+        bool cheap = false;             // read back from the store when wanted again
+        bool sized = false;             // w x h are those of pixels made, not only foreseen
     };
     struct PixelCopy {
         SDL_Surface* surface;
@@ -159,15 +197,15 @@ private:
         bool ok = false;
         bool svg = false;
         Vec2 size;
-        std::vector<Raster> rasters;
+        std::vector<std::uint64_t> rasters;
     };
     struct StringHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    // What a derived texture was made from; `values` depend on the kind.
+    // What a derived texture was made from (a raster's id); `values` depend on the kind.
     struct DerivedKey {
-        SDL_Texture* source;
+        std::uint64_t source;
         std::array<int, 12> values;
         bool operator==(const DerivedKey&) const = default;
     };
@@ -178,7 +216,10 @@ private:
         SDL_Texture* texture;
         std::size_t bytes;
         std::uint64_t lastFrame;
+        Keep keep = Keep::Lasting;
     };
+    static DerivedKey SlicedKey(SpriteRaster source, const SliceBorders& from, int w, int h,
+                                const SliceBorders& to, std::uint32_t tint);
 
     Source& SourceFor(std::string_view path);
     // The pixel size of an SVG raster at `scale`.
@@ -187,14 +228,18 @@ private:
     // or else rasterised (and stored).
     // `cheap`: whether the same pixels can be had again without the SVG rasteriser.
     SDL_Surface* Decode(std::string_view path, const Source& source, float scale, bool* cheap) const;
+    // Makes the raster's texture (and, without textures read in place, its CPU copy); false when its
+    // pixels do not decode.
+    bool MakeTexture(RasterState& raster);
+    // Whether pixels of w x h are the raster's (the first made set its size).
+    static bool Sized(RasterState& raster, int w, int h);
     // On a software renderer, a texture of the stored raster decoded in place; null when none is stored.
-    SDL_Texture* StoredInPlace(std::string_view path, const Source& source, float scale,
-                               SpriteVariant variant, bool* opaque);
+    SDL_Texture* StoredInPlace(const RasterState& raster, const Source& source, bool* opaque);
     // The raster's pixels as ARGB8888 in the given variant; null when they do not decode.
     SDL_Surface* Pixels(std::string_view path, const Source& source, float scale, SpriteVariant variant,
                         bool* cheap) const;
-    // The pixels of a texture made by Get, readable while this lives: locked in the texture itself,
-    // or its CPU copy (made again if it was freed). Empty for other textures.
+    // The pixels of a raster, readable while this lives: locked in its texture (made if it is not
+    // held), or its CPU copy (made again if it was freed). Empty when they cannot be had.
     class SourcePixels {
     public:
         SourcePixels() = default;
@@ -210,27 +255,35 @@ private:
         SDL_Surface* surface_ = nullptr; // a view of the locked texture, or the cache's copy
         SDL_Texture* locked_ = nullptr;  // set: surface_ is a view, freed and unlocked here
     };
-    SourcePixels PixelsOf(SDL_Texture* texture);
+    SourcePixels PixelsOf(std::uint64_t id);
     // A texture of these pixels (left to the caller); `opaque` tells whether none is translucent.
     SDL_Texture* Upload(const SDL_Surface& pixels, bool* opaque);
     // A w x h texture whose pixels `draw` writes into the surface it is given (ARGB8888, zeroed):
     // in place, or into a surface then uploaded. Null when it cannot be made or `draw` fails.
     template <typename Draw> SDL_Texture* Compose(int w, int h, bool* opaque, Draw&& draw);
-    // Frees a raster with its CPU copy and every texture derived from it.
-    void DropRaster(SDL_Texture* texture);
+    // Frees a raster's texture (the raster, its CPU copy and derived textures stay).
+    void FreeTexture(RasterState& raster);
+    // Frees a raster with its texture, CPU copy and every texture derived from it.
+    void DropRaster(std::uint64_t id);
+    // Drops the rasters `unused` tells (with what was derived from them).
+    template <typename Unused> void DropRasters(Unused&& unused);
     // Frees the rasters not drawn for kKeepFrames (kKeepStoredFrames for one the store gives back), or,
     // with `sinceFrame`, every raster not drawn since that frame.
     void DropUnusedRasters(std::optional<std::uint64_t> sinceFrame = std::nullopt);
-    SDL_Texture* FindDerived(const DerivedKey& key);
-    SDL_Texture* KeepDerived(const DerivedKey& key, SDL_Texture* texture, bool opaque);
+    SDL_Texture* FindDerived(const DerivedKey& key, Keep keep = Keep::Lasting);
+    SDL_Texture* KeepDerived(const DerivedKey& key, SDL_Texture* texture, bool opaque,
+                             Keep keep = Keep::Lasting);
 
     SDL_Renderer* renderer_;
     bool pixelsInTextures_ = false;
     bool sceneChanged_ = false;
     std::unordered_map<std::string, Source, StringHash, std::equal_to<>> sources_;
-    // The CPU copies of textures made by Get that derived ones were made from lately.
-    std::unordered_map<SDL_Texture*, PixelCopy> pixels_;
-    std::unordered_map<SDL_Texture*, Origin> origins_;
+    std::unordered_map<std::uint64_t, RasterState> rasters_;
+    std::uint64_t lastRasterId_ = 0;
+    // The raster each held raster texture is of.
+    std::unordered_map<SDL_Texture*, std::uint64_t> rasterOf_;
+    // The CPU copies of rasters that derived textures were made from lately.
+    std::unordered_map<std::uint64_t, PixelCopy> pixels_;
     std::unordered_set<SDL_Texture*> opaque_;
     std::unordered_map<DerivedKey, Derived, DerivedHash> derived_;
     std::size_t derivedBytes_ = 0;

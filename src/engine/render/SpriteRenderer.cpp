@@ -31,14 +31,15 @@ void SpriteRenderer::DrawWorld(Painter& painter, const Camera& camera) const {
         half * std::max(std::abs(model.a) + std::abs(model.b), std::abs(model.c) + std::abs(model.d));
     if (!camera.IsVisible(centre.XY() - extent, centre.XY() + extent)) return;
     const Vec2 ppu = painter.PixelsPerUnit(model);
-    SDL_Texture* texture = sprites.Get(sprite_, {size.x * ppu.x, size.y * ppu.y},
-                                       material_.IsGrey() ? SpriteVariant::Grey : SpriteVariant::Normal);
-    if (!texture) return;
+    const SpriteRaster raster =
+        sprites.Raster(sprite_, {size.x * ppu.x, size.y * ppu.y},
+                       material_.IsGrey() ? SpriteVariant::Grey : SpriteVariant::Normal);
+    if (!raster) return;
     const std::array<Vec2, 4> corners = {Vec2{-half.x, -half.y}, Vec2{-half.x, half.y}, Vec2{half.x, half.y},
                                          Vec2{half.x, -half.y}};
     const Vec2 uvMin = flipX_ ? Vec2{1, 0} : Vec2{0, 0};
     const Vec2 uvMax = flipX_ ? Vec2{0, 1} : Vec2{1, 1};
-    painter.DrawTexturedQuad(model, corners, texture, uvMin, uvMax, color);
+    painter.DrawRasterQuad(model, corners, raster, uvMin, uvMax, color);
 }
 
 } // namespace engine

@@ -129,20 +129,23 @@ void Image::DrawSprite(Painter& painter, const Affine& model, const Rect& rect, 
         material && material->IsGrey() ? SpriteVariant::Grey : SpriteVariant::Normal;
     const Vec2 ppu = painter.PixelsPerUnit(model);
     if (type_ == ImageType::Sliced) {
-        SDL_Texture* texture = sprites.Get(sprite_, {native->x * ppu.x, native->y * ppu.y}, variant);
-        if (texture) DrawSliced(painter, model, rect, color, texture, *native);
+        const SpriteRaster raster = sprites.Raster(sprite_, {native->x * ppu.x, native->y * ppu.y}, variant);
+        if (raster) DrawSliced(painter, model, rect, color, raster, *native);
         return;
     }
     FillPart part{preserveAspect_ ? FitAspect(rect, *native) : rect};
     if (type_ == ImageType::Filled) part = FilledPart(rect, fillMethod_, fillOrigin_, fillAmount_);
-    SDL_Texture* texture = sprites.Get(sprite_, {rect.width * ppu.x, rect.height * ppu.y}, variant);
-    if (!texture) return;
-    painter.DrawTexturedQuad(model, Corners(part.rect), texture, part.uvMin, part.uvMax, color);
-    if (material && material->IsShining()) DrawShine(painter, model, part.rect, texture, part.uvMax);
+    const SpriteRaster raster = sprites.Raster(sprite_, {rect.width * ppu.x, rect.height * ppu.y}, variant);
+    if (!raster) return;
+    painter.DrawRasterQuad(model, Corners(part.rect), raster, part.uvMin, part.uvMax, color);
+    if (material && material->IsShining()) {
+        if (SDL_Texture* texture = sprites.Texture(raster))
+            DrawShine(painter, model, part.rect, texture, part.uvMax);
+    }
 }
 
 void Image::DrawSliced(Painter& painter, const Affine& model, const Rect& rect, Color color,
-                       SDL_Texture* texture, Vec2 native) const {
+                       SpriteRaster raster, Vec2 native) const {
     // Borders wider than the rect shrink together so the corners still meet; borders that together
     // exceed the sprite shrink to meet in it, or its middle would be read backwards (a notch in the caps).
     float left = border_[0], bottom = border_[1], right = border_[2], top = border_[3];
@@ -156,15 +159,15 @@ void Image::DrawSliced(Painter& painter, const Affine& model, const Rect& rect, 
     const float us[4] = {0, source[0] / native.x, 1 - source[2] / native.x, 1};
     const float vs[4] = {1, 1 - source[1] / native.y, source[3] / native.y, 0};
     if (model.b == 0.0f && model.c == 0.0f) {
-        if (DrawSlicedCopy(painter, model, rect, color, texture, native, source, {left, bottom, right, top}))
+        if (DrawSlicedCopy(painter, model, rect, color, raster, native, source, {left, bottom, right, top}))
             return;
         // No composed copy (a mirrored map): nine plain copies, still cheaper than triangles in software.
         for (int j = 0; j < 3; ++j) {
             for (int i = 0; i < 3; ++i) {
                 if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
                 const Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-                painter.DrawTexturedQuad(model, Corners(cell), texture, {us[i], vs[j + 1]},
-                                         {us[i + 1], vs[j]}, color);
+                painter.DrawRasterQuad(model, Corners(cell), raster, {us[i], vs[j + 1]}, {us[i + 1], vs[j]},
+                                       color);
             }
         }
         return;
@@ -183,17 +186,18 @@ void Image::DrawSliced(Painter& painter, const Affine& model, const Rect& rect, 
             indices.insert(indices.end(), {a, b, c, a, c, d});
         }
     }
-    painter.DrawMesh(model, vertices, indices, texture);
+    painter.DrawMesh(model, vertices, indices, painter.GetRenderer().Sprites().Texture(raster));
 }
 
 // The whole nine-slice composed once at its size in pixels and drawn as one copy: no seams between
 // the cells at any scale, and one blit instead of nine scaled ones.
 bool Image::DrawSlicedCopy(Painter& painter, const Affine& model, const Rect& rect, Color color,
-                           SDL_Texture* texture, Vec2 native, const std::array<float, 4>& source,
+                           SpriteRaster raster, Vec2 native, const std::array<float, 4>& source,
                            const std::array<float, 4>& border) const {
-    int flip = 0, tw = 0, th = 0;
+    int flip = 0;
     const auto dst = painter.PixelRect(model, Corners(rect), &flip);
-    if (!dst || flip != 0 || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    if (!dst || flip != 0) return false;
+    const int tw = raster.w, th = raster.h;
     if (dst->w <= 0 || dst->h <= 0) return true;
     const Vec2 ppu = painter.PixelsPerUnit(model);
     // Source borders in the texture's pixels; target borders in output pixels, kept inside the rect.
@@ -212,10 +216,34 @@ bool Image::DrawSlicedCopy(Painter& painter, const Affine& model, const Rect& re
     pixels(border[0], border[2], ppu.x, dst->w, to[0], to[2]);
     pixels(border[1], border[3], ppu.y, dst->h, to[1], to[3]);
     const std::uint32_t tint = color.Rgb24();
-    SDL_Texture* whole = painter.GetRenderer().Sprites().Sliced(texture, from, dst->w, dst->h, to, tint);
+    SpriteCache& sprites = painter.GetRenderer().Sprites();
+    const bool moving = dst->w != drawnW_ || dst->h != drawnH_;
+    drawnW_ = dst->w;
+    drawnH_ = dst->h;
+    const Color alpha(1, 1, 1, color.a);
+    // The plate may be of another raster (the scale crossed a rasterisation bucket): found by its own.
+    if (moving && ScaledAlike(plate_, *dst) && plate_.tint == tint) {
+        const SpriteRaster made{plate_.source, 0, 0};
+        if (SDL_Texture* near = sprites.FindSliced(made, plate_.from, plate_.w, plate_.h, plate_.to, tint)) {
+            painter.CopyPixels(near, {0, 0, plate_.w, plate_.h}, *dst, 0, alpha);
+            return true;
+        }
+    }
+    const auto keep = moving ? SpriteCache::Keep::Passing : SpriteCache::Keep::Lasting;
+    SDL_Texture* whole = sprites.Sliced(raster, from, dst->w, dst->h, to, tint, keep);
     if (!whole) return false;
-    painter.CopyPixels(whole, {0, 0, dst->w, dst->h}, *dst, 0, Color(1, 1, 1, color.a));
+    plate_ = {raster.id, from, to, dst->w, dst->h, tint};
+    painter.CopyPixels(whole, {0, 0, dst->w, dst->h}, *dst, 0, alpha);
     return true;
+}
+
+bool Image::ScaledAlike(const Plate& plate, const SDL_Rect& dst) {
+    if (plate.w <= 0 || plate.h <= 0) return false;
+    const float rx = static_cast<float>(dst.w) / static_cast<float>(plate.w);
+    const float ry = static_cast<float>(dst.h) / static_cast<float>(plate.h);
+    // Alike within the rounding of either side to whole pixels.
+    const float slack = 1.0f / static_cast<float>(std::min(plate.w, plate.h)) + 0.01f;
+    return std::abs(rx - ry) <= slack && rx >= kMovingScaleRatio && rx <= 1.0f / kMovingScaleRatio;
 }
 
 void Image::DrawShine(Painter& painter, const Affine& model, const Rect& rect, SDL_Texture* texture,

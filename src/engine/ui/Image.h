@@ -8,14 +8,17 @@
 #include "engine/ui/Graphic.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
+struct SDL_Rect;
 struct SDL_Texture;
 
 namespace engine {
 
 struct Affine;
 struct Rect;
+struct SpriteRaster;
 
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical };
@@ -49,14 +52,31 @@ public:
 
 private:
     void DrawSprite(Painter& painter, const Affine& model, const Rect& rect, Color color) const;
-    void DrawSliced(Painter& painter, const Affine& model, const Rect& rect, Color color,
-                    SDL_Texture* texture, Vec2 native) const;
+    void DrawSliced(Painter& painter, const Affine& model, const Rect& rect, Color color, SpriteRaster raster,
+                    Vec2 native) const;
     bool DrawSlicedCopy(Painter& painter, const Affine& model, const Rect& rect, Color color,
-                        SDL_Texture* texture, Vec2 native, const std::array<float, 4>& source,
+                        SpriteRaster raster, Vec2 native, const std::array<float, 4>& source,
                         const std::array<float, 4>& border) const;
+    struct Plate;
+    // Whether `dst` is the plate's size scaled alike on both axes, within kMovingScaleRatio.
+    static bool ScaledAlike(const Plate& plate, const SDL_Rect& dst);
     void DrawShine(Painter& painter, const Affine& model, const Rect& rect, SDL_Texture* texture,
                    Vec2 uvMax) const;
     void DrawSpotlight(Painter& painter, const Affine& model, const Rect& rect, Color color) const;
+
+    // The nine-slice last composed for this image, and the size in pixels of its last draw: while that
+    // size moves (a panel popping in, a bar growing) in-between sizes are kept only in passing, and
+    // under a scale tween the plate made at a size near the one drawn is drawn scaled.
+    struct Plate {
+        std::uint64_t source = 0; // the raster it was made of
+        std::array<int, 4> from{}, to{};
+        int w = 0, h = 0;
+        std::uint32_t tint = 0;
+    };
+    mutable Plate plate_;
+    mutable int drawnW_ = 0, drawnH_ = 0;
+    // While the size moves, a plate within this ratio of it (either way, alike on both axes) is drawn scaled.
+    static constexpr float kMovingScaleRatio = 0.8f;
 
     std::string sprite_;
     ImageType type_ = ImageType::Simple;
