@@ -321,6 +321,9 @@ TEST(SkinScreens, TheEnergyIsTheSelectedBaconWhereverItShows) {
             engine::GameObject* child = parent->GetChild(i);
             if (child->Name() != name || !child->IsActiveSelf()) continue;
             auto* image = child->GetComponent<engine::Image>();
+            // A reward tip's icon, over its plate.
+            if (engine::GameObject* icon = child->Find("Tip/Image"); !image && icon)
+                image = icon->GetComponent<engine::Image>();
             if (!image) image = child->GetComponentInChildren<engine::Image>();
             sprites.push_back(image ? image->Sprite() : "<no image>");
         }
