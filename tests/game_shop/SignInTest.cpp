@@ -48,6 +48,9 @@ TEST(SignIn, OnceADayAcrossRestartsAndDayChanges) {
     s.H().Run(2);
     EXPECT_EQ(Harness::Panels(), Names{"MainPanel"});
     EXPECT_FLOAT_EQ(LevelSession::Currency(CurrencyType::Coin), energy + amounts[0]) << "credited at once";
+    EXPECT_EQ(ShopSession::Tips(Harness::PanelChild("MainPanel", "Root")),
+              std::vector<std::string>{"+" + std::to_string(amounts[0])})
+        << "its tip rises over the home screen, not behind it";
 
     // Home again and a restart the same day: not offered again.
     s.ReenterHome();

@@ -13,6 +13,7 @@
 #include "game/screens/shop/SignPanel.h"
 #include "game/screens/skin/SkinItem.h"
 #include "game/screens/skin/SkinPanel.h"
+#include "game/sdk/HouseAdvert.h"
 #include "game/ui/RewardGrant.h"
 
 #include <functional>
@@ -174,6 +175,30 @@ TEST(SkinScreens, TheLastAdvertNeededUnlocksAndSelectsTheSkinAndTheHomeShowsItAt
     s.ComeBack(0); // the models are built again: `skin` is gone
     EXPECT_TRUE(Skins().Find(BaseSkinType::Meat, 3)->IsUnlock());
     EXPECT_EQ(SpriteOf("MainPanel", kHomeEnergyIcon), icon);
+}
+
+// An advert pays before the player closes it: the celebration of the skin it unlocked waits until the
+// advert is gone, so the player sees it.
+TEST(SkinScreens, TheUnlockCelebrationWaitsForTheAdvertToClose) {
+    MetaSession s(1.0, {{"ads", {{"local", {{"AutoClose", false}}}}}});
+    OpenSkins(s, 10);
+    const SkinItemModel& skin = *Skins().Find(BaseSkinType::Meat, 2);
+    ASSERT_EQ(skin.NeedADNum(), 1) << "the content's second bacon needs one advert";
+    s.TapObject(RowChild(BaseSkinType::Meat, 2, "ADButton"), "the advert button");
+    ASSERT_TRUE(s.H().RunUntil([&] { return skin.IsUnlock(); }, 240)) << "the advert paid";
+    ASSERT_TRUE(HouseAdvert::Shown());
+    s.H().RunSeconds(6.0); // longer than the whole celebration
+    EXPECT_TRUE(Harness::IsOpen("UnlockNewPanel")) << "not played away under the advert";
+    EXPECT_TRUE(LevelSession::Shown("UnlockNewPanel", "Root/LockIcon")) << "its lock not shaken off yet";
+
+    engine::GameObject* close = UIRoot::Inst()->RootTra()->Find("HouseAdvert/Root/Close");
+    ASSERT_TRUE(close);
+    s.TapObject(close, "the advert's close");
+    s.H().RunSeconds(2.0);
+    EXPECT_FALSE(HouseAdvert::Shown());
+    EXPECT_FALSE(LevelSession::Shown("UnlockNewPanel", "Root/LockIcon"))
+        << "the lock fell once it could be seen";
+    EXPECT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("UnlockNewPanel"); }, 360)) << "and it closes";
 }
 
 TEST(SkinScreens, PotAndHandSkinsShowOnTheBannerTheTileAndThePointerHand) {

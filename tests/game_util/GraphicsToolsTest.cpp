@@ -203,6 +203,11 @@ TEST(FontCharacterCheckerTest, TheTablesTextsAreAllInTheGameFont) {
         const std::string end = "*****";
         EXPECT_EQ(line.substr(line.size() - end.size()), end) << "a character is missing: " << line;
     }
+
+    // The text gone: the checker says so instead of reading it.
+    engine::DestroyImmediate(label);
+    EXPECT_FALSE(checker->IsCharacterSupported(U'座'));
+    EXPECT_FALSE(checker->Check());
 }
 
 TEST_F(GraphicsToolsTest, ACameraCapturedIsASpriteOfWhatItSees) {

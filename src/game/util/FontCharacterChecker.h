@@ -5,6 +5,7 @@
 // the one of `targetText`; the query is the same one the font-coverage test
 // asks (engine::Fonts::MissingCharacters).
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ public:
     // Reads the tables file and checks every name and clue; false when the file does not load.
     bool Check();
 
-    engine::Text* targetText = nullptr;
+    // The text whose font is tested (a Ref: the check may run after the text is gone).
+    engine::Ref<engine::Text> targetText;
 
 protected:
     void Start() override;

@@ -13,11 +13,13 @@
 #include "game/model/DataContral.h"
 #include "game/model/PlayerInfo.h"
 #include "game/model/SignInModel.h"
+#include "game/screens/reward/RewardPanel.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/PanelRegistry.h"
 #include "game/ui/RewardGrant.h"
 #include "game/ui/UIRoot.h"
+#include "game/util/ToolManager.h"
 
 #include <optional>
 
@@ -161,13 +163,16 @@ std::vector<RewardAmount> SignPanel::DayReward(int day) const {
     return {};
 }
 
-// Taken and credited in one save; the icons fly from today's row.
+// Taken and credited in one save; the icons fly from today's row and the tips rise over the screen
+// in front once this panel has gone (it closes right after).
 void SignPanel::GetReward() {
     const int day = SignInModel::Take();
     if (day == 0) return;
     engine::GameObject* row = DayRow(day);
     const engine::Vec3 from = row ? row->GetTransform().Position() : engine::Vec3{};
-    RewardGrant::Grant(DayReward(day), from, nullptr);
+    const std::vector<RewardAmount> granted = RewardGrant::Credit(DayReward(day));
+    ToolManager::DoActionRealtime(
+        0.0f, [granted, from] { RewardGrant::Show(granted, from, RewardPanel::FrontBody()); });
 }
 
 void SignPanel::CloseBtnCB() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioControl.h"
+#include "game/sdk/HouseAdvert.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
@@ -33,6 +34,8 @@ void UnlockNewPanel::Init(const std::string& name, const std::string& icon, engi
 }
 
 engine::Routine UnlockNewPanel::IStart(engine::Vec3 pos, std::function<void()> cb) {
+    // An advert pays before the player closes it: the show starts once the player can see it.
+    co_await engine::WaitUntil([] { return HouseAdvert::Shown() == nullptr; });
     co_await engine::WaitForSeconds(0.2);
     if (lockIconImg_) {
         engine::TransformTweens::ShakeRotation(*lockIconImg_.Get()->GetTransform(), 1.5f, 30.0f, 40, 90.0f,
