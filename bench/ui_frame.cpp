@@ -1,6 +1,7 @@
 // One frame of a canvas with 200 images and 50 texts on the software renderer
 // at 540 x 1170: the time per frame, and glyphs rasterised per frame when
-// nothing changed (goal 0).
+// nothing changed (goal 0). And frames of a dozen icons turning (as the
+// reward's flying diamonds do), each one a new filtered copy per frame.
 #include "engine/core/GameObject.h"
 #include "engine/core/TestApp.h"
 #include "engine/render/Fonts.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -77,6 +79,39 @@ void BM_UiFrame(benchmark::State& state) {
     state.counters["graphics"] = frames.LastStats().graphics;
 }
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_TurningIcons(benchmark::State& state) {
+    Resources::SetRoot(SEATWISE_BENCH_ASSETS);
+    TestApp app;
+    std::string error;
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    auto renderer = Renderer::CreateHeadless(w, h, error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<CanvasScaler>();
+    canvas->AddComponent<Canvas>();
+    std::vector<Transform*> icons;
+    for (int i = 0; i < 12; ++i) {
+        GameObject* o = GameObject::Create("Icon" + std::to_string(i), canvas);
+        const float x = -300.0f + (i % 4) * 200.0f, y = 300.0f - (i / 4) * 200.0f;
+        o->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {150, 150});
+        o->AddComponent<Image>()->SetSprite("Icon/Currency/Diamond");
+        icons.push_back(&o->GetTransform());
+    }
+    FrameRenderer frames(*renderer);
+    frames.Render();
+    float degrees = 0;
+    for (auto _ : state) {
+        degrees += 1.7f;
+        for (Transform* t : icons)
+            t->SetLocalRotation(degrees);
+        frames.Render();
+    }
+}
+BENCHMARK(BM_TurningIcons)->Unit(benchmark::kMillisecond)->Args({540, 1170})->Args({1080, 2340});
 
 } // namespace
 

@@ -14,7 +14,9 @@ game=$root/build/release/src/app/seatwise
 [[ -x $game ]] || { echo "walk-screens: no release build at $game" >&2; exit 2; }
 
 status=0
-start=$(date +%s.%N)
+ms() { echo $(($(date +%s%N) / 1000000)); }
+seconds() { local t=$(($(ms) - $1)); printf '%d.%d' $((t / 1000)) $((t % 1000 / 100)); }
+start=$(ms)
 for script in "$root"/docs/scripts/every-screen.play "$root"/docs/scripts/walk/*.play; do
     name=$(basename "$script" .play)
     dir=$out/$name
@@ -23,7 +25,7 @@ for script in "$root"/docs/scripts/every-screen.play "$root"/docs/scripts/walk/*
     if head -n 5 "$script" | grep -q "^# Needs the developer switch"; then
         echo '{ "debug": { "IsDebug": true } }' > "$dir/data/settings.json"
     fi
-    t0=$(date +%s.%N)
+    t0=$(ms)
     if (cd "$dir" && "$game" --headless --window "$size" --data-dir "$dir/data" --now 2026-03-01T09:30:00 \
             --seed 5 --script "$script" > run.out 2> run.err); then
         result=$(tail -n 1 "$dir/run.out")
@@ -31,7 +33,7 @@ for script in "$root"/docs/scripts/every-screen.play "$root"/docs/scripts/walk/*
         result="FAILED: $(grep -m 1 '^seatwise: ' "$dir/run.err" || tail -n 1 "$dir/run.err")"
         status=1
     fi
-    printf '%-14s %5.1f s  %s\n' "$name" "$(echo "$(date +%s.%N) - $t0" | bc)" "${result#script $script: }"
+    printf '%-14s %6s s  %s\n' "$name" "$(seconds "$t0")" "${result#script $script: }"
 done
-printf 'all: %.1f s wall, screenshots in %s\n' "$(echo "$(date +%s.%N) - $start" | bc)" "$out"
+printf 'all: %s s wall, screenshots in %s\n' "$(seconds "$start")" "$out"
 exit $status

@@ -1,11 +1,14 @@
 // Sprites drawn through exact-size copies (resized, mirrored, tinted, nine-slices
 // composed once) look as the renderer's own scaling would draw them, follow
-// changes, leave no seams, and do not pile up once unused.
+// changes, leave no seams, and do not pile up once unused; turned sprites are
+// drawn where their triangles would be, with smooth edges.
 #include "PixelSupport.h"
 
 #include "engine/core/TestApp.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/SpriteCache.h"
+
+#include <cmath>
 
 using namespace engine;
 using namespace pixels;
@@ -192,6 +195,122 @@ TEST(SpriteCopyTest, BordersLargerThanTheSpriteDoNotReadItBackwards) {
         }
         EXPECT_EQ(changes, 1);
         EXPECT_FALSE(wasGreen) << "red at the bottom";
+    }
+}
+
+struct TurnCase {
+    const char* name;
+    float degrees;
+    bool mirrored;
+    float fill; // < 1: a horizontally filled image showing this share
+};
+
+// Where the square's local point lands on the output (the canvas view: centred, y up).
+Vec2 TurnedPoint(const TurnCase& c, float scale, Vec2 local) {
+    const float a = c.degrees * 3.14159265f / 180.0f;
+    const float x = c.mirrored ? -local.x : local.x;
+    return {kW / 2.0f + scale * (x * std::cos(a) - local.y * std::sin(a)),
+            kH / 2.0f - scale * (x * std::sin(a) + local.y * std::cos(a))};
+}
+
+// The same raster drawn as two textured triangles by SDL itself (sampled at the nearest texel).
+Surface TurnedReference(const TurnCase& c, float scale, float side) {
+    std::string error;
+    auto renderer = Renderer::CreateHeadless(kW, kH, error);
+    renderer->Clear(kBackdrop);
+    SDL_Texture* texture = renderer->Sprites().Get("Art/TwoTone", {side * scale, side * scale});
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float h = side / 2, right = -h + side * c.fill;
+    const float u0 = 0.5f / tw, v0 = 0.5f / th, u1 = std::min(c.fill, 1 - u0), v1 = 1 - v0;
+    auto vertex = [&](Vec2 local, float u, float v) {
+        const Vec2 p = TurnedPoint(c, scale, local);
+        return SDL_Vertex{{p.x, p.y}, {255, 255, 255, 255}, {u, v}};
+    };
+    const SDL_Vertex v[4] = {vertex({-h, -h}, u0, v1), vertex({-h, h}, u0, v0), vertex({right, h}, u1, v0),
+                             vertex({right, -h}, u1, v1)};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer->Sdl(), texture, v, 4, indices, 6);
+    return Read(*renderer);
+}
+
+// Pixels that are none of the backdrop, the green and the red: the mixed ones along edges.
+int MixedPixels(const SDL_Surface* s, const SDL_Rect& area) {
+    const Rgba plain[3] = {{0x20, 0x40, 0xA0, 255}, {0, 0xC0, 0, 255}, {0xC0, 0, 0, 255}};
+    int mixed = 0;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const Rgba p = At(s, x, y);
+            mixed += std::all_of(plain, plain + 3, [&](Rgba q) { return Distance(p, q) > 24; });
+        }
+    return mixed;
+}
+
+TEST(SpriteCopyTest, TurnedSpritesLieWhereTheirTrianglesWouldWithSmoothEdges) {
+    FixtureAssets assets;
+    const TurnCase cases[] = {
+        {"12 degrees", 12, false, 1},
+        {"-30 degrees", -30, false, 1},
+        {"37 degrees, mirrored", 37, true, 1},
+        {"20 degrees, filled to 60 %", 20, false, 0.6f},
+    };
+    const float scale = 0.4615f, side = 400;
+    for (const TurnCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestApp app;
+        std::string error;
+        auto renderer = Renderer::CreateHeadless(kW, kH, error);
+        ASSERT_TRUE(renderer) << error;
+        GameObject* canvas = MakeCanvas(scale, kBackdrop);
+        GameObject* o = Place("Square", canvas, {0, 0}, {side, side});
+        auto* image = o->AddComponent<Image>();
+        image->SetSprite("Art/TwoTone"); // green over red
+        if (c.fill < 1) {
+            image->SetType(ImageType::Filled);
+            image->SetFillAmount(c.fill);
+        }
+        o->GetTransform().SetLocalRotation(c.degrees);
+        if (c.mirrored) o->GetTransform().SetLocalScale({-1, 1, 1});
+        FrameRenderer frames(*renderer);
+        frames.Render();
+        auto shot = Read(*renderer);
+        auto reference = TurnedReference(c, scale, side);
+        const Rgba backdrop{0x20, 0x40, 0xA0, 255};
+        const SDL_Rect all{0, 0, kW, kH};
+        const SDL_Rect box = InkBox(shot.get(), all, backdrop),
+                       expected = InkBox(reference.get(), all, backdrop);
+        ASSERT_GT(expected.w, 50);
+        EXPECT_NEAR(box.x, expected.x, 1);
+        EXPECT_NEAR(box.y, expected.y, 1);
+        EXPECT_NEAR(box.x + box.w, expected.x + expected.w, 1);
+        EXPECT_NEAR(box.y + box.h, expected.y + expected.h, 1);
+        // Away from the edges (two pixels around show the same in the reference) both agree.
+        int apart = 0;
+        for (int y = expected.y; y < expected.y + expected.h; ++y)
+            for (int x = expected.x; x < expected.x + expected.w; ++x) {
+                const Rgba p = At(reference.get(), x, y);
+                bool uniform = true;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        uniform = uniform && Distance(At(reference.get(), x + dx, y + dy), p) == 0;
+                apart += uniform && Distance(At(shot.get(), x, y), p) > 48;
+            }
+        EXPECT_EQ(apart, 0) << "pixels away from the edges that differ from the triangles";
+        // Green above, red below, in the square's own frame.
+        EXPECT_LT(Distance(At(shot.get(), static_cast<int>(TurnedPoint(c, scale, {-100, 100}).x),
+                              static_cast<int>(TurnedPoint(c, scale, {-100, 100}).y)),
+                           {0, 0xC0, 0, 255}),
+                  8);
+        // The slanted edges are a ramp between the square and the backdrop, not stairs: about one mixed
+        // pixel per pixel of edge (the triangles, sampled at the nearest texel, leave next to none).
+        const float edge = (2 * side + 2 * side * c.fill) * scale;
+        EXPECT_GT(MixedPixels(shot.get(), expected), edge * 0.5f);
+        EXPECT_LT(MixedPixels(reference.get(), expected), edge * 0.1f);
+        // The copy is kept: an unchanged frame, or the square moved by whole pixels, makes none.
+        EXPECT_EQ(frames.Render().spritesResized, 0u);
+        o->GetComponent<RectTransform>()->SetAnchoredPosition({10 / scale, 20 / scale});
+        EXPECT_EQ(frames.Render().spritesResized, 0u);
+        EXPECT_NE(InkBox(Read(*renderer).get(), all, backdrop).x, box.x) << "it moved";
     }
 }
 

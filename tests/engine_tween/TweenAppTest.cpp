@@ -6,10 +6,12 @@
 #include "engine/core/Cloneable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestApp.h"
+#include "engine/tween/GraphicTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,26 @@ TEST_F(TweenAppTest, TransformPunchAndShakeReturnToTheStart) {
     EXPECT_FALSE(rot.IsActive());
     EXPECT_FALSE(shake.IsActive());
     EXPECT_EQ(t.LocalPosition(), (Vec3{3, 4, 1}));
+}
+
+// A graphic's fade changes only the alpha, is reached through the graphic's object, and ends quietly
+// with the graphic.
+TEST_F(TweenAppTest, GraphicFadeKeepsTheColourAndBelongsToTheGraphicsObject) {
+    GameObject* mark = GameObject::Create("mark");
+    auto* image = mark->AddComponent<engine::Image>();
+    image->SetColor({1.0f, 0.5f, 0.25f, 1.0f});
+    Tween fade = engine::GraphicTweens::Fade(*image, 0.0f, 1.0f).SetEase(Ease::Linear);
+    app.RunFrames(2);
+    EXPECT_TRUE(image->GetColor() == engine::Color(1.0f, 0.5f, 0.25f, 0.5f)) << "half way, the colour kept";
+    EXPECT_EQ(Tweens::Kill(mark), 1) << "killed through the object, as the screens do";
+    app.RunFrames(2);
+    EXPECT_EQ(image->Alpha(), 0.5f);
+
+    fade = engine::GraphicTweens::Fade(*image, 1.0f, 1.0f);
+    app.RunFrames(1);
+    engine::Destroy(image);
+    app.RunFrames(4); // a step into the freed image would be caught by the sanitizers
+    EXPECT_FALSE(fade.IsActive());
 }
 
 TEST_F(TweenAppTest, ADestroyedTargetEndsItsTweensQuietly) {

@@ -2,6 +2,8 @@
 // fail panel, whose advert passes the level and starts the next one at once.
 #include "LevelPanelHarness.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/puzzle/panel/FailPanel.h"
 
 namespace seatwise::level_panel {
@@ -33,6 +35,20 @@ TEST(SkipOffer, SecondLossInARowOffersTheSkipWhoseAdvertStartsTheNextLevel) {
     Restart(s);
     LoseAndGiveUp(s);
     ASSERT_TRUE(LevelSession::Shown("FailPanel", "Root/Skip")) << "the second loss in a row offers it";
+    // It stands under the card, clear of its frame, and on the screen.
+    {
+        const auto box = [](const char* path) {
+            return Harness::PanelChild("FailPanel", path)
+                ->GetComponent<engine::RectTransform>()
+                ->WorldCorners();
+        };
+        const auto card = box("Root"), skip = box("Root/Skip");
+        const engine::Canvas* canvas = Harness::PanelChild("FailPanel", "Root")
+                                           ->GetComponentInParent<engine::Canvas>(true)
+                                           ->RootCanvas();
+        EXPECT_LT(skip[1].y, card[0].y - 20) << "a gap between the card and the skip button";
+        EXPECT_GT(skip[0].y, -canvas->CanvasSize().y / 2);
+    }
 
     // Without energy the next level could not start: the empty-energy panel comes first.
     LevelSession::SetCurrency(CurrencyType::Coin, 0);

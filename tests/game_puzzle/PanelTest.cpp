@@ -3,6 +3,8 @@
 #include "LevelFixture.h"
 
 #include "GameConfigurations.pb.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -111,6 +113,33 @@ TEST(GamePanel, DifficultLevelHoldsTheCountdownForTheBannerThenCountsAndLosesAtZ
     EXPECT_FLOAT_EQ(DataContral::CurrentWorld()->GetCurrency(CurrencyType::Prop_Seat), props + 1);
     w.app.RunSeconds(3.05);
     EXPECT_NEAR(p.GameTime, 77, 0.01);
+}
+
+// Where in the frame's drawing the first and the last graphic at or under `object` come.
+std::pair<int, int> DrawnSpan(engine::GameObject* object) {
+    int first = -1, last = -1, index = 0;
+    for (engine::Canvas* layer : engine::Canvas::LayersInDrawOrder())
+        for (engine::Graphic* g : layer->GraphicsInDrawOrder()) {
+            for (const engine::GameObject* o = g->GetGameObject(); o; o = o->Parent())
+                if (o == object) {
+                    if (first < 0) first = index;
+                    last = index;
+                    break;
+                }
+            ++index;
+        }
+    return {first, last};
+}
+
+TEST(GamePanel, TheDifficultBannerAndItsCountdownShowInFrontOfTheSeatedCards) {
+    LevelWorld w(20); // difficult, with a person seated from the start
+    GamePanel& p = w.Panel();
+    w.app.RunSeconds(0.5);
+    ASSERT_TRUE(p.DifficultTra()->IsActiveInHierarchy());
+    const auto cards = DrawnSpan(p.ShowTra());
+    ASSERT_GE(cards.first, 0) << "a seated card is drawn";
+    EXPECT_GT(DrawnSpan(p.DifficultTra()).first, cards.second);
+    EXPECT_GT(DrawnSpan(p.TimeImg()).first, cards.second);
 }
 
 TEST(GamePanel, TimeRunningOutDuringAWrongDropsShakeEndsTheLevelOnce) {

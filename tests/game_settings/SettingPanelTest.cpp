@@ -7,14 +7,19 @@
 #include "engine/core/Transform.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/AudioControl.h"
 #include "game/model/PlayerInfo.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/SettingPanel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace seatwise::settings {
 namespace {
@@ -173,6 +178,47 @@ TEST(SettingPanel, BackIsOfferedOnlyInsideALevel) {
     OpenFromHome(s);
     EXPECT_FALSE(LevelSession::Shown(kPanel, "Root/Back"));
     EXPECT_EQ(LevelSession::TextOf(kPanel, "Root/LV"), std::string("V ") + SEATWISE_VERSION);
+}
+
+// The card's rows, links and bottom button that are shown, as boxes in canvas units.
+std::vector<std::pair<std::string, engine::Rect>> ShownControls() {
+    std::vector<std::pair<std::string, engine::Rect>> boxes;
+    for (const char* name :
+         {"Music", "SFX", "Vibrationt", "DropReason", "Privacy", "Terms", "Back", "Share"}) {
+        const std::string path = std::string("Root/") + name;
+        engine::GameObject* o = Harness::PanelChild(kPanel, path.c_str());
+        const auto* rect = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect || !o->IsActiveInHierarchy()) continue;
+        const auto c = rect->WorldCorners();
+        boxes.emplace_back(name, engine::Rect{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y),
+                                              std::abs(c[2].x - c[0].x), std::abs(c[2].y - c[0].y)});
+    }
+    return boxes;
+}
+
+// At home the share button takes the leave button's row: nothing on the card lies over anything else.
+TEST(SettingPanel, NothingOnTheCardOverlapsAtHomeOrInALevel) {
+    for (const bool inLevel : {false, true}) {
+        SCOPED_TRACE(inLevel ? "in a level" : "at home");
+        LevelSession s;
+        if (inLevel) {
+            s.StartLevel(3);
+            OpenFromLevel(s);
+        } else {
+            s.ReachHome();
+            OpenFromHome(s);
+        }
+        const auto boxes = ShownControls();
+        EXPECT_EQ(boxes.size(), 7u) << "four rows, two links and one button";
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const engine::Rect& a = boxes[i].second;
+                const engine::Rect& b = boxes[j].second;
+                EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                             b.y < a.y + a.height)
+                    << boxes[i].first << " and " << boxes[j].first;
+            }
+    }
 }
 
 TEST(SettingPanel, LeavingALevelCostsOneEnergyAndGoesHome) {

@@ -184,6 +184,48 @@ TEST(LaBaBox, TheGamesTimeScaleComesBackWhenTheBoxIsTornDownMidSpin) {
     BaseGameControl::SetTime(1);
 }
 
+// The reveal's haul shows every reward: energy and diamonds in RewardPanel, which shows the props with
+// its flights as it closes; without energy and diamonds the props rise over the shop at once.
+TEST(LaBaBox, EveryRewardOfTheHaulIsSeenOverWhatIsInFront) {
+    struct Case {
+        std::vector<BoxReward> rewards;
+        bool rewardPanel;
+        std::vector<std::string> propTips;
+    };
+    const Case cases[] = {
+        {{{BoxRewardType::Speed, 0.03f}, {BoxRewardType::GameTime, 4}, {BoxRewardType::EXP, 0.02f}},
+         true,
+         {"+1", "+1"}},
+        {{{BoxRewardType::Speed, 0.03f}, {BoxRewardType::EXP, 0.02f}, {BoxRewardType::Speed, 0.05f}},
+         false,
+         {"+1", "+1", "+1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rewardPanel);
+        ShopSession s;
+        s.HomeAt(3);
+        s.OpenShop();
+        BoxRewardPanel* reveal = UIRoot::Inst()->Add<BoxRewardPanel>();
+        ASSERT_TRUE(reveal);
+        reveal->Init(c.rewards);
+        ASSERT_TRUE(s.H().RunUntil([] { return LevelSession::Shown("BoxRewardPanel", "Root/No"); }, 240));
+        s.WatchAdvert(Harness::PanelChild("BoxRewardPanel", "Root/ADButton"));
+        ASSERT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("BoxRewardPanel"); }, 240));
+        s.H().RunSeconds(0.3);
+        ASSERT_EQ(Harness::IsOpen("RewardPanel"), c.rewardPanel);
+        engine::GameObject* shop = Harness::PanelChild("ShopPanel", "Root");
+        if (c.rewardPanel) {
+            EXPECT_TRUE(ShopSession::Tips(UIRoot::Inst()->RootTra()).empty()) << "nothing shows behind it";
+            s.TapAndSettle("RewardPanel", "Root/Close");
+            std::vector<std::string> tips = c.propTips;
+            tips.insert(tips.begin(), "+4"); // the energy's own tip, with its flight
+            EXPECT_EQ(ShopSession::Tips(shop), tips);
+        } else {
+            EXPECT_EQ(ShopSession::Tips(shop), c.propTips);
+        }
+    }
+}
+
 // Before the spin the back key closes the box as its close button does; once the lights run it waits
 // for the reveal, as the hidden close button says, so the picks seen landing are the ones claimed.
 TEST(LaBaBox, TheBackKeyClosesTheBoxBeforeItsSpinAndWaitsWhileTheLightsRun) {

@@ -4,6 +4,14 @@
 // the counter and not capped by the refill's maximum.
 #include "StoryHarness.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace seatwise::story {
 namespace {
 
@@ -79,17 +87,48 @@ void LoseWithLastEnergy(MetaSession& s) {
     s.H().RunSeconds(0.5);
 }
 
+// The boxes (canvas units) of the graphics at or under `root` that are drawn this frame.
+std::vector<engine::Rect> DrawnBoxes(const engine::GameObject* root) {
+    std::vector<engine::Rect> boxes;
+    for (engine::Canvas* layer : engine::Canvas::LayersInDrawOrder())
+        for (engine::Graphic* g : layer->GraphicsInDrawOrder()) {
+            const engine::GameObject* object = g->GetGameObject();
+            const auto* rect = object->GetComponent<engine::RectTransform>();
+            bool under = false;
+            for (const engine::GameObject* o = object; o && !under; o = o->Parent())
+                under = o == root;
+            if (!under || !rect) continue;
+            const auto c = rect->WorldCorners();
+            boxes.push_back({std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::abs(c[2].x - c[0].x),
+                             std::abs(c[2].y - c[0].y)});
+        }
+    return boxes;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 TEST(EnergyScreens, ARestartWithoutEnergyOffersEnergyOverTheLevelAndThenRestarts) {
     MetaSession s;
     LoseWithLastEnergy(s);
+    const std::size_t levelTop = DrawnBoxes(Harness::PanelChild("GamePanel", "Root/HPList")).size();
     s.TapAndSettle("FailPanel", "Root/Restart");
     EXPECT_TRUE(Harness::IsOpen("BaconEmptyPanel"));
     EXPECT_TRUE(Harness::IsOpen("FailPanel")) << "the lost level stays behind it";
     EXPECT_EQ(s.ActiveScene(), "MainScene");
+    // The counters are in front, with the refill time under the energy: nothing of the level under them.
+    const auto counters = DrawnBoxes(Harness::PanelChild("MainPanel", "Currency"));
+    ASSERT_FALSE(counters.empty());
+    for (const engine::Rect& level : DrawnBoxes(Harness::PanelChild("GamePanel", "Root")))
+        for (const engine::Rect& counter : counters)
+            EXPECT_FALSE(Overlap(level, counter)) << "level graphic at " << level.x << ", " << level.y;
     s.Tap("BaconEmptyPanel", "Root/ADButton");
     ASSERT_TRUE(s.H().RunUntil([] { return !Harness::IsOpen("BaconEmptyPanel"); }, 240));
     s.H().RunSeconds(1.2);
     EXPECT_FLOAT_EQ(Energy(), 30);
+    EXPECT_EQ(DrawnBoxes(Harness::PanelChild("GamePanel", "Root/HPList")).size(), levelTop)
+        << "the lives are back";
     s.Tap("FailPanel", "Root/Restart");
     ASSERT_TRUE(s.H().RunUntil([] { return LevelSession::InLevel() && !Harness::IsOpen("FailPanel"); }, 600));
     EXPECT_EQ(DataContral::CurrentLevelModel()->ID(), 4);

@@ -31,10 +31,8 @@ protected:
         engine::GameObject::Create("Num", icon)->AddComponent<engine::Text>();
         return engine::Instantiate(*badge)->GetComponent<RedPoint>();
     }
-    static bool DotShown(RedPoint* badge) { return badge->Icon.Get() && badge->Icon.Get()->IsActiveSelf(); }
-    static std::string Num(RedPoint* badge) {
-        return badge->Value.Get() ? badge->Value.Get()->GetText() : "-";
-    }
+    static bool DotShown(RedPoint* badge) { return badge->Icon() && badge->Icon()->IsActiveSelf(); }
+    static std::string Num(RedPoint* badge) { return badge->Value() ? badge->Value()->GetText() : "-"; }
 
     engine::TestApp app{0.1};
     DataHub run;
@@ -65,7 +63,7 @@ TEST_F(BadgeTest, WithoutNumberOrNodeOrWhenStatic) {
     tree.SetRedPointCnt("Root|Skin|2", 3);
     RedPoint* dotOnly = MakeBadge("Root|Skin", false);
     EXPECT_TRUE(DotShown(dotOnly));
-    EXPECT_FALSE(dotOnly->Value.Get()->GetGameObject()->IsActiveSelf()) << "the number is hidden";
+    EXPECT_FALSE(dotOnly->Value()->GetGameObject()->IsActiveSelf()) << "the number is hidden";
 
     RedPoint* unnamed = MakeBadge("", true);
     EXPECT_FALSE(unnamed->GetGameObject()->IsActiveSelf()) << "a badge following nothing hides";

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/TurnMap.h"
 
 #include <SDL_render.h>
 
@@ -39,6 +40,9 @@ std::vector<ClipVertex> ClipEdge(const std::vector<ClipVertex>& in, Inside insid
     }
     return out;
 }
+
+// A turned sprite larger than this (in output pixels) is drawn as triangles, not through a copy of its own.
+constexpr int kMaxTurnedSide = 4096;
 
 // Its triangle filler also overflows on big triangles (a crash reading the texture), so long edges are
 // halved until every triangle is small.
@@ -150,6 +154,7 @@ void Painter::DrawTexturedQuad(const Affine& model, const std::array<Vec2, 4>& c
         CopyPixels(texture, src, *dst, flip, color, blend);
         return;
     }
+    if (texture && !capture_ && DrawTurnedCopy(model, corners, texture, uvMin, uvMax, color, blend)) return;
     // Corners run bottom-left, top-left, top-right, bottom-right; texture v grows downwards.
     const std::vector<MeshVertex> vertices = {
         {corners[0], {uvMin.x, uvMax.y}, color},
@@ -158,6 +163,37 @@ void Painter::DrawTexturedQuad(const Affine& model, const std::array<Vec2, 4>& c
         {corners[3], {uvMax.x, uvMax.y}, color},
     };
     DrawMesh(model, vertices, {0, 1, 2, 0, 2, 3}, texture, blend);
+}
+
+bool Painter::DrawTurnedCopy(const Affine& model, const std::array<Vec2, 4>& corners, SDL_Texture* texture,
+                             Vec2 uvMin, Vec2 uvMax, Color color, SDL_BlendMode blend) {
+    int tw = 0, th = 0;
+    if (renderer_.FiltersTriangles() || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0)
+        return false;
+    const SDL_Rect bounds = PixelBounds(model, corners);
+    if (!Visible(bounds)) return true;
+    if (bounds.w > kMaxTurnedSide || bounds.h > kMaxTurnedSide) return false;
+    // The texel edges shown (as the plain copy rounds them); a reversed range mirrors the part.
+    const int sx0 = static_cast<int>(std::lround(uvMin.x * tw)),
+              sx1 = static_cast<int>(std::lround(uvMax.x * tw));
+    const int sy0 = static_cast<int>(std::lround(uvMin.y * th)),
+              sy1 = static_cast<int>(std::lround(uvMax.y * th));
+    if (sx0 == sx1 || sy0 == sy1) return true; // nothing of the texture is shown
+    const SDL_Rect part{std::min(sx0, sx1), std::min(sy0, sy1), std::abs(sx1 - sx0), std::abs(sy1 - sy0)};
+    // Corners run bottom-left, top-left, top-right, bottom-right; the top-left one shows (uvMin.x, uvMin.y).
+    const Vec2 topLeft = ToPixels(model, corners[1]);
+    const Vec2 alongX = (ToPixels(model, corners[2]) - topLeft) * (1.0f / static_cast<float>(sx1 - sx0));
+    const Vec2 alongY = (ToPixels(model, corners[0]) - topLeft) * (1.0f / static_cast<float>(sy1 - sy0));
+    const Vec2 corner =
+        topLeft + alongX * static_cast<float>(part.x - sx0) + alongY * static_cast<float>(part.y - sy0);
+    const auto map = TurnMap::For(corner, alongX, alongY, part.w, part.h);
+    if (!map) return true; // squeezed to a line: no area to draw
+    SDL_Texture* turned = renderer_.Sprites().Turned(texture, part, *map, color.Rgb24());
+    if (!turned) return false;
+    list_.Copy(turned, {0, 0, map->box.w, map->box.h}, map->box, SDL_FLIP_NONE, Color(1, 1, 1, color.a),
+               blend);
+    ++drawCalls_;
+    return true;
 }
 
 void Painter::DrawMesh(const Affine& model, const std::vector<MeshVertex>& vertices,

@@ -5,6 +5,8 @@
 // local-to-space map, so rotation and scale of the tree are honoured.
 // Everything goes through SDL_RenderGeometry, which the software renderer
 // draws exactly and the accelerated one on the GPU, or through plain copies.
+// The software renderer samples triangles at the nearest texel, so there a
+// turned sprite is a plain copy of a filtered texture made for it (TurnMap).
 // Nothing reaches SDL here: the calls are recorded into the frame's DrawList,
 // which the frame renderer draws only when it differs from the last frame.
 #include "engine/core/Affine.h"
@@ -97,6 +99,10 @@ public:
 
 private:
     bool Visible(const SDL_Rect& r) const;
+    // A turned textured quad drawn as a plain copy of a filtered texture made for its map, where the
+    // renderer would sample its triangles unfiltered. False when it must go through triangles after all.
+    bool DrawTurnedCopy(const Affine& model, const std::array<Vec2, 4>& corners, SDL_Texture* texture,
+                        Vec2 uvMin, Vec2 uvMax, Color color, SDL_BlendMode blend);
 
     Renderer& renderer_;
     DrawList& list_;

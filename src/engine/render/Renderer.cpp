@@ -16,6 +16,9 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
       texts_(std::make_unique<TextTextures>()) {
     // Scaled sprites and text are filtered, not blocky.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RendererInfo info{};
+    filtersTriangles_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
 OwnedTexture::~OwnedTexture() {

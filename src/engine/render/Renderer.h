@@ -57,6 +57,9 @@ public:
     // The output in pixels (asks the renderer, so a resized high-DPI window reads right).
     Vec2 OutputSize() const;
     SpriteCache& Sprites() { return *sprites_; }
+    // Whether textured triangles are sampled through the textures' filtering (a GPU does); the software
+    // renderer samples them at the nearest texel.
+    bool FiltersTriangles() const { return filtersTriangles_; }
     // Rendered text shared by every text drawn here.
     TextTextures& Texts() { return *texts_; }
     // Lives exactly as long as this renderer (for OwnedTexture).
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<TextTextures> texts_;
     std::shared_ptr<void> lifetime_ = std::make_shared<int>(0);
     std::uint64_t otherTextures_ = 0;
+    bool filtersTriangles_ = false;
 };
 
 } // namespace engine

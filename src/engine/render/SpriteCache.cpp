@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteFileCheck.h"
 #include "engine/render/SvgSize.h"
+#include "engine/render/TurnMap.h"
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
@@ -437,6 +438,26 @@ SDL_Texture* SpriteCache::Sliced(SDL_Texture* source, const SliceBorders& from, 
             }
         }
         Tint(dst, tint);
+        return true;
+    });
+    return KeepDerived(key, texture, opaque);
+}
+
+SDL_Texture* SpriteCache::Turned(SDL_Texture* source, const SDL_Rect& part, const TurnMap& map,
+                                 std::uint32_t tint) {
+    const int w = map.box.w, h = map.box.h;
+    if (w <= 0 || h <= 0 || w > kMaxDerivedSide || h > kMaxDerivedSide) return nullptr;
+    const DerivedKey key{source,
+                         {2, part.x, part.y, part.w, part.h, map.linear[0], map.linear[1], map.linear[2],
+                          map.linear[3], map.offset[0] * TurnMap::kOffsetUnits + map.offset[1],
+                          static_cast<int>(tint), 0}};
+    if (SDL_Texture* found = FindDerived(key)) return found;
+    const SourcePixels from = PixelsOf(source);
+    if (!from) return nullptr;
+    bool opaque = false;
+    SDL_Texture* texture = Compose(w, h, &opaque, [&](SDL_Surface* to) {
+        if (!DrawTurned(*from.get(), part, map, *to)) return false;
+        Tint(to, tint);
         return true;
     });
     return KeepDerived(key, texture, opaque);

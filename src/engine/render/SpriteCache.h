@@ -8,7 +8,8 @@
 //
 // Scaling inside a copy is the software renderer's slowest path (a temporary
 // surface per draw), so the cache also keeps derived textures at the exact
-// pixel size they are drawn: resized parts of a sprite and whole nine-slices.
+// pixel size they are drawn: resized parts of a sprite, whole nine-slices and
+// turned (rotated) parts, filtered where the renderer's triangles would not be.
 // They are made from the same linear filter the renderer would use and are
 // dropped after a while unused (EndFrame), so tweened sizes do not pile up.
 //
@@ -43,6 +44,8 @@ struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
+
+struct TurnMap;
 
 enum class SpriteVariant { Normal, Grey };
 
@@ -94,6 +97,11 @@ public:
     // `from` (source pixels) become the corners of `to` (target pixels), edges stretch along one axis,
     // the middle along both. Null for a texture this cache did not make or for borders that do not fit.
     SDL_Texture* Sliced(SDL_Texture* source, const SliceBorders& from, int w, int h, const SliceBorders& to,
+                        std::uint32_t tint = kNoTint);
+    // `part` of a texture made by Get drawn through a turning map into a texture the size of the
+    // map's box, filtered (see TurnMap), and tinted as Resized. Null for a texture this cache did not
+    // make, a part outside it or a box too large.
+    SDL_Texture* Turned(SDL_Texture* source, const SDL_Rect& part, const TurnMap& map,
                         std::uint32_t tint = kNoTint);
 
     // Whether a texture made by this cache has no pixel that is not fully opaque.

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "game/puzzle/PuzzleSpace.h"
+#include "game/ui/PanelChildren.h"
 
 #include <algorithm>
 
@@ -23,16 +24,12 @@ CameraControl* CameraControl::CreateRig() {
 
 void CameraControl::Awake() {
     engine::ServiceSlot<CameraControl>::Claim(this);
-    engine::GameObject* self = GetGameObject();
-    if (engine::GameObject* main = self->FindChecked("MoveRoot/Main Camera"))
-        cam_ = main->GetComponent<engine::Camera>();
-    if (!cam_) engine::LogError("CameraControl: \"MoveRoot/Main Camera\" has no camera");
+    PanelChildren c(*GetGameObject(), kTypeName);
+    cam_ = c.Get<engine::Camera>("MoveRoot/Main Camera");
     // Around a room that is narrower than the screen the floor gives way to the game's warm sand.
     if (engine::Camera* cam = cam_.Get()) cam->SetBackground(kRoomSurround);
-    if (engine::GameObject* show = self->FindChecked("MoveRoot/ShowCamera")) {
-        showCam_ = show->GetComponent<engine::Camera>();
-        show->SetActive(false);
-    }
+    showCam_ = c.Get<engine::Camera>("MoveRoot/ShowCamera");
+    if (engine::GameObject* show = c.Object("MoveRoot/ShowCamera")) show->SetActive(false);
 }
 
 void CameraControl::OnDestroy() {

@@ -3,6 +3,7 @@
 #include "GameConfigurations.pb.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/GraphicTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -17,6 +18,7 @@
 #include "game/puzzle/BasePerson.h"
 #include "game/puzzle/GamePanel.h"
 #include "game/puzzle/MainGameControl.h"
+#include "game/ui/PanelChildren.h"
 #include "game/util/ToolManager.h"
 
 #include <charconv>
@@ -24,15 +26,12 @@
 namespace seatwise {
 
 void ConditionItem::Awake() {
-    engine::GameObject* self = GetGameObject();
-    if (engine::GameObject* tick = self->FindChecked("Finish")) finish_ = tick->GetComponent<engine::Image>();
-    if (engine::GameObject* click = self->FindChecked("Click")) {
-        click_ = click->GetComponent<engine::Button>();
-        click->SetActive(false);
-    }
-    if (engine::GameObject* show = self->FindChecked("Click/Show"))
-        show_ = show->GetComponent<engine::Text>();
-    if (engine::GameObject* info = self->FindChecked("Info")) text_ = info->GetComponent<engine::Text>();
+    PanelChildren c(*GetGameObject(), kTypeName);
+    finish_ = c.Get<engine::Image>("Finish");
+    click_ = c.Get<engine::Button>("Click");
+    if (engine::GameObject* click = c.Object("Click")) click->SetActive(false);
+    show_ = c.Get<engine::Text>("Click/Show");
+    text_ = c.Get<engine::Text>("Info");
 }
 
 std::string ConditionItem::NameLink(int index, const std::string& name) {
@@ -133,14 +132,7 @@ engine::Routine ConditionItem::IShowFinish() {
     FadeAll(1, 0.5f);
     if (engine::Text* t = text_.Get()) {
         engine::Tweens::Kill(t->GetGameObject());
-        engine::Ref<engine::Text> ref(t);
-        engine::Tween::Fade(
-            t, [ref] { return ref.Get() ? ref.Get()->GetColor() : engine::Color::Clear(); },
-            [ref](engine::Color c) {
-                if (auto* text = ref.Get()) text->SetColor(c);
-            },
-            0.5f, 0.5f)
-            .SetEase(engine::Ease::Linear);
+        engine::GraphicTweens::Fade(*t, 0.5f, 0.5f).SetEase(engine::Ease::Linear);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Material.h"
+#include "engine/tween/GraphicTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -106,7 +107,7 @@ void GamePanel::CloseBtnCB() {
 }
 
 void GamePanel::SettingBtnCB() {
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<SettingPanel>();
+    UIRoot::Open<SettingPanel>();
 }
 
 // ---- level info ---------------------------------------------------------------------------------
@@ -324,13 +325,7 @@ engine::Routine GamePanel::IShowDifficult() {
     if (inner) inner->SetActive(true);
     co_await engine::WaitForSeconds(2.0);
     if (auto* image = banner ? banner->GetComponent<engine::Image>() : nullptr) {
-        engine::Ref<engine::Image> ref(image);
-        engine::Tween::Fade(
-            image, [ref] { return ref.Get() ? ref.Get()->GetColor() : engine::Color::Clear(); },
-            [ref](engine::Color c) {
-                if (auto* i = ref.Get()) i->SetColor(c);
-            },
-            0.0f, 0.3f);
+        engine::GraphicTweens::Fade(*image, 0.0f, 0.3f);
     }
     co_await engine::WaitForSeconds(0.3);
     if (banner) banner->SetActive(false);
@@ -406,16 +401,9 @@ void GamePanel::FlashWrongSeat(engine::Vec3 panelPos) {
     engine::TransformTweens::PunchScale(mark->GetTransform(), {0.25f * scale, 0.25f * scale, 0}, 0.35f, 6,
                                         1.0f);
     engine::Ref<engine::Image> ref(wrong);
-    engine::Tween::Fade(
-        wrong, [ref] { return ref.Get() ? ref.Get()->GetColor() : engine::Color::Clear(); },
-        [ref](engine::Color c) {
-            if (auto* i = ref.Get()) i->SetColor(c);
-        },
-        0.0f, 0.4f)
-        .SetDelay(kWrongSeconds - 0.4f)
-        .OnComplete([ref] {
-            if (auto* i = ref.Get()) i->GetGameObject()->SetActive(false);
-        });
+    engine::GraphicTweens::Fade(*wrong, 0.0f, 0.4f).SetDelay(kWrongSeconds - 0.4f).OnComplete([ref] {
+        if (auto* i = ref.Get()) i->GetGameObject()->SetActive(false);
+    });
 }
 
 void GamePanel::StartMovePerson() {
@@ -488,6 +476,13 @@ engine::GameObject* GamePanel::PersonContent() const {
 engine::Image* GamePanel::TempIconImg() const {
     return tempIcon_.Get();
 }
+void GamePanel::ShowTopHud(bool shown) {
+    engine::Text* title = levelTitle_.Get();
+    if (engine::GameObject* plate = title ? title->GetGameObject()->Parent() : nullptr)
+        plate->SetActive(shown);
+    if (engine::GameObject* lives = hpList_.Get()) lives->SetActive(shown);
+}
+
 engine::GameObject* GamePanel::TimeImg() const {
     return time_.Get();
 }

@@ -73,6 +73,10 @@ public:
     void RefreshConditionProp();
     void RefreshSeatProp();
 
+    // The level's title plate and lives, which lie where the home counters do when those are brought
+    // in front over the level (a dialog asking for energy or diamonds): hidden while they are.
+    void ShowTopHud(bool shown);
+
     engine::GameObject* ShowTra() const;
     engine::GameObject* PersonContent() const;
     engine::Image* TempIconImg() const;

@@ -64,7 +64,7 @@ void MainGameControl::Init() {
     WorldModel* world = DataContral::CurrentWorld();
     if (!map_ || !level) return;
     if (world) level->RefreshPersonName(*world);
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<GamePanel>();
+    UIRoot::Open<GamePanel>();
     StartGame();
     StartTutorials();
 }

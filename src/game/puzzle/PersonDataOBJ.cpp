@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "game/puzzle/GameSeat.h"
+#include "game/ui/PanelChildren.h"
 
 namespace seatwise {
 
@@ -37,14 +38,13 @@ PersonData PersonDataOBJ::CopaData() const {
 }
 
 void PersonDataOBJ::RefreshIcon() {
-    engine::GameObject* icon = GetGameObject()->FindChecked("Icon");
-    if (auto* renderer = icon ? icon->GetComponent<engine::SpriteRenderer>() : nullptr)
+    if (engine::SpriteRenderer* renderer =
+            PanelChildren(*GetGameObject(), kTypeName).Get<engine::SpriteRenderer>("Icon"))
         renderer->SetSprite(Icon);
 }
 
 void PersonDataOBJ::RefreshIconInfo() {
-    engine::GameObject* info = GetGameObject()->FindChecked("Info");
-    auto* text = info ? info->GetComponent<engine::WorldText>() : nullptr;
+    engine::WorldText* text = PanelChildren(*GetGameObject(), kTypeName).Get<engine::WorldText>("Info");
     if (!text) return;
     text->SetText(IconInfo);
     text->Block().MutableStyle().color = IsInit ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1};

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/PanelChildren.h"
 #include "game/util/GameRandom.h"
 
 #include <algorithm>
@@ -13,11 +14,11 @@
 namespace seatwise {
 
 void PersonItem::Awake() {
-    engine::GameObject* self = GetGameObject();
+    PanelChildren c(*GetGameObject(), kTypeName);
     background_ = GetComponent<engine::Image>();
-    if (engine::GameObject* icon = self->FindChecked("Icon")) icon_ = icon->GetComponent<engine::Image>();
-    if (engine::GameObject* name = self->FindChecked("Name")) name_ = name->GetComponent<engine::Text>();
-    plate_ = self->FindChecked("Plate");
+    icon_ = c.Get<engine::Image>("Icon");
+    name_ = c.Get<engine::Text>("Name");
+    plate_ = c.Object("Plate");
     if (auto* text = name_.Get()) nameSize_ = text->FontSize();
 }
 

@@ -24,12 +24,11 @@ BaseGameControl* PuzzleLevelHost::AddLevelController(engine::GameObject& scene) 
 }
 
 void PuzzleLevelHost::OpenFinishPanel() {
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<FinishPanel>();
+    UIRoot::Open<FinishPanel>();
 }
 
 void PuzzleLevelHost::OpenDeathPanel(int deathNum, DeathCallback finishCB) {
-    UIRoot* ui = UIRoot::Inst();
-    DeathPanel* panel = ui ? ui->Add<DeathPanel>() : nullptr;
+    DeathPanel* panel = UIRoot::Open<DeathPanel>();
     if (!panel) {
         // The level stays paused with no lives; the settings panel is still the way out.
         engine::LogError("DeathPanel could not be opened; the lost level stays paused");

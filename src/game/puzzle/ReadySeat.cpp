@@ -1,10 +1,11 @@
 #include "game/puzzle/ReadySeat.h"
+#include "game/ui/PanelChildren.h"
 
 namespace seatwise {
 
 void ReadySeat::Awake() {
     BaseSeat::Awake();
-    floor_ = GetGameObject()->FindChecked("Floor");
+    floor_ = PanelChildren(*GetGameObject(), kTypeName).Object("Floor");
 }
 
 } // namespace seatwise

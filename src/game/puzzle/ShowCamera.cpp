@@ -16,9 +16,8 @@ void SetLayerDeep(engine::GameObject& root, int layer) {
 } // namespace
 
 void ShowCamera::Show(engine::GameObject& target, engine::Vec3 offset) {
-    Target = &target;
-    Offset = offset;
-    OldLayer = target.Layer();
+    target_ = &target;
+    oldLayer_ = target.Layer();
     const int show = engine::Layers::NameToLayer("Show");
     SetLayerDeep(target, show >= 0 ? show : engine::Layers::kShow);
     engine::GameObject* self = GetGameObject();
@@ -28,8 +27,8 @@ void ShowCamera::Show(engine::GameObject& target, engine::Vec3 offset) {
 }
 
 void ShowCamera::Hide() {
-    if (engine::GameObject* target = Target.Get()) SetLayerDeep(*target, OldLayer);
-    Target.Reset();
+    if (engine::GameObject* target = target_.Get()) SetLayerDeep(*target, oldLayer_);
+    target_.Reset();
     engine::GameObject* self = GetGameObject();
     self->SetActive(false);
     self->SetParent(nullptr, true);

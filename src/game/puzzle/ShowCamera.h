@@ -12,9 +12,10 @@ public:
     void Show(engine::GameObject& target, engine::Vec3 offset);
     void Hide();
 
-    engine::Ref<engine::GameObject> Target;
-    engine::Vec3 Offset;
-    int OldLayer = 0;
+private:
+    // The object shown and the layer it goes back to.
+    engine::Ref<engine::GameObject> target_;
+    int oldLayer_ = 0;
 };
 
 } // namespace seatwise

@@ -79,23 +79,10 @@ std::int32_t WholeCredit(double num) {
                                                         std::numeric_limits<std::int32_t>::max()));
 }
 
-void OpenNoHPPanel() {
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<NoHPPanel>();
-}
-
-void OpenShop() {
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<ShopPanel>();
-}
-
-void OpenPlotPanel() {
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<PlotPanel>();
-}
-
 // The locked story tile opens the chapters too (their rows show the lock) and says why they are locked.
 void OpenLockedPlotPanel() {
-    OpenPlotPanel();
-    UIRoot* ui = UIRoot::Inst();
-    if (TipPanel* tip = ui ? ui->Add<TipPanel>() : nullptr) tip->Show(MainPanel::kPlotLockedTip);
+    UIRoot::Open<PlotPanel>();
+    if (TipPanel* tip = UIRoot::Open<TipPanel>()) tip->Show(MainPanel::kPlotLockedTip);
 }
 
 } // namespace
@@ -198,26 +185,19 @@ void MainPanel::Init() {
 }
 
 void MainPanel::WireButtons() {
-    Listen(settingBtn_.Get(), [] {
-        if (UIRoot* ui = UIRoot::Inst()) ui->Add<SettingPanel>();
-    });
+    Listen(settingBtn_.Get(), UIRoot::Open<SettingPanel>);
     Listen(startBtn_.Get(), [this] { StartGame(SceneType::MainScene, LevelType::Main); });
-    Listen(specialBtn_.Get(), [] { OpenPlotPanel(); });
-    Listen(SpecialLockBtn(), [] { OpenLockedPlotPanel(); });
-    Listen(dayTaskBtn_.Get(), [] {
-        if (UIRoot* ui = UIRoot::Inst()) ui->Add<WeekTaskPanel>();
-    });
-    Listen(dayChallengeBtn_.Get(), [] {
-        if (UIRoot* ui = UIRoot::Inst()) ui->Add<DayChallengePanel>();
-    });
-    Listen(shopBtn_.Get(), [] { OpenShop(); });
+    Listen(specialBtn_.Get(), UIRoot::Open<PlotPanel>);
+    Listen(SpecialLockBtn(), OpenLockedPlotPanel);
+    Listen(dayTaskBtn_.Get(), UIRoot::Open<WeekTaskPanel>);
+    Listen(dayChallengeBtn_.Get(), UIRoot::Open<DayChallengePanel>);
+    Listen(shopBtn_.Get(), UIRoot::Open<ShopPanel>);
     Listen(Currency1Btn(), [this] { OpenEnergyPanel(); });
-    Listen(Currency2Btn(), [] { OpenShop(); });
+    Listen(Currency2Btn(), UIRoot::Open<ShopPanel>);
     Listen(addCoinBtn_.Get(), [this] { DebugCoin(); });
     // The rank list has no screen of its own yet: the tile says so instead of doing nothing.
     Listen(rankBtn_.Get(), [] {
-        UIRoot* ui = UIRoot::Inst();
-        if (TipPanel* tip = ui ? ui->Add<TipPanel>() : nullptr) tip->Show(kRankComingTip);
+        if (TipPanel* tip = UIRoot::Open<TipPanel>()) tip->Show(kRankComingTip);
     });
     Listen(debug1Btn_.Get(), [this] { Debug1BtnCB(); });
     Listen(debug2Btn_.Get(), [this] { Debug2BtnCB(); });
@@ -369,7 +349,7 @@ void MainPanel::StartGame(SceneType scene, LevelType levelType, std::function<vo
     WorldModel* world = World();
     if (!world || world->GetCurrency(CurrencyType::Coin) < 1) {
         if (cb) cb(false);
-        OpenNoHPPanel();
+        UIRoot::Open<NoHPPanel>();
         return;
     }
     if (cb) cb(true);
@@ -395,22 +375,20 @@ bool MainPanel::IsCurrencyInFront() const {
 void MainPanel::ShowCurrency() {
     if (CurrencyTra() && !CurrencyTra()->IsActiveSelf()) CurrencyTra()->SetActive(true);
     SetCurrencyOrder(kCurrencyFrontOrder);
-    ShowLevelTitle(false);
+    ShowLevelTop(false);
 }
 
 void MainPanel::HideCurrency(bool isSetFalse) {
     if (isSetFalse && CurrencyTra()) CurrencyTra()->SetActive(false);
     SetCurrencyOrder(GetCurrentSortLayer() + 1);
-    ShowLevelTitle(true);
+    ShowLevelTop(true);
 }
 
-// In a level the counters in front would lie over the level's title plate: it steps aside while they are.
-void MainPanel::ShowLevelTitle(bool shown) {
+// In a level the counters in front (with the energy's refill time under them) would lie over the
+// level's title plate and lives: those step aside while they are.
+void MainPanel::ShowLevelTop(bool shown) {
     UIRoot* ui = UIRoot::Inst();
-    const GamePanel* game = ui ? ui->Get<GamePanel>() : nullptr;
-    engine::Text* title = game ? game->LevelTmp() : nullptr;
-    if (engine::GameObject* plate = title ? title->GetGameObject()->Parent() : nullptr)
-        plate->SetActive(shown);
+    if (GamePanel* game = ui ? ui->Get<GamePanel>() : nullptr) game->ShowTopHud(shown);
 }
 
 void MainPanel::SetCurrencyOrder(int order) {
@@ -461,7 +439,7 @@ void MainPanel::Debug1BtnCB() {
 
 void MainPanel::Debug2BtnCB() {
     if (!DataContral::Options().IsDebug) return;
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<LevelPanel>();
+    UIRoot::Open<LevelPanel>();
 }
 
 void MainPanel::Debug3BtnCB() {
@@ -480,10 +458,10 @@ void MainPanel::Debug3BtnCB() {
 // The energy counter: with no energy left, the dialog that says so; otherwise the energy box.
 void MainPanel::OpenEnergyPanel() {
     if (Balance(CurrencyType::Coin) < 1) {
-        OpenNoHPPanel();
+        UIRoot::Open<NoHPPanel>();
         return;
     }
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<BaconBoxPanel>();
+    UIRoot::Open<BaconBoxPanel>();
 }
 
 void MainPanel::DebugCoin() {

@@ -126,7 +126,7 @@ private:
     // Credits that have not landed yet land at once when the panel goes (nothing earned is lost).
     void LandPendingCredits();
     void SetCurrencyOrder(int order);
-    void ShowLevelTitle(bool shown);
+    void ShowLevelTop(bool shown);
     void Listen(engine::Button* button, std::function<void()> action) {
         buttons_.Add(button, std::move(action), *this);
     }

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/GraphicTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -51,10 +51,7 @@ void FadeFace(engine::GameObject* knob, const char* face, float alpha, float sec
         image->SetAlpha(alpha);
         return;
     }
-    engine::Ref<engine::Image> ref(image);
-    engine::Tween::Fade(
-        image, [ref] { return ref.Get()->GetColor(); }, [ref](engine::Color c) { ref.Get()->SetColor(c); },
-        alpha, seconds);
+    engine::GraphicTweens::Fade(*image, alpha, seconds);
 }
 
 } // namespace
@@ -89,6 +86,7 @@ void SettingPanel::Awake() {
 
 void SettingPanel::Init() {
     PopupPanel::Init();
+    buttons_.Clear();
     Listen(debug1Btn_.Get(), &SettingPanel::Debug1BtnCB);
     Listen(musicBtn_.Get(), &SettingPanel::MusicBtnCB);
     Listen(sfxBtn_.Get(), &SettingPanel::SFXBtnCB);
@@ -103,9 +101,8 @@ void SettingPanel::Init() {
 }
 
 void SettingPanel::Listen(engine::Button* button, void (SettingPanel::*method)()) {
-    if (!button) return;
-    const engine::ListenerId id = Wire(button, method);
-    listeners_.emplace_back(engine::Ref<engine::Button>(button), id);
+    buttons_.Add(
+        button, [this, method] { (this->*method)(); }, *this);
 }
 
 void SettingPanel::InitUI() {
@@ -210,8 +207,7 @@ void SettingPanel::Debug1BtnCB() {
     if (!DataContral::Options().IsDebug) return;
     if (++debugTaps_ < kResetTaps) return;
     debugTaps_ = 0;
-    UIRoot* ui = UIRoot::Inst();
-    ConfirmPanel* confirm = ui ? ui->Add<ConfirmPanel>() : nullptr;
+    ConfirmPanel* confirm = UIRoot::Open<ConfirmPanel>();
     if (confirm) confirm->Ask(kResetQuestion, &SettingPanel::ResetDataCB);
 }
 
@@ -219,18 +215,16 @@ void SettingPanel::ResetDataCB(bool reset) {
     if (!reset) return;
     DataContral::CleanData();
     engine::LogInfo("saved data reset from the settings panel");
-    UIRoot* ui = UIRoot::Inst();
-    if (TipPanel* tip = ui ? ui->Add<TipPanel>() : nullptr) tip->Show(kResetTip);
+    if (TipPanel* tip = UIRoot::Open<TipPanel>()) tip->Show(kResetTip);
 }
 
 void SettingPanel::ShareBtnCB() {
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<SharePanel>();
+    UIRoot::Open<SharePanel>();
 }
 
 void SettingPanel::BackBtnCB() {
     CloseBtnCB();
-    UIRoot* ui = UIRoot::Inst();
-    BackPanel* confirm = ui ? ui->Add<BackPanel>() : nullptr;
+    BackPanel* confirm = UIRoot::Open<BackPanel>();
     // Without the dialog the player stays in the level; the manager has logged the missing prefab.
     if (confirm) confirm->Init(&SettingPanel::LeaveLevelCB);
 }
@@ -245,9 +239,7 @@ void SettingPanel::CloseBtnCB() {
 
 void SettingPanel::Close() {
     PopupPanel::Close();
-    for (auto& [button, id] : listeners_)
-        Unwire(button.Get(), id);
-    listeners_.clear();
+    buttons_.Clear();
 }
 
 } // namespace seatwise

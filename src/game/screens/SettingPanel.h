@@ -6,12 +6,10 @@
 // hidden "Debug1" button within one opening reset the saved data.
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/events/CallbackList.h"
+#include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace engine {
 class Button;
@@ -100,7 +98,7 @@ private:
     // Taps on the hidden reset button in this opening.
     int debugTaps_ = 0;
 
-    std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> listeners_;
+    PanelButtons buttons_;
 };
 
 } // namespace seatwise

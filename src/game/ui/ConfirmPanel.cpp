@@ -10,22 +10,22 @@ namespace seatwise {
 
 void ConfirmPanel::Awake() {
     PanelChildren c(*GetGameObject(), kTypeName);
-    InfoTmp = c.Get<engine::Text>("Root/Info");
-    YesBtn = c.Get<engine::Button>("Root/Yes");
-    NoBtn = c.Get<engine::Button>("Root/No");
+    infoTmp_ = c.Get<engine::Text>("Root/Info");
+    yesBtn_ = c.Get<engine::Button>("Root/Yes");
+    noBtn_ = c.Get<engine::Button>("Root/No");
 }
 
 void ConfirmPanel::Init() {
     PopupPanel::Init();
     buttons_.Clear();
     buttons_.Add(
-        YesBtn, [this] { Answer(true); }, *this);
+        yesBtn_.Get(), [this] { Answer(true); }, *this);
     buttons_.Add(
-        NoBtn, [this] { Answer(false); }, *this);
+        noBtn_.Get(), [this] { Answer(false); }, *this);
 }
 
 void ConfirmPanel::Ask(const std::string& question, std::function<void(bool)> answer) {
-    if (InfoTmp) InfoTmp->SetText(question);
+    if (engine::Text* info = infoTmp_.Get()) info->SetText(question);
     answer_ = std::move(answer);
 }
 

@@ -2,6 +2,7 @@
 // A question with two answers: "Root/Yes" answers true, "Root/No" (and the
 // back key) false; the panel closes first, then the answer is given once.
 #include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
 
@@ -28,15 +29,15 @@ public:
     void CloseBtnCB() override { Answer(false); }
     void Close() override;
 
-    engine::Text* InfoTmp = nullptr;
-    engine::Button* YesBtn = nullptr;
-    engine::Button* NoBtn = nullptr;
-
 protected:
     void Awake() override;
 
 private:
     void Answer(bool yes);
+    // Children of the prefab (Awake).
+    engine::Ref<engine::Text> infoTmp_;
+    engine::Ref<engine::Button> yesBtn_;
+    engine::Ref<engine::Button> noBtn_;
     std::function<void(bool)> answer_;
     PanelButtons buttons_;
 };

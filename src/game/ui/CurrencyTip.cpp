@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/LayoutRebuilder.h"
+#include "game/ui/PanelChildren.h"
 #include "game/util/EngineExtension.h"
 #include <string>
 
@@ -13,8 +14,9 @@ engine::GameObject* CurrencyTip::Group(int index) const {
 
 void CurrencyTip::Awake() {
     engine::GameObject* self = GetGameObject();
-    groups_[0] = self->FindChecked("Group1");
-    groups_[1] = self->FindChecked("Group2");
+    PanelChildren c(*self, kTypeName);
+    groups_[0] = c.Object("Group1");
+    groups_[1] = c.Object("Group2");
     for (engine::Text* text : self->GetComponentsInChildren<engine::Text>(true))
         currents_.emplace_back(text);
 }

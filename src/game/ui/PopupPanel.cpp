@@ -1,8 +1,8 @@
 #include "game/ui/PopupPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/GraphicTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/widgets/Button.h"
 #include "game/audio/AudioControl.h"
@@ -21,11 +21,7 @@ void PopupPanel::Init() {
         if (auto* image = background->GetComponent<engine::Image>()) {
             const float alpha = image->Alpha();
             image->SetAlpha(0.0f);
-            engine::Ref<engine::Image> ref(image);
-            engine::Tween::Fade(
-                image, [ref] { return ref.Get()->GetColor(); },
-                [ref](engine::Color c) { ref.Get()->SetColor(c); }, alpha, 0.5f)
-                .SetEase(engine::Ease::Linear);
+            engine::GraphicTweens::Fade(*image, alpha, 0.5f).SetEase(engine::Ease::Linear);
         }
     }
     if (IsChangeSize) {

@@ -6,17 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
+#include "game/ui/PanelChildren.h"
 #include "game/util/EngineExtension.h"
 
 namespace seatwise {
-namespace {
-
-template <typename T> T* ChildComponent(engine::GameObject& self, const char* path) {
-    engine::GameObject* child = self.FindChecked(path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
-} // namespace
+namespace {} // namespace
 
 engine::Slider* ProgressUI::Fast() const {
     return fast_.Get();
@@ -30,12 +24,12 @@ engine::Image* ProgressUI::Full() const {
 
 void ProgressUI::FindChildren() {
     if (IsInit) return;
-    engine::GameObject& self = *GetGameObject();
-    fast_ = ChildComponent<engine::Slider>(self, "ProgressValue/ProgressValue");
-    slow_ = ChildComponent<engine::Slider>(self, "ProgressValue");
-    full_ = ChildComponent<engine::Image>(self, "ProgressFull");
-    scale_ = ChildComponent<engine::Text>(self, "ProgressScale");
-    lv_ = ChildComponent<engine::Text>(self, "ProgressLv");
+    PanelChildren c(*GetGameObject(), kTypeName);
+    fast_ = c.Get<engine::Slider>("ProgressValue/ProgressValue");
+    slow_ = c.Get<engine::Slider>("ProgressValue");
+    full_ = c.Get<engine::Image>("ProgressFull");
+    scale_ = c.Get<engine::Text>("ProgressScale");
+    lv_ = c.Get<engine::Text>("ProgressLv");
     if (auto* full = full_.Get()) full->GetGameObject()->SetActive(IsShowFull);
     IsInit = true;
 }

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ui/PanelChildren.h"
 #include <algorithm>
 #include <cmath>
 
@@ -15,13 +16,10 @@ engine::SpriteRenderer* ProgressUI_3D::SlowSprite() const {
 }
 
 void ProgressUI_3D::Awake() {
-    engine::GameObject* self = GetGameObject();
-    if (engine::GameObject* v = self->FindChecked("ProgressValue"))
-        value_ = v->GetComponent<engine::SpriteRenderer>();
-    if (engine::GameObject* s = self->FindChecked("SlowProgressValue")) {
-        slow_ = s->GetComponent<engine::SpriteRenderer>();
-        if (!HasSlow) s->SetActive(false);
-    }
+    PanelChildren c(*GetGameObject(), kTypeName);
+    value_ = c.Get<engine::SpriteRenderer>("ProgressValue");
+    slow_ = c.Get<engine::SpriteRenderer>("SlowProgressValue");
+    if (engine::GameObject* s = c.Object("SlowProgressValue"); s && !HasSlow) s->SetActive(false);
 }
 
 void ProgressUI_3D::RefreshValue(float value, bool isFast) {

@@ -29,10 +29,10 @@ void RedPoint::Register() {
 void RedPoint::Awake() {
     if (IsAlwaysShow) return;
     engine::GameObject* self = GetGameObject();
-    if (self->ChildCount() > 0) Icon = self->GetChild(0);
-    if (engine::GameObject* icon = Icon.Get()) {
+    if (self->ChildCount() > 0) icon_ = self->GetChild(0);
+    if (engine::GameObject* icon = icon_.Get()) {
         engine::GameObject* num = icon->Find("Num");
-        Value = num ? num->GetComponent<engine::Text>() : nullptr;
+        value_ = num ? num->GetComponent<engine::Text>() : nullptr;
         if (num) num->SetActive(ShowNum);
     }
     if (InputNodeName.empty()) {
@@ -61,9 +61,9 @@ void RedPoint::RefreshRedPoint(const std::string& name) {
 
 void RedPoint::OnStateChange(int count) {
     state = count > 0;
-    EngineExtension::SetActiveBetter(Icon.Get(), state);
+    EngineExtension::SetActiveBetter(icon_.Get(), state);
     if (ShowNum) {
-        if (engine::Text* value = Value.Get())
+        if (engine::Text* value = value_.Get())
             value->SetText(count < kMaxShownNum ? std::to_string(count) : std::string("99+"));
     }
     OnStateChangeEvt.Invoke(state);

@@ -36,13 +36,15 @@ public:
     // `listener` hears every count change as "count > 0"; at once too when the badge follows a node.
     void AddStateChangeEvt(std::function<void(bool)> listener);
     bool State() const { return state; }
+    // The dot (the first child), for the current call; null for an always-shown badge.
+    engine::GameObject* Icon() const { return icon_.Get(); }
+    // The dot's count, for the current call; null without a "Num" child.
+    engine::Text* Value() const { return value_.Get(); }
 
     bool IsAlwaysShow = false;
     bool ShowNum = false;
     std::string InputNodeName;
     std::string PointNodeName;
-    engine::Ref<engine::GameObject> Icon;
-    engine::Ref<engine::Text> Value;
     engine::CallbackList<bool> OnStateChangeEvt;
 
     static void Register();
@@ -55,6 +57,9 @@ private:
     void OnStateChange(int count);
     void Unfollow();
 
+    // The dot and its "Num" count (Awake).
+    engine::Ref<engine::GameObject> icon_;
+    engine::Ref<engine::Text> value_;
     bool state = false;
 };
 

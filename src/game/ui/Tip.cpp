@@ -1,8 +1,10 @@
 #include "game/ui/Tip.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/GraphicTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/PanelChildren.h"
 #include "game/util/GameRandom.h"
 
 namespace seatwise {
@@ -12,9 +14,9 @@ engine::Image* Tip::Icon() const {
 }
 
 void Tip::Awake() {
-    engine::GameObject* self = GetGameObject();
-    tipTra_ = self->FindChecked("Tip");
-    if (engine::GameObject* icon = self->Find("Tip/Image")) icon_ = icon->GetComponent<engine::Image>();
+    PanelChildren c(*GetGameObject(), kTypeName);
+    tipTra_ = c.Object("Tip");
+    icon_ = c.Optional<engine::Image>("Tip/Image");
     if (engine::GameObject* tip = tipTra_.Get()) {
         for (engine::Graphic* g : tip->GetComponentsInChildren<engine::Graphic>(true))
             graphics_.emplace_back(g);
@@ -53,13 +55,9 @@ void Tip::OnEnable() {
     sequence.Insert(0.0f, engine::TransformTweens::MoveLocalY(t, rise, 0.8f).SetEase(ease));
     if (IsHide) {
         for (auto& ref : graphics_) {
-            engine::Graphic* g = ref.Get();
-            if (!g) continue;
-            engine::Ref<engine::Graphic> weak(g);
-            sequence.Insert(0.6f, engine::Tween::Fade(
-                                      g, [weak] { return weak.Get()->GetColor(); },
-                                      [weak](engine::Color c) { weak.Get()->SetColor(c); }, 0.0f, 0.2f)
-                                      .SetEase(engine::Ease::Linear));
+            if (engine::Graphic* g = ref.Get())
+                sequence.Insert(0.6f,
+                                engine::GraphicTweens::Fade(*g, 0.0f, 0.2f).SetEase(engine::Ease::Linear));
         }
     }
 }

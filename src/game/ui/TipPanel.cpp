@@ -1,8 +1,8 @@
 #include "game/ui/TipPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/GraphicTweens.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -13,10 +13,7 @@ namespace {
 
 void FadeIn(engine::Graphic* g, float time) {
     if (!g) return;
-    engine::Ref<engine::Graphic> ref(g);
-    engine::Tween::Fade(
-        g, [ref] { return ref.Get()->GetColor(); }, [ref](engine::Color c) { ref.Get()->SetColor(c); }, 1.0f,
-        time);
+    engine::GraphicTweens::Fade(*g, 1.0f, time);
 }
 
 } // namespace

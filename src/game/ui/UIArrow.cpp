@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 #include <algorithm>
 #include <cmath>
@@ -10,9 +11,9 @@
 namespace seatwise {
 
 void UIArrow::Awake() {
-    root_ = GetGameObject()->FindChecked("Root");
-    if (engine::GameObject* icon = GetGameObject()->Find("Root/Icon"))
-        icon_ = icon->GetComponent<engine::Image>();
+    PanelChildren c(*GetGameObject(), kTypeName);
+    root_ = c.Object("Root");
+    icon_ = c.Optional<engine::Image>("Root/Icon");
 }
 
 void UIArrow::SetTarget(engine::GameObject* target, const std::string& sprite) {

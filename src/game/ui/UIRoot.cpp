@@ -7,13 +7,14 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/GraphicTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/startup/EvtDispatcher.h"
+#include "game/ui/PanelChildren.h"
 #include "game/ui/SkinImage.h"
 #include "game/ui/UIGraphicRaycaster.h"
 #include "game/ui/UITool.h"
@@ -87,16 +88,13 @@ UIRoot* UIRoot::CreateObject() {
 
 void UIRoot::Awake() {
     engine::ServiceSlot<UIRoot>::Claim(this);
-    engine::GameObject* self = GetGameObject();
-    root_ = self->FindChecked("Root");
-    effect_ = self->FindChecked("Effect");
-    hand_ = self->FindChecked("Root/Hand");
-    if (engine::GameObject* cam = self->FindChecked("UICamera"))
-        camera_ = cam->GetComponent<engine::Camera>();
-    if (engine::GameObject* mask = self->FindChecked("Mask")) {
-        mask_ = mask->GetComponent<engine::Image>();
-        if (auto* image = mask_.Get()) image->SetAlpha(0.0f);
-    }
+    PanelChildren c(*GetGameObject(), "UIRoot");
+    root_ = c.Object("Root");
+    effect_ = c.Object("Effect");
+    hand_ = c.Object("Root/Hand");
+    camera_ = c.Get<engine::Camera>("UICamera");
+    mask_ = c.Get<engine::Image>("Mask");
+    if (auto* image = mask_.Get()) image->SetAlpha(0.0f);
     if (auto* hand = hand_.Get()) hand->SetActive(false);
     AdjustUIScale();
 }
@@ -369,13 +367,7 @@ void UIRoot::SetMask(float value, float time, std::function<void()> action) {
         return;
     }
     engine::Tweens::Kill(mask->GetGameObject());
-    engine::Ref<engine::Image> ref(mask);
-    auto tween = engine::Tween::Fade(
-        mask, [ref] { return ref.Get() ? ref.Get()->GetColor() : engine::Color::Clear(); },
-        [ref](engine::Color c) {
-            if (auto* m = ref.Get()) m->SetColor(c);
-        },
-        value, time);
+    auto tween = engine::GraphicTweens::Fade(*mask, value, time);
     tween.SetEase(engine::Ease::Linear);
     if (action) tween.OnComplete(std::move(action));
 }

@@ -53,6 +53,12 @@ public:
     template <typename T> T* Add() { return static_cast<T*>(AddPanel(T::kTypeName, typeid(T))); }
     template <typename T> T* Get() const { return static_cast<T*>(GetPanel(typeid(T))); }
     template <typename T> void Close(bool isDestroy) { ClosePanel(typeid(T), isDestroy); }
+    // Add<T> on the running panel manager; null, with nothing opened, when there is none. Also a
+    // button's action as it stands (`UIRoot::Open<ShopPanel>`).
+    template <typename T> static T* Open() {
+        UIRoot* ui = Inst();
+        return ui ? ui->Add<T>() : nullptr;
+    }
 
     // Opens panel type `type` named `typeName` (or shows the open one); null when its resource is
     // missing or lacks the component (logged, nothing changed).

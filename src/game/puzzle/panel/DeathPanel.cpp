@@ -78,8 +78,7 @@ void DeathPanel::BackBtnCB() {
         if (DeathPanel* panel = self.Get()) panel->GiveUp();
     };
     // The leave dialog charges the one energy that giving up costs.
-    UIRoot* ui = UIRoot::Inst();
-    if (BackPanel* confirm = ui ? ui->Add<BackPanel>() : nullptr) {
+    if (BackPanel* confirm = UIRoot::Open<BackPanel>()) {
         confirm->Init(answer);
         return;
     }
@@ -91,7 +90,7 @@ void DeathPanel::BackBtnCB() {
 
 void DeathPanel::GiveUp() {
     CloseBtnCB();
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<FailPanel>();
+    UIRoot::Open<FailPanel>();
 }
 
 // The callback hears the outcome first, then the dialog goes; a second close does nothing.

@@ -52,7 +52,7 @@ void FailPanel::RestartBtnCB() {
     // here, over the lost level, and its way back leads home.
     const WorldModel* world = DataContral::CurrentWorld();
     if (!world || world->GetCurrency(CurrencyType::Coin) < 1) {
-        if (UIRoot* ui = UIRoot::Inst()) ui->Add<BaconEmptyPanel>();
+        UIRoot::Open<BaconEmptyPanel>();
         return;
     }
     leaving_ = true;
@@ -67,10 +67,10 @@ void FailPanel::SkipBtnCB() {
     // a restart.
     const WorldModel* world = DataContral::CurrentWorld();
     if (!world || world->GetCurrency(CurrencyType::Coin) < 1) {
-        if (UIRoot* ui = UIRoot::Inst()) ui->Add<BaconEmptyPanel>();
+        UIRoot::Open<BaconEmptyPanel>();
         return;
     }
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<SkipPanel>();
+    UIRoot::Open<SkipPanel>();
 }
 
 void FailPanel::CloseBtnCB() {

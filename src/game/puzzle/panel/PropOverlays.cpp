@@ -77,8 +77,7 @@ void PropOverlays::Offer(CurrencyType type, void (PropOverlays::*open)()) {
         (this->*open)();
         return;
     }
-    UIRoot* ui = UIRoot::Inst();
-    PropPanel* offer = ui ? ui->Add<PropPanel>() : nullptr;
+    PropPanel* offer = UIRoot::Open<PropPanel>();
     if (!offer) return;
     engine::Ref<PropOverlays> self(this);
     offer->Init(type, 1, [self, open](bool got) {

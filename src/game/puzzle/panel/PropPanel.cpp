@@ -71,7 +71,7 @@ void PropPanel::BuyBtnCB() {
     WorldModel* world = DataContral::CurrentWorld();
     if (!world) return;
     if (!world->IsCurrencyEnough(CurrencyType::Diamond, static_cast<float>(DiamondNum))) {
-        if (UIRoot* ui = UIRoot::Inst()) ui->Add<NoDiamondPanel>();
+        UIRoot::Open<NoDiamondPanel>();
         return;
     }
     world->SetCurrency(CurrencyType::Diamond, -DiamondNum);

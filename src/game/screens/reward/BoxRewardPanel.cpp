@@ -135,13 +135,18 @@ void BoxRewardPanel::GetReward() {
             props.push_back(amount);
     }
     const engine::Vec3 from = centerTra_.Get() ? centerTra_.Get()->GetTransform().Position() : engine::Vec3{};
-    // The next frame, once this panel and the slot box are gone.
+    // The next frame, once this panel and the slot box are gone: the energy and diamonds in
+    // RewardPanel, which shows the props with them as it closes; without energy or diamonds the props
+    // rise over whatever is then in front (the screen the box was opened from).
     ToolManager::DoActionRealtime(0.0f, [coin, diamond, props, from] {
-        if (!props.empty()) RewardGrant::Show(props, from, nullptr);
-        if (coin <= 0 && diamond <= 0) return;
         UIRoot* ui = UIRoot::Inst();
-        if (RewardPanel* panel = ui ? ui->Add<RewardPanel>() : nullptr)
+        RewardPanel* panel = ui && (coin > 0 || diamond > 0) ? ui->Add<RewardPanel>() : nullptr;
+        if (panel) {
             panel->Init(static_cast<float>(coin), static_cast<float>(diamond));
+            panel->ShowOnClose(props);
+        } else if (!props.empty()) {
+            RewardGrant::Show(props, from, RewardPanel::FrontBody());
+        }
     });
 }
 

@@ -52,9 +52,27 @@ void RewardPanel::CloseBtnCB() {
         diamondImg_.Get() ? diamondImg_.Get()->GetTransform().Position() : engine::Vec3{};
     const auto coin = static_cast<std::int32_t>(std::lround(CoinNum));
     const auto diamond = static_cast<std::int32_t>(std::lround(DiamondNum));
+    const engine::Vec3 othersFrom =
+        listTra_.Get() ? listTra_.Get()->GetTransform().Position() : engine::Vec3{};
+    const std::vector<RewardAmount> others = std::move(others_);
     if (UIRoot* ui = UIRoot::Inst()) ui->Close<RewardPanel>(true);
-    if (coin > 0) RewardGrant::Show({{CurrencyType::Coin, coin}}, coinFrom, nullptr);
-    if (diamond > 0) RewardGrant::Show({{CurrencyType::Diamond, diamond}}, diamondFrom, nullptr);
+    engine::GameObject* front = FrontBody();
+    if (coin > 0) RewardGrant::Show({{CurrencyType::Coin, coin}}, coinFrom, front);
+    if (diamond > 0) RewardGrant::Show({{CurrencyType::Diamond, diamond}}, diamondFrom, front);
+    if (!others.empty()) RewardGrant::Show(others, othersFrom, front);
+}
+
+engine::GameObject* RewardPanel::FrontBody() {
+    const UIRoot* ui = UIRoot::Inst();
+    if (!ui) return nullptr;
+    const std::vector<std::string> open = ui->OpenPanelNames();
+    for (auto name = open.rbegin(); name != open.rend(); ++name) {
+        const BasePanel* panel = ui->GetPanelByName(*name);
+        if (panel && !panel->IsDestroyPending() && !ui->IsCovered(*panel) &&
+            panel->GetGameObject()->IsActiveSelf())
+            return panel->GetGameObject()->Find("Root");
+    }
+    return nullptr;
 }
 
 void RewardPanel::Close() {

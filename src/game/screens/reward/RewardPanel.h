@@ -8,6 +8,9 @@
 #include "engine/core/Ref.h"
 #include "game/ui/PanelButtons.h"
 #include "game/ui/PopupPanel.h"
+#include "game/ui/RewardGrant.h"
+
+#include <vector>
 
 namespace engine {
 class Button;
@@ -31,6 +34,14 @@ public:
     void CloseBtnCB() override;
     void Close() override;
 
+    // Other amounts of the same haul (props), credited already, that have no block here: they rise as
+    // tips with the flights when the panel closes.
+    void ShowOnClose(std::vector<RewardAmount> others) { others_ = std::move(others); }
+
+    // The body ("Root") of the panel in front (shown and not covered), or null: where a reward's tips
+    // rise so that they are seen.
+    static engine::GameObject* FrontBody();
+
     float CoinNum = 0;
     float DiamondNum = 0;
 
@@ -48,6 +59,7 @@ private:
     engine::Ref<engine::GameObject> coinImg_;
     engine::Ref<engine::Text> diamondNumTmp_;
     engine::Ref<engine::Text> coinNumTmp_;
+    std::vector<RewardAmount> others_;
     PanelButtons buttons_;
 };
 

@@ -87,7 +87,7 @@ void PlotItem::EnterBtnCB() {
     WorldModel* world = DataContral::CurrentWorld();
     if (!world || !IsOpen()) return;
     world->CurrentPlot = model_;
-    if (UIRoot* ui = UIRoot::Inst()) ui->Add<PlotEnterPanel>();
+    UIRoot::Open<PlotEnterPanel>();
 }
 
 // The reward is marked taken and every amount credited and saved in one step; the icons and tips
