@@ -164,5 +164,45 @@ TEST(DeathPanel, TheFailPanelsBackGoesHome) {
     EXPECT_EQ(DataContral::CurrentLevel(), 4) << "a lost level is not passed";
 }
 
+// A level ends once. Props seat persons without a drop, so they can reach the last seat while the
+// last life is being lost (its dialog comes a second later), or win while a wrong drop that takes the
+// last life is still shaking: whichever result came first stands, and no second panel follows.
+TEST(DeathPanel, ALevelEndsOnceWhenAPropSeatsTheLastPersonAroundTheLastLife) {
+    struct Case {
+        const char* name;
+        std::function<void(LevelSession&)> play;
+        const char* result; // the panel the level ends with
+    };
+    const Case cases[] = {
+        {"the props seat everyone during the second before the out-of-lives dialog",
+         [](LevelSession& s) {
+             s.LoseLives();
+             s.H().RunSeconds(0.3);
+             s.SeatEveryone();
+         },
+         "DeathPanel"},
+        {"the last life goes after the level is won",
+         [](LevelSession& s) {
+             LevelSession::Panel().SetHP(-1);
+             s.SeatEveryone();
+             s.H().Run(2);
+             LevelSession::Panel().SetHP(-1);
+         },
+         "FinishPanel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelSession s;
+        s.StartLevel(3);
+        c.play(s);
+        s.H().RunSeconds(1.5);
+        EXPECT_EQ(Harness::IsOpen("DeathPanel"), std::string(c.result) == "DeathPanel")
+            << ::testing::PrintToString(Harness::Panels());
+        EXPECT_EQ(Harness::IsOpen("FinishPanel"), std::string(c.result) == "FinishPanel")
+            << ::testing::PrintToString(Harness::Panels());
+        EXPECT_EQ(s.LevelEnds().size(), 1u);
+    }
+}
+
 } // namespace
 } // namespace seatwise::level_panel

@@ -242,8 +242,11 @@ float GamePanel::HPFade(int k) const {
 // The lost level: the countdown stops, presses are ignored, and the out-of-lives panel opens after `delay`.
 void GamePanel::Lose(float delay) {
     // Time and lives can both run out in one play (the countdown ends during a wrong drop's shake,
-    // which then takes the last life): the level is lost once.
+    // which then takes the last life): the level is lost once. A level already won stays won (a prop
+    // can seat the last person while a wrong drop that takes the last life still shakes).
     if (lost_) return;
+    if (const MainGameControl* control = MainGameControl::Inst(); control && control->FinishCount() > 0)
+        return;
     lost_ = true;
     // A tutorial cannot go on over the result; it is offered again next time.
     TutorialManager::OnLevelEnd();

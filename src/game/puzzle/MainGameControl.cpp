@@ -207,10 +207,14 @@ GameSeat* MainGameControl::GetSeat(int seatId) const {
     return nullptr;
 }
 
-void MainGameControl::FinishPerson(int personId) {
+bool MainGameControl::FinishPerson(int personId) {
+    if (isPause_) return false;
     auto person = GetPerson(personId);
-    if (!person || person->IsComplete()) return;
-    if (GameSeat* seat = GetSeat(person->SeatID())) person->EnterSeat(*seat, false);
+    if (!person || person->IsComplete()) return false;
+    GameSeat* seat = GetSeat(person->SeatID());
+    if (!seat) return false;
+    person->EnterSeat(*seat, false);
+    return true;
 }
 
 void MainGameControl::ChackFinish() {

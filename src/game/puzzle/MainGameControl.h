@@ -62,7 +62,8 @@ public:
     std::shared_ptr<BasePerson> GetPerson(int personId) const;
     GameSeat* GetSeat(int seatId) const;
     // Seats a waiting person on its own seat with the full right-drop sequence (the props use this).
-    void FinishPerson(int personId);
+    // Not on a lost level (paused from the last life on): nobody is seated there, false.
+    bool FinishPerson(int personId);
     void ChackFinish();
     void Finish();
 

@@ -133,9 +133,15 @@ void PropOverlays::CreatUnknowItem(int personId) {
 }
 
 void PropOverlays::UseSeatProp(int personId) {
+    MainGameControl* control = MainGameControl::Inst();
+    // A lost level seats nobody: the prop is kept.
+    if (control && control->IsPause()) {
+        HideSeatProp();
+        return;
+    }
     EvtDispatcher::Trigger(Events::OnUseProp_Seat);
     HideSeatProp();
-    if (MainGameControl* control = MainGameControl::Inst()) control->FinishPerson(personId);
+    if (control) control->FinishPerson(personId);
     if (WorldModel* world = DataContral::CurrentWorld()) world->SetCurrency(CurrencyType::Prop_Seat, -1);
 }
 
@@ -191,6 +197,8 @@ void PropOverlays::UseConditionProp(ConditionItem& row) {
     HideConditionProp();
     MainGameControl* control = MainGameControl::Inst();
     WorldModel* world = DataContral::CurrentWorld();
+    // A lost level seats nobody: the prop is kept.
+    if (control && control->IsPause()) return;
     if (row.Data) {
         for (int personId : row.Data->conditionpersonid()) {
             if (control) control->FinishPerson(personId);
