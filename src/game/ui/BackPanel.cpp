@@ -2,7 +2,6 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/model/DataContral.h"
 #include "game/model/WorldModel.h"
-#include "game/ui/CurrencyBar.h"
 #include "game/ui/UIRoot.h"
 
 namespace seatwise {
@@ -17,10 +16,6 @@ void BackPanel::Init() {
     PopupPanel::Init();
     continueListener_ = Wire(continueBtn_.Get(), &BackPanel::ContinueBtnCB);
     backListener_ = Wire(backBtn_.Get(), &BackPanel::BackBtnCB);
-    if (CurrencyBar* bar = CurrencyBar::Current()) {
-        barWasShown_ = bar->IsCurrencyShown();
-        bar->ShowCurrency();
-    }
 }
 
 void BackPanel::ContinueBtnCB() {
@@ -44,8 +39,6 @@ void BackPanel::Close() {
     PopupPanel::Close();
     Unwire(continueBtn_.Get(), continueListener_);
     Unwire(backBtn_.Get(), backListener_);
-    // Back behind, and hidden again over a level, where the bar is not shown.
-    if (CurrencyBar* bar = CurrencyBar::Current()) bar->HideCurrency(!barWasShown_);
 }
 
 } // namespace seatwise

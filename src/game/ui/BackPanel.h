@@ -38,7 +38,6 @@ private:
     engine::Ref<engine::Button> backBtn_;
     engine::ListenerId continueListener_ = 0;
     engine::ListenerId backListener_ = 0;
-    bool barWasShown_ = true;
 };
 
 } // namespace seatwise

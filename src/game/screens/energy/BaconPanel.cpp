@@ -29,11 +29,6 @@ void BaconPanel::Init() {
         adButtonBtn_.Get(), [this] { ADButtonBtnCB(); }, *this);
     buttons_.Add(
         backBtn_.Get(), [this] { BackBtnCB(); }, *this);
-    // The energy counter in front while the dialog is up, also over a level (the empty-energy case).
-    if (CurrencyBar* bar = CurrencyBar::Current()) {
-        barWasShown_ = bar->IsCurrencyShown();
-        bar->ShowCurrency();
-    }
 }
 
 void BaconPanel::ADButtonBtnCB() {
@@ -67,7 +62,6 @@ void BaconPanel::ADButtonBtnCB() {
 void BaconPanel::Close() {
     PopupPanel::Close();
     buttons_.Clear();
-    if (CurrencyBar* bar = CurrencyBar::Current()) bar->HideCurrency(!barWasShown_);
 }
 
 } // namespace seatwise

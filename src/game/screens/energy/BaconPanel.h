@@ -39,7 +39,6 @@ private:
     engine::Ref<engine::Text> nameTmp_;
     engine::Ref<engine::Button> backBtn_;
     engine::Ref<engine::Text> infoTmp_;
-    bool barWasShown_ = false;
     const char* typeName_;
     const char* placement_;
     PanelButtons buttons_;

@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "game/ui/CurrencyBar.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/UIRoot.h"
 
@@ -19,7 +18,6 @@ void DayTaskPanel::Awake() {
 
 void DayTaskPanel::Init() {
     PopupPanel::Init();
-    if (CurrencyBar* bar = CurrencyBar::Current()) bar->ShowCurrency();
     buttons_.Clear();
     buttons_.Add(
         closeBtn_.Get(), [this] { CloseBtnCB(); }, *this);
@@ -27,7 +25,6 @@ void DayTaskPanel::Init() {
 
 void DayTaskPanel::Close() {
     PopupPanel::Close();
-    if (CurrencyBar* bar = CurrencyBar::Current()) bar->HideCurrency(false);
     buttons_.Clear();
 }
 

@@ -14,7 +14,6 @@
 #include "game/model/GameSupport.h"
 #include "game/model/WeekTaskModel.h"
 #include "game/screens/task/WeekTaskItem.h"
-#include "game/ui/CurrencyBar.h"
 #include "game/ui/FlyingIcon.h"
 #include "game/ui/PanelChildren.h"
 #include "game/ui/PanelRegistry.h"
@@ -123,9 +122,8 @@ engine::Button* WeekTaskPanel::Box(int index) const {
 }
 
 void WeekTaskPanel::Init() {
-    // 1. The dialog, with the home counters in front of it.
+    // 1. The dialog (the panel manager brings the home counters in front of it).
     PopupPanel::Init();
-    if (CurrencyBar* bar = CurrencyBar::Current()) bar->ShowCurrency();
     // 2. Close, and the countdown on the support service's throttled update.
     buttons_.Clear();
     buttons_.Add(
@@ -278,7 +276,6 @@ void WeekTaskPanel::Unsubscribe() {
 
 void WeekTaskPanel::Close() {
     PopupPanel::Close();
-    if (CurrencyBar* bar = CurrencyBar::Current()) bar->HideCurrency(false);
     Unsubscribe();
 }
 
